@@ -1,0 +1,231 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct EasyDeleter {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+
+// curl_global_init is not thread-safe and must run once before any other curl call; the
+// function-local static gives exactly that. Cleanup is left to process exit.
+void EnsureCurlGlobalInit() {
+  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+  (void)code;
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+struct Http::Impl {
+  struct Transfer {
+    EasyHandle easy;
+    std::shared_ptr<HttpRequest> request;
+    std::function<void(const HttpResult&)> onDone;
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    std::string body;
+    std::string setupError;  // set when the transfer could not even be started
+  };
+
+  HttpOptions options;
+  MultiHandle multi;
+  // Keyed by the easy handle curl hands back in its messages; unique_ptr keeps each
+  // Transfer at a fixed address, which curl holds for the body and error buffers.
+  std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+  // Transfers that failed before reaching curl; they complete at the next Poll so callbacks
+  // never run from inside Get().
+  std::vector<std::unique_ptr<Transfer>> failedEarly;
+  bool polling = false;
+
+  static void Complete(Transfer& transfer, HttpResult result) {
+    transfer.request->result_ = std::move(result);
+    transfer.request->done_ = true;
+  }
+
+  bool Configure(Transfer& t, const std::string& url) {
+    CURL* h = t.easy.get();
+    t.errorBuffer[0] = '\0';
+    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.body) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    // Sheet endpoints answer through redirects.
+    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
+    // No SIGALRM-based timeouts: signals would hit the whole app.
+    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
+    // Empty string: every encoding this libcurl can decode.
+    ok = ok && curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
+    return ok;
+  }
+
+  std::shared_ptr<HttpRequest> Start(const std::string& url,
+                                     std::function<void(const HttpResult&)> onDone) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
+    transfer->onDone = std::move(onDone);
+    auto request = transfer->request;
+
+    if (!multi) {
+      transfer->setupError = "HTTP is not available (curl_multi_init failed)";
+    } else {
+      transfer->easy.reset(curl_easy_init());
+      if (!transfer->easy) {
+        transfer->setupError = "HTTP is not available (curl_easy_init failed)";
+      } else if (!Configure(*transfer, url)) {
+        transfer->setupError = "could not set up the request for " + url;
+      } else {
+        CURLMcode code = curl_multi_add_handle(multi.get(), transfer->easy.get());
+        if (code != CURLM_OK) {
+          transfer->setupError = curl_multi_strerror(code);
+        }
+      }
+    }
+
+    if (!transfer->setupError.empty()) {
+      failedEarly.push_back(std::move(transfer));
+    } else {
+      CURL* key = transfer->easy.get();
+      active.emplace(key, std::move(transfer));
+    }
+    return request;
+  }
+
+  HttpResult ResultOf(Transfer& t, CURLcode code) {
+    HttpResult result;
+    if (code != CURLE_OK) {
+      // The error buffer carries details (host, port, elapsed time); fall back to the
+      // generic text when curl left it empty.
+      result.error = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer.data())
+                                              : std::string(curl_easy_strerror(code));
+      return result;
+    }
+    long status = 0;
+    curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    result.status = status;
+    result.body = std::move(t.body);
+    return result;
+  }
+
+  void Poll() {
+    if (polling) {
+      return;  // a callback polling again would re-enter curl_multi_perform
+    }
+    polling = true;
+    std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
+    failedEarly.clear();
+    for (auto& t : finished) {
+      HttpResult result;
+      result.error = t->setupError;
+      Complete(*t, std::move(result));
+    }
+
+    if (multi && !active.empty()) {
+      int running = 0;
+      curl_multi_perform(multi.get(), &running);
+      int queued = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+          continue;
+        }
+        auto it = active.find(message->easy_handle);
+        if (it == active.end()) {
+          continue;
+        }
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        active.erase(it);
+        Complete(*t, ResultOf(*t, message->data.result));
+        curl_multi_remove_handle(multi.get(), t->easy.get());
+        finished.push_back(std::move(t));
+      }
+    }
+    polling = false;
+
+    // Callbacks last, after curl's message queue is drained: they may start or cancel
+    // requests freely.
+    for (auto& t : finished) {
+      if (t->onDone) {
+        t->onDone(t->request->Result());
+      }
+    }
+  }
+
+  void CancelAll() {
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> cancelled = std::move(active);
+    active.clear();
+    std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
+    failedEarly.clear();
+    HttpResult result;
+    result.error = "cancelled";
+    for (auto& [easy, t] : cancelled) {
+      curl_multi_remove_handle(multi.get(), easy);
+      Complete(*t, result);
+    }
+    for (auto& t : early) {
+      Complete(*t, result);
+    }
+  }
+};
+
+Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
+  EnsureCurlGlobalInit();
+  impl_->options = std::move(options);
+  impl_->multi.reset(curl_multi_init());
+}
+
+Http::~Http() {
+  // Easy handles must leave the multi handle before either is cleaned up.
+  impl_->CancelAll();
+}
+
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url,
+                                       std::function<void(const HttpResult&)> onDone) {
+  return impl_->Start(url, std::move(onDone));
+}
+
+void Http::Poll() {
+  impl_->Poll();
+}
+
+bool Http::Busy() const {
+  return !impl_->active.empty() || !impl_->failedEarly.empty();
+}
+
+void Http::SetOptions(HttpOptions options) {
+  impl_->options = std::move(options);
+}
+
+const HttpOptions& Http::Options() const {
+  return impl_->options;
+}
+
+void Http::CancelAll() {
+  impl_->CancelAll();
+}
+
+}  // namespace engine

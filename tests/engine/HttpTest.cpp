@@ -1,0 +1,296 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Http.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A loopback server on a free port, running on its own thread for the life of the object.
+// Handlers that wait should watch Stopping() so the server can shut down promptly.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(const std::function<void(httplib::Server&, LoopbackServer&)>& routes) {
+    routes(server_, *this);
+    server_.set_keep_alive_timeout(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the accept loop is running would be lost and join() would hang.
+    for (int i = 0; i < 2000 && !server_.is_running(); ++i) {
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+  ~LoopbackServer() {
+    stopping_ = true;
+    server_.stop();
+    thread_.join();
+  }
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  int Port() const { return port_; }
+  bool Running() const { return port_ > 0 && server_.is_running(); }
+  bool Stopping() const { return stopping_; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  std::atomic<bool> stopping_{false};
+  int port_ = -1;
+};
+
+// Polls until `done` holds or the iteration budget runs out; returns whether it held.
+bool PollUntil(engine::Http& http, const std::function<bool()>& done, int iterations = 1000) {
+  for (int i = 0; i < iterations; ++i) {
+    http.Poll();
+    if (done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+// A port nothing listens on: bind one, note it, close it.
+int ClosedPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t length = sizeof(address);
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+TEST(HttpTest, SeveralRequestsRunAtOnceAndAllComplete) {
+  constexpr int kCount = 4;
+  std::mutex mutex;
+  std::condition_variable arrived;
+  int inside = 0;
+  int mostInside = 0;
+  std::vector<std::string> userAgents;
+
+  // Every handler waits until all requests are inside the server at once; a client that sends
+  // them one after another never gets there and the count below shows it.
+  LoopbackServer server([&](httplib::Server& s, LoopbackServer& self) {
+    s.Get(R"(/item/(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+      std::unique_lock lock(mutex);
+      ++inside;
+      mostInside = std::max(mostInside, inside);
+      userAgents.push_back(req.get_header_value("User-Agent"));
+      arrived.notify_all();
+      arrived.wait_for(lock, 3s, [&] { return inside >= kCount || self.Stopping(); });
+      res.set_content("body of " + req.matches[1].str(), "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+
+  engine::Http http;
+  std::vector<std::shared_ptr<engine::HttpRequest>> requests;
+  std::vector<std::string> bodies(kCount);
+  int callbacks = 0;
+  for (int i = 0; i < kCount; ++i) {
+    requests.push_back(
+        http.Get(server.Url("/item/" + std::to_string(i)), [&, i](const engine::HttpResult& r) {
+          ++callbacks;
+          bodies[i] = r.body;
+        }));
+  }
+  EXPECT_TRUE(http.Busy());
+  EXPECT_FALSE(requests[0]->IsDone());
+
+  ASSERT_TRUE(PollUntil(http, [&] { return callbacks == kCount; }));
+  EXPECT_FALSE(http.Busy());
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(requests[i]->IsDone());
+    EXPECT_TRUE(requests[i]->Result().ok()) << requests[i]->Result().error;
+    EXPECT_EQ(requests[i]->Result().status, 200);
+    EXPECT_EQ(requests[i]->Result().body, "body of " + std::to_string(i));
+    EXPECT_EQ(bodies[i], "body of " + std::to_string(i));
+    EXPECT_EQ(requests[i]->Url(), server.Url("/item/" + std::to_string(i)));
+  }
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(mostInside, kCount);
+  EXPECT_EQ(userAgents, std::vector<std::string>(kCount, "dilly"));
+}
+
+TEST(HttpTest, NotFoundIsACompletedTransferWithItsStatus) {
+  LoopbackServer server([](httplib::Server& s, LoopbackServer&) {
+    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("no such sheet", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+
+  engine::Http http;
+  auto request = http.Get(server.Url("/missing"));
+  ASSERT_TRUE(PollUntil(http, [&] { return request->IsDone(); }));
+  const engine::HttpResult& result = request->Result();
+  EXPECT_EQ(result.status, 404);
+  EXPECT_TRUE(result.networkOk());
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.body, "no such sheet");
+}
+
+TEST(HttpTest, ClosedPortGivesReadableError) {
+  const int port = ClosedPort();
+  ASSERT_GT(port, 0);
+
+  engine::Http http;
+  engine::HttpResult seen;
+  bool called = false;
+  auto request =
+      http.Get("http://127.0.0.1:" + std::to_string(port) + "/", [&](const engine::HttpResult& r) {
+        called = true;
+        seen = r;
+      });
+  // Refusal comes back at once; the budget is far below the connect timeout of 5 s being used.
+  ASSERT_TRUE(PollUntil(
+      http, [&] { return request->IsDone(); }, 400));
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(seen.networkOk());
+  EXPECT_FALSE(seen.ok());
+  EXPECT_EQ(seen.status, 0);
+  EXPECT_NE(Lower(seen.error).find("connect"), std::string::npos) << seen.error;
+  EXPECT_EQ(seen.error, request->Result().error);
+}
+
+TEST(HttpTest, StalledServerTimesOutWithoutBlockingPoll) {
+  LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
+    s.Get("/stall", [&self](const httplib::Request&, httplib::Response& res) {
+      const auto deadline = Clock::now() + 5s;
+      while (!self.Stopping() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+      }
+      res.set_content("too late", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+
+  engine::HttpOptions options;
+  options.timeoutMs = 300;
+  engine::Http http(options);
+  auto request = http.Get(server.Url("/stall"));
+
+  Clock::duration longestPoll{};
+  bool done = false;
+  for (int i = 0; i < 1000 && !done; ++i) {
+    const auto start = Clock::now();
+    http.Poll();
+    longestPoll = std::max(longestPoll, Clock::now() - start);
+    done = request->IsDone();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(request->Result().networkOk());
+  EXPECT_NE(Lower(request->Result().error).find("timed out"), std::string::npos)
+      << request->Result().error;
+  EXPECT_EQ(request->Result().body, "");
+  EXPECT_LT(longestPoll, 50ms);
+}
+
+TEST(HttpTest, CallbackCanStartAnotherRequest) {
+  LoopbackServer server([](httplib::Server& s, LoopbackServer&) {
+    s.Get("/first", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("/second", "text/plain");
+    });
+    s.Get("/second", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("end", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+
+  engine::Http http;
+  std::shared_ptr<engine::HttpRequest> second;
+  std::string secondBody;
+  bool busyAfterFirst = false;
+  // The first answer names the next address, as a chained download would.
+  http.Get(server.Url("/first"), [&](const engine::HttpResult& r) {
+    second =
+        http.Get(server.Url(r.body), [&](const engine::HttpResult& r2) { secondBody = r2.body; });
+    busyAfterFirst = http.Busy();
+  });
+
+  ASSERT_TRUE(PollUntil(http, [&] { return second && second->IsDone(); }));
+  EXPECT_TRUE(busyAfterFirst);
+  EXPECT_TRUE(second->Result().ok()) << second->Result().error;
+  EXPECT_EQ(secondBody, "end");
+  EXPECT_FALSE(http.Busy());
+}
+
+TEST(HttpTest, CancelAllFinishesPendingRequestsWithoutCallbacks) {
+  LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
+    s.Get("/stall", [&self](const httplib::Request&, httplib::Response& res) {
+      const auto deadline = Clock::now() + 5s;
+      while (!self.Stopping() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+      }
+      res.set_content("too late", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+
+  engine::Http http;
+  bool called = false;
+  auto request = http.Get(server.Url("/stall"), [&](const engine::HttpResult&) { called = true; });
+  for (int i = 0; i < 10; ++i) {
+    http.Poll();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_FALSE(request->IsDone());
+
+  http.CancelAll();
+  EXPECT_FALSE(http.Busy());
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_EQ(request->Result().error, "cancelled");
+  http.Poll();
+  EXPECT_FALSE(called);
+}
+
+TEST(HttpTest, MalformedAddressFailsAtNextPollNotInsideGet) {
+  engine::Http http;
+  bool called = false;
+  auto request = http.Get("notascheme://x", [&](const engine::HttpResult&) { called = true; });
+  EXPECT_FALSE(called);
+  ASSERT_TRUE(PollUntil(
+      http, [&] { return request->IsDone(); }, 100));
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(request->Result().networkOk());
+  EXPECT_FALSE(request->Result().error.empty());
+}
+
+}  // namespace
