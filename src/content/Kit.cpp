@@ -1,0 +1,47 @@
+#include "content/Kit.h"
+
+namespace content {
+
+void Apply(engine::RectTransform& t, const Place& place) {
+  t.SetAnchors(place.anchorMin, place.anchorMax);
+  t.SetPivot(place.pivot);
+  t.SetSizeDelta(place.size);
+  t.SetAnchoredPosition(place.position);
+}
+
+engine::Node* MakeNode(engine::Node& parent, const std::string& name, const Place& place) {
+  engine::Node* n = engine::Node::Create(parent.GetWorld(), name, &parent);
+  Apply(n->Transform(), place);
+  return n;
+}
+
+engine::Node* MakeCanvas(engine::World& world, const std::string& name, int sortingOrder,
+                         engine::Node* parent) {
+  engine::Node* n = engine::Node::Create(world, name, parent);
+  n->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+  return n;
+}
+
+engine::Image* MakeImage(engine::Node& parent, const std::string& name, const Place& place,
+                         std::shared_ptr<engine::Sprite> sprite, engine::Color color) {
+  engine::Node* n = MakeNode(parent, name, place);
+  auto* img = n->AddComponent<engine::Image>();
+  img->SetSprite(std::move(sprite));
+  img->SetColor(color);
+  return img;
+}
+
+engine::Text* MakeText(engine::Node& parent, const std::string& name, const Place& place,
+                       const std::string& text, int fontSize, engine::Color color,
+                       engine::TextAnchor alignment) {
+  engine::Node* n = MakeNode(parent, name, place);
+  auto* t = n->AddComponent<engine::Text>();
+  t->SetText(text);
+  t->SetFontSize(fontSize);
+  t->SetColor(color);
+  t->SetAlignment(alignment);
+  t->SetRaycastTarget(false);
+  return t;
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "engine/World.h"
+
+// Builder helpers shared by every pack, so a template reads like the layout it describes.
+namespace content {
+
+struct Place {
+  engine::Vec2 anchorMin{0.5f, 0.5f};
+  engine::Vec2 anchorMax{0.5f, 0.5f};
+  engine::Vec2 pivot{0.5f, 0.5f};
+  engine::Vec2 position{0, 0};
+  engine::Vec2 size{100, 100};
+
+  static Place Center(engine::Vec2 position, engine::Vec2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+  }
+  static Place Stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+  static Place At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
+  }
+};
+
+engine::Node* MakeNode(engine::Node& parent, const std::string& name, const Place& place);
+// A screen canvas (a root when parent is null).
+engine::Node* MakeCanvas(engine::World& world, const std::string& name, int sortingOrder,
+                         engine::Node* parent = nullptr);
+engine::Image* MakeImage(engine::Node& parent, const std::string& name, const Place& place,
+                         std::shared_ptr<engine::Sprite> sprite,
+                         engine::Color color = engine::Color::White());
+engine::Text* MakeText(engine::Node& parent, const std::string& name, const Place& place,
+                       const std::string& text, int fontSize,
+                       engine::Color color = engine::Color::Hex("#4A3B52"),
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+void Apply(engine::RectTransform& t, const Place& place);
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Graphic.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+class World;
+
+// A screen canvas (a node with a Canvas and no Canvas above it) shows the 720 x 1280
+// reference canvas letterboxed in the window; higher sorting orders draw on top.
+class Canvas : public Component {
+ public:
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  Ref<Node> Camera() const { return camera_; }
+  void SetCamera(Ref<Node> camera) { camera_ = camera; }
+  static bool IsScreenCanvas(const Node& node);
+
+ protected:
+  bool IsCanvas() const override { return true; }
+
+ private:
+  int sortingOrder_ = 0;
+  Ref<Node> camera_;
+};
+
+struct DrawItem {
+  Graphic* graphic;
+  Mat4 localToWorld;
+  Canvas* canvas;
+};
+
+// Every active graphic of the world, back to front: canvases by sorting order (ties in
+// hierarchy order), then hierarchy order within each.
+std::vector<DrawItem> CollectGraphics(World& world);
+std::vector<Canvas*> CollectScreenCanvases(World& world);
+
+}  // namespace engine

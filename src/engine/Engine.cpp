@@ -1,0 +1,235 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/Assets.h"
+#include "engine/Fonts.h"
+#include "engine/Input.h"
+#include "engine/Paths.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& error) {
+  if (i + 1 >= argc) {
+    error = std::string("missing value after ") + argv[i];
+    return false;
+  }
+  out = argv[++i];
+  return true;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "usage: dilly [--headless] [--frames N] [--fixed-dt S] [--seed N] [--scene NAME]\n"
+         "             [--script FILE] [--data-dir DIR] [--assets DIR] [--config FILE]\n"
+         "             [--screenshot FILE] [--font FILE] [--log-level debug|info|warning|error]\n"
+         "             [--log-file FILE] [--mute] [--help] [--version]\n";
+}
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+  CommandLine cl;
+  EngineOptions& o = cl.options;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    std::string v;
+    auto number = [&](auto& target, bool allowFraction) {
+      if (!TakeValue(i, argc, argv, v, cl.error)) return false;
+      char* end = nullptr;
+      double d = std::strtod(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || (!allowFraction && d != static_cast<long long>(d))) {
+        cl.error = "not a number for " + a + ": " + v;
+        return false;
+      }
+      target = static_cast<std::remove_reference_t<decltype(target)>>(d);
+      return true;
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--mute") o.mute = true;
+    else if (a == "--help" || a == "-h") cl.wantHelp = true;
+    else if (a == "--version") cl.wantVersion = true;
+    else if (a == "--frames") { if (!number(o.frames, false)) return cl; }
+    else if (a == "--fixed-dt") { if (!number(o.fixedDt, true)) return cl; }
+    else if (a == "--seed") {
+      long long s = 0;
+      if (!number(s, false)) return cl;
+      o.seed = static_cast<uint64_t>(s);
+    }
+    else if (a == "--scene") { if (!TakeValue(i, argc, argv, o.scene, cl.error)) return cl; }
+    else if (a == "--script") { if (!TakeValue(i, argc, argv, o.script, cl.error)) return cl; }
+    else if (a == "--data-dir") { if (!TakeValue(i, argc, argv, o.dataDir, cl.error)) return cl; }
+    else if (a == "--assets") { if (!TakeValue(i, argc, argv, o.assetsDir, cl.error)) return cl; }
+    else if (a == "--config") { if (!TakeValue(i, argc, argv, o.configFile, cl.error)) return cl; }
+    else if (a == "--screenshot") { if (!TakeValue(i, argc, argv, o.screenshot, cl.error)) return cl; }
+    else if (a == "--font") { if (!TakeValue(i, argc, argv, o.fontPath, cl.error)) return cl; }
+    else if (a == "--log-file") { if (!TakeValue(i, argc, argv, o.logFile, cl.error)) return cl; }
+    else if (a == "--log-level") {
+      if (!TakeValue(i, argc, argv, v, cl.error)) return cl;
+      if (!Log::ParseLevel(v, o.logLevel)) {
+        cl.error = "unknown log level: " + v;
+        return cl;
+      }
+    } else {
+      cl.error = "unknown argument: " + a;
+      return cl;
+    }
+  }
+  if (o.fixedDt < 0) cl.error = "--fixed-dt must not be negative";
+  return cl;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
+
+Engine::~Engine() {
+  world_.reset();
+  input_.reset();
+  preferences_.reset();
+  fonts_.reset();
+  assets_.reset();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) {
+    IMG_Quit();
+    SDL_Quit();
+  }
+}
+
+bool Engine::Init(std::string& error) {
+  Log::SetLevel(options_.logLevel);
+  if (!options_.logFile.empty()) Log::SetFile(options_.logFile);
+  if (options_.seed)
+    Random::Seed(*options_.seed);
+  else
+    Random::SeedFromDevice();
+
+  paths_ = std::make_unique<Paths>(Paths::Resolve(options_.dataDir, Assets::Locate(options_.assetsDir, options_.exeDir)));
+  if (!paths_->Prepare(error)) return false;
+
+  Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+  if (!options_.headless) flags |= SDL_INIT_VIDEO;
+  if (SDL_Init(flags) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError() +
+            (options_.headless ? "" : " (no display? try --headless)");
+    return false;
+  }
+  sdlStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  if (options_.headless) {
+    renderer_ = Renderer::CreateHeadless();
+  } else {
+    window_ = SDL_CreateWindow("Dilly", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.windowWidth, options_.windowHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      error = std::string("cannot open a window: ") + SDL_GetError();
+      return false;
+    }
+    renderer_ = Renderer::CreateForWindow(window_, true);
+    SDL_StartTextInput();
+  }
+  if (!renderer_) {
+    error = "cannot start drawing";
+    return false;
+  }
+
+  assets_ = std::make_unique<Assets>(paths_->assetsDir);
+  fonts_ = std::make_unique<Fonts>(options_.fontPath);
+  if (!fonts_->Ok()) {
+    error = fonts_->Error();
+    return false;
+  }
+  preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"));
+  input_ = std::make_unique<Input>();
+  world_ = std::make_unique<World>();
+  world_->SetAssets(assets_.get());
+  world_->SetFonts(fonts_.get());
+  world_->SetInput(input_.get());
+  world_->SetPreferences(preferences_.get());
+  world_->SetPaths(paths_.get());
+  world_->SetFixedDeltaTime(options_.fixedDt);
+  world_->SetService<Engine>(this);
+  world_->SetService<Renderer>(renderer_.get());
+  lastTicks_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void Engine::PollEvents() {
+  input_->BeginFrame();
+  input_->SetMultiTouch(world_->Settings().multiTouch);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit_ = true;
+    input_->HandleEvent(e, renderer_.get());
+  }
+}
+
+void Engine::Draw() {
+  renderer_->Render(*world_);
+  auto captures = world_->TakeCaptures();
+  if (!captures.empty()) {
+    auto shot = renderer_->Capture();
+    for (auto& cb : captures)
+      if (cb) cb(shot);
+  }
+}
+
+void Engine::RunFrame(bool forceDraw) {
+  unsigned long long now = SDL_GetPerformanceCounter();
+  double elapsed = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTicks_ = now;
+  PollEvents();
+  bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;
+  bool wantShot = lastFrame && !options_.screenshot.empty();
+  world_->Frame(elapsed, [&]() {
+    if (!options_.headless || forceDraw || wantShot || world_->CapturePending()) Draw();
+    if (wantShot) {
+      if (renderer_->SavePng(options_.screenshot))
+        Log::Info("screenshot written to " + options_.screenshot);
+      else
+        exitCode_ = 1;
+    }
+  });
+  ++framesRun_;
+  if (appliedVSync_ != world_->Settings().vSync) {
+    appliedVSync_ = world_->Settings().vSync;
+    renderer_->SetVSync(appliedVSync_);
+  }
+}
+
+int Engine::Run(const std::string& firstScene) {
+  std::string scene = options_.scene.empty() ? firstScene : options_.scene;
+  if (!world_->HasScene(scene)) {
+    Log::Error("no scene named " + scene);
+    return 2;
+  }
+  world_->LoadSceneNow(scene);
+  lastTicks_ = SDL_GetPerformanceCounter();
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now();
+  while (!quit_ && !world_->QuitRequested()) {
+    if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
+    RunFrame();
+    if (options_.fixedDt <= 0) {
+      // Keep pace with the target frame rate, headless or not.
+      int rate = std::max(1, world_->Settings().targetFrameRate);
+      next += std::chrono::microseconds(1000000 / rate);
+      auto now = Clock::now();
+      if (next > now)
+        std::this_thread::sleep_until(next);
+      else
+        next = now;
+    }
+  }
+  return exitCode_;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class World;
+class Assets;
+class Fonts;
+class Input;
+class Preferences;
+class Renderer;
+struct Paths;
+
+struct EngineOptions {
+  bool headless = false;
+  long frames = -1;  // stop after this many frames; -1 runs until quit
+  float fixedDt = 0;
+  std::optional<uint64_t> seed;
+  std::string scene;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string configFile;
+  std::string screenshot;
+  std::string script;
+  std::string fontPath;
+  std::string exeDir;
+  LogLevel logLevel = LogLevel::Info;
+  std::string logFile;
+  bool mute = false;
+  int windowWidth = 405;
+  int windowHeight = 720;
+};
+
+// Parses the engine's part of the command line. Returns false with a message on a bad
+// argument; sets wantHelp / wantVersion.
+struct CommandLine {
+  EngineOptions options;
+  bool wantHelp = false;
+  bool wantVersion = false;
+  std::string error;
+  static CommandLine Parse(int argc, char** argv);
+  static std::string Usage();
+};
+
+// Owns the platform: SDL, the window or off-screen surface, assets, fonts, preferences and
+// the world, and runs the frame loop.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // False with a message that says what is missing.
+  bool Init(std::string& error);
+  // Runs frames until quit or the frame count; returns the process exit code.
+  int Run(const std::string& firstScene);
+  // Runs one frame (tests drive the loop themselves).
+  void RunFrame(bool forceDraw = false);
+
+  World& GetWorld() { return *world_; }
+  Assets& GetAssets() { return *assets_; }
+  Input& GetInput() { return *input_; }
+  Renderer* GetRenderer() { return renderer_.get(); }
+  const Paths& GetPaths() const { return *paths_; }
+  const EngineOptions& Options() const { return options_; }
+  // Exit code set by whatever stops the run (a failed script expectation).
+  void SetExitCode(int code) { exitCode_ = code; }
+  int ExitCode() const { return exitCode_; }
+  bool Headless() const { return options_.headless; }
+
+ private:
+  void PollEvents();
+  void Draw();
+  EngineOptions options_;
+  // Destroyed in reverse: world first, the renderer last.
+  std::unique_ptr<Renderer> renderer_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Paths> paths_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Preferences> preferences_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<World> world_;
+  bool sdlStarted_ = false;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  long framesRun_ = 0;
+  unsigned long long lastTicks_ = 0;
+  bool appliedVSync_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+class Sprite;
+
+struct Vertex {
+  Vec2 position;  // local space of the graphic's node
+  Vec2 uv;        // texture space, v down
+  Color color;
+};
+
+// Triangles sharing one texture (none = flat colour).
+struct Batch {
+  Sprite* texture = nullptr;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+};
+
+// Something drawn on a canvas: its colour, whether touches hit it, and its triangles.
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  virtual void SetColor(Color c) { color_ = c; }
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float a) { color_.a = a; }
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  // Triangles in local space; appended to out.
+  virtual void Populate(std::vector<Batch>& out) = 0;
+
+ protected:
+  Color color_{1, 1, 1, 1};
+  bool raycastTarget_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/Preferences.h"
+
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Preferences::Preferences(std::string path) : path_(std::move(path)) { Load(); }
+
+void Preferences::Load() {
+  auto text = ReadFile(path_);
+  if (!text) return;
+  try {
+    auto j = nlohmann::json::parse(*text);
+    if (!j.is_object()) throw std::runtime_error("not an object");
+    for (auto& [k, v] : j.items()) {
+      if (v.is_number_integer()) values_[k] = v.get<int>();
+    }
+  } catch (const std::exception& e) {
+    std::string aside = KeepAside(path_, ".corrupt");
+    Log::Warning("preferences file " + path_ + " is damaged (" + e.what() + "); kept as " + aside +
+                 ", using defaults");
+    values_.clear();
+  }
+}
+
+void Preferences::Save() const {
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& [k, v] : values_) j[k] = v;
+  WriteFileAtomic(path_, j.dump(2) + "\n");
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? fallback : it->second;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
+  values_[key] = value;
+  Save();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) Save();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace engine {
+
+class World;
+
+// Draws the world's canvases. Headless: SDL's software renderer into a 720 x 1280 surface,
+// no display needed. Windowed: the reference canvas letterboxed into the window.
+class Renderer {
+ public:
+  static std::unique_ptr<Renderer> CreateHeadless(int width = 720, int height = 1280);
+  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, bool vsync);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  void Render(World& world);
+  // The pixels drawn last, as an RGBA picture of the output size.
+  std::shared_ptr<Sprite> Capture();
+  bool SavePng(const std::string& path);
+
+  SDL_Renderer* Sdl() const { return renderer_; }
+  Vec2 OutputSize() const;
+  // Window pixels (y down) to reference-canvas screen points (y up), and back.
+  Vec2 WindowToScreen(Vec2 windowPixel) const;
+  Vec2 ScreenToWindow(Vec2 screen) const;
+  void SetVSync(bool on);
+  long DrawCalls() const { return drawCalls_; }
+
+ private:
+  Renderer() = default;
+  void UpdateViewport();
+  SDL_Renderer* renderer_ = nullptr;
+  SurfacePtr target_;  // headless only
+  float scale_ = 1;
+  Vec2 offset_;
+  Vec2 output_;
+  long drawCalls_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/World.h"
+
+namespace engine {
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+void TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+static SurfacePtr ToRGBA(SDL_Surface* raw) {
+  if (!raw) return nullptr;
+  SurfacePtr owned(raw);
+  if (raw->format->format == SDL_PIXELFORMAT_RGBA32) return owned;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Sprite::Sprite(std::string name, SurfacePtr surface)
+    : Asset(std::move(name)), surface_(ToRGBA(surface.release())) {
+  if (surface_) {
+    width_ = surface_->w;
+    height_ = surface_->h;
+  }
+}
+
+std::shared_ptr<Sprite> Sprite::CreateBlank(std::string name, int width, int height) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!s) {
+    Log::Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+               " picture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_FillRect(s.get(), nullptr, 0);
+  return std::make_shared<Sprite>(std::move(name), std::move(s));
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string name, const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s || s->w <= 0 || s->h <= 0) {
+    if (s) SDL_FreeSurface(s);
+    Log::Warning("not a picture: " + name + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  return std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+}
+
+std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s || s->w <= 0 || s->h <= 0) {
+    if (s) SDL_FreeSurface(s);
+    Log::Warning("cannot load picture " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+}
+
+Color Sprite::GetPixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  const Uint8* p = row + x * 4;
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Sprite::SetPixel(int x, int y, Color c) {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  c = c.Clamped();
+  auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
+  Uint8* p = row + x * 4;
+  p[0] = static_cast<Uint8>(c.r * 255 + 0.5f);
+  p[1] = static_cast<Uint8>(c.g * 255 + 0.5f);
+  p[2] = static_cast<Uint8>(c.b * 255 + 0.5f);
+  p[3] = static_cast<Uint8>(c.a * 255 + 0.5f);
+}
+
+void Sprite::Fill(Color c) {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+  MarkDirty();
+}
+
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
+  if (!surface_ || !renderer) return nullptr;
+  if (textureRenderer_ != renderer || !texture_) {
+    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     width_, height_));
+    if (!texture_) {
+      Log::Error("cannot make a texture for " + Name() + ": " + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    textureRenderer_ = renderer;
+    uploadedVersion_ = 0;
+  }
+  if (uploadedVersion_ != version_) {
+    SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
+    uploadedVersion_ = version_;
+  }
+  return texture_.get();
+}
+
+Node* Template::Instantiate(Node& parent) const {
+  World& world = parent.GetWorld();
+  world.BeginBuild();
+  Node* root = builder_ ? builder_(parent) : nullptr;
+  world.EndBuild(root);
+  return root;
+}
+
+}  // namespace engine

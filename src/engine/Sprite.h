@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const;
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// A picture with its own pixel size ("native size"). Pixels stay on the CPU; the GPU copy is
+// made when first drawn and refreshed when the pixels change.
+class Sprite : public Asset {
+ public:
+  Sprite(std::string name, SurfacePtr surface);
+  // A blank RGBA picture whose pixels the CPU writes (render targets, raw images).
+  static std::shared_ptr<Sprite> CreateBlank(std::string name, int width, int height);
+  // Decodes PNG, SVG or anything SDL_image reads; none (logged) when it is not a picture.
+  static std::shared_ptr<Sprite> Decode(std::string name, const std::string& bytes);
+  static std::shared_ptr<Sprite> Load(std::string name, const std::string& path);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  SDL_Surface* Surface() const { return surface_.get(); }
+  // RGBA8888 in memory order R, G, B, A.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  void Fill(Color c);
+  // Tell the drawing side that the pixels changed.
+  void MarkDirty() { ++version_; }
+  SDL_Texture* TextureFor(SDL_Renderer* renderer);
+
+ private:
+  SurfacePtr surface_;
+  int width_ = 0;
+  int height_ = 0;
+  unsigned version_ = 1;
+  unsigned uploadedVersion_ = 0;
+  SDL_Renderer* textureRenderer_ = nullptr;
+  TexturePtr texture_;
+};
+
+}  // namespace engine

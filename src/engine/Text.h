@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+class Font;
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+enum class HorizontalWrap { Wrap, Overflow };
+
+// One character's quad. Vertex order: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+// Spaces, line breaks and other invisible characters get a degenerate quad (all four
+// vertices at the pen position on the baseline) so quad i is always character i.
+struct GlyphQuad {
+  std::array<Vertex, 4> v;
+  char32_t ch = 0;
+  bool visible = false;
+  int page = -1;
+  int line = 0;
+};
+
+struct TextLine {
+  int startCharIdx = 0;  // index of the line's first character
+  float topY = 0;        // local y of the line's top
+  float height = 0;
+  float width = 0;
+};
+
+struct TextLayout {
+  std::vector<GlyphQuad> quads;
+  std::vector<TextLine> lines;
+  int characterCount = 0;         // code points of the text
+  int visibleCharacterCount = 0;  // characters laid out (all of them: text is never cut)
+  Vec2 preferredSize;             // unwrapped width, height of all lines
+};
+
+// A label. Lays its text out glyph by glyph in its rectangle; subclasses may rewrite the
+// quads through ModifyMesh (a vertical label does).
+class Text : public Graphic {
+ public:
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  TextAnchor Alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a);
+  HorizontalWrap HorizontalOverflow() const { return wrap_; }
+  void SetHorizontalOverflow(HorizontalWrap w);
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float s);
+  void SetFont(std::shared_ptr<Font> font);
+  std::shared_ptr<Font> GetFont() const;
+  void SetColor(Color c) override;
+
+  // Layout before the mesh hook.
+  const TextLayout& Layout();
+  // Quads after the mesh hook.
+  const std::vector<GlyphQuad>& Mesh();
+  void SetVerticesDirty() { dirty_ = true; }
+
+  void Populate(std::vector<Batch>& out) override;
+
+ protected:
+  virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
+
+ private:
+  void Rebuild();
+  std::string text_;
+  int fontSize_ = 28;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  HorizontalWrap wrap_ = HorizontalWrap::Wrap;
+  float lineSpacing_ = 1;
+  std::shared_ptr<Font> font_;
+  bool dirty_ = true;
+  unsigned rectVersion_ = ~0u;
+  Vec2 rectSize_;
+  TextLayout layout_;
+  std::vector<GlyphQuad> mesh_;
+};
+
+// The layout itself, usable without a component (measuring).
+TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
+                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color);
+
+}  // namespace engine
