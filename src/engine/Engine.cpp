@@ -14,6 +14,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
+#include "engine/Script.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -211,6 +212,16 @@ int Engine::Run(const std::string& firstScene) {
     Log::Error("no scene named " + scene);
     return 2;
   }
+  std::unique_ptr<ScriptRunner> script;
+  if (!options_.script.empty()) {
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!Script::Load(options_.script, commands, error)) {
+      Log::Error("script refused: " + error);
+      return 2;
+    }
+    script = std::make_unique<ScriptRunner>(*world_, std::move(commands), options_.script);
+  }
   world_->LoadSceneNow(scene);
   lastTicks_ = SDL_GetPerformanceCounter();
   using Clock = std::chrono::steady_clock;
@@ -228,7 +239,13 @@ int Engine::Run(const std::string& firstScene) {
       else
         next = now;
     }
+    if (script && script->Finished()) break;
   }
+  if (script && !script->Finished() && !quit_) {
+    Log::Error(options_.script + ": the run ended before the script did");
+    return 1;
+  }
+  if (script && script->ExitCode() != 0) return script->ExitCode();
   return exitCode_;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+class Node;
+
+// Scripted input: one command a line, '#' starts a comment. Runs against the live app
+// through the real event system (it feeds engine::Input before the event system reads it).
+//
+//   wait SECONDS | frames N | tap TARGET | hold TARGET SECONDS | drag TARGET DX DY SECONDS
+//   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | quit
+//   expect scene NAME | expect text "TEXT" | expect text-any "A" "B" ... | expect no-text "TEXT"
+//   expect active PATH | expect inactive PATH | expect file NAME
+//
+// TARGET is a node path (names joined by '/', matched against the end of active nodes' full
+// paths, front-most first) or X,Y in reference pixels (origin bottom-left, y up).
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;   // wait, frames, tap, hold, drag, key, type, screenshot, log, quit, expect
+  std::string what;   // for expect: scene, text, text-any, no-text, active, inactive, file
+  std::vector<std::string> args;
+  double number = 0;  // seconds or frame count
+  Vec2 delta;         // drag
+};
+
+class Script {
+ public:
+  // Parses the whole script; false with "line N: ..." in error when any line is bad.
+  static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+  static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
+};
+
+// Drives a parsed script frame by frame. Finished() with ExitCode() 0 at the end, 1 on a
+// failed expectation or unknown target (Message() names the line and what was on screen).
+class ScriptRunner {
+ public:
+  ScriptRunner(World& world, std::vector<ScriptCommand> commands, std::string sourceName);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+  bool Finished() const { return finished_; }
+  int ExitCode() const { return exitCode_; }
+  const std::string& Message() const { return message_; }
+  // Texts an expectation can see now, front-most first.
+  static std::vector<std::string> VisibleTexts(World& world);
+  // The screen point of a target, false when there is none.
+  static bool ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why);
+
+ private:
+  void Tick();
+  bool RunInstant(const ScriptCommand& c);  // false when the command waits
+  void Fail(const ScriptCommand& c, const std::string& what);
+  void Finish(int code);
+
+  World& world_;
+  std::vector<ScriptCommand> commands_;
+  std::string source_;
+  size_t pc_ = 0;
+  int hookId_ = 0;
+  bool finished_ = false;
+  int exitCode_ = 0;
+  std::string message_;
+  // State of the command in progress.
+  bool started_ = false;
+  double waitUntil_ = 0;
+  long frameTarget_ = 0;
+  Vec2 from_, to_;
+  double t0_ = 0, duration_ = 0;
+  int phase_ = 0;
+};
+
+}  // namespace engine
