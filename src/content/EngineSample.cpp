@@ -2,6 +2,7 @@
 
 #include "content/Kit.h"
 #include "engine/Assets.h"
+#include "engine/EventSystem.h"
 
 namespace content {
 
@@ -16,6 +17,32 @@ constexpr engine::Vec2 kTiltPos{170, 60};
 constexpr engine::Vec2 kTiltSize{200, 120};
 constexpr float kTiltDegrees = 30;
 constexpr engine::Vec2 kLabelPos{0, -260};
+
+// Counts taps on its node in a label: the sample's proof that touches arrive.
+class TapCounter : public engine::Component, public engine::IPointerClickHandler {
+ public:
+  engine::Text* label = nullptr;
+  void OnPointerClick(engine::PointerEventData&) override {
+    ++taps_;
+    if (label) label->SetText("點了 " + std::to_string(taps_) + " 次");
+  }
+
+ private:
+  int taps_ = 0;
+};
+
+// Follows drags, so scripted drags can be seen.
+class Draggable : public engine::Component, public engine::IDragHandler, public engine::IEndDragHandler {
+ public:
+  engine::Text* label = nullptr;
+  void OnDrag(engine::PointerEventData& e) override {
+    Transform().SetAnchoredPosition(Transform().anchoredPosition() + e.delta);
+  }
+  void OnEndDrag(engine::PointerEventData&) override {
+    if (label) label->SetText("拖好了");
+  }
+};
+
 }  // namespace
 
 void RegisterEngineSample(engine::World& world) {
@@ -34,7 +61,10 @@ void RegisterEngineSample(engine::World& world) {
     auto* tilt = MakeImage(*canvas, "Tilted", Place::Center(kTiltPos, kTiltSize), nullptr,
                            engine::Color::Hex("#6BB8FF"));
     tilt->Transform().SetLocalEulerAngles({0, 0, kTiltDegrees});
-    MakeText(*canvas, "Label", Place::Center(kLabelPos, {640, 120}), "今天吃什麼？", 64);
+    auto* label = MakeText(*canvas, "Label", Place::Center(kLabelPos, {640, 120}), "今天吃什麼？", 64);
+    engine::Node::Create(w, "EventSystem")->AddComponent<engine::EventSystem>();
+    starImg->GetNode().AddComponent<TapCounter>()->label = label;
+    tilt->GetNode().AddComponent<Draggable>()->label = label;
   });
 }
 

@@ -175,7 +175,8 @@ bool Node::IsChildOf(const Node* ancestor) const {
 
 void Node::Destroy() {
   if (destroyPending_ || destroyed_) return;
-  destroyPending_ = true;
+  // The whole tree stops updating now; it goes at the end of the frame.
+  VisitDepthFirst([](Node& n) { n.destroyPending_ = true; });
   world_->destroyQueue_.push_back(weak_from_this());
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "engine/Files.h"
+#include "engine/Script.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string output;
+};
+
+RunResult RunDilly(const TempDir& dir, const std::string& script) {
+  std::string path = dir.File("s.txt");
+  std::ofstream(path) << script;
+  std::string out = dir.File("out.txt");
+  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --fixed-dt 0.033333 --seed 1 --data-dir " +
+                    dir.Path() + " --script " + path + " > " + out + " 2>&1";
+  int rc = std::system(cmd.c_str());
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(out).value_or("")};
+}
+
+TEST(Script, ParseRefusesBadLinesNamingThem) {
+  struct Case {
+    const char* text;
+    const char* mention;
+  };
+  for (const Case& c : {Case{"wait 1\nfly away\n", "line 2"}, Case{"tap\n", "line 1"},
+                        Case{"type unquoted\n", "line 1"}, Case{"expect text \"open\n", "line 1"},
+                        Case{"# ok\n\nexpect colour red\n", "line 3"}, Case{"drag A 1 2\n", "line 1"},
+                        Case{"key flyaway\n", "line 1"}}) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    EXPECT_FALSE(Script::Parse(c.text, cmds, error)) << c.text;
+    EXPECT_NE(error.find(c.mention), std::string::npos) << error;
+  }
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  ASSERT_TRUE(Script::Parse("tap Canvas/Star # comment\ndrag 10,20 5 -5 0.5\nexpect text-any \"a b\" \"c\"\n", cmds, error))
+      << error;
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].args[0], "Canvas/Star");
+  EXPECT_EQ(cmds[1].delta, Vec2(5, -5));
+  EXPECT_EQ(cmds[2].args, (std::vector<std::string>{"a b", "c"}));
+}
+
+TEST(Script, DrivesTheSampleSceneAndExitsZero) {
+  TempDir dir;
+  auto r = RunDilly(dir, R"(expect scene EngineSample
+expect text "今天吃什麼"
+tap SampleCanvas/Star
+tap Star
+wait 0.1
+expect text "點了 2 次"
+drag Tilted -100 -200 0.3
+wait 0.1
+expect text "拖好了"
+expect no-text "點了"
+expect active SampleCanvas/Tilted
+expect inactive Nothing/Here
+screenshot )" + dir.File("shot.png") + R"(
+frames 2
+expect file shot.png
+)");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(FileExists(dir.File("shot.png")));
+}
+
+TEST(Script, FailedExpectationExitsOneNamingTheLineAndTheScreen) {
+  TempDir dir;
+  auto r = RunDilly(dir, "wait 0.1\nexpect text \"午餐\"\nlog \"never\"\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("s.txt:2"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("今天吃什麼？"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("never"), std::string::npos);
+}
+
+TEST(Script, UnknownTargetFailsAndSyntaxErrorIsRefusedBeforeStart) {
+  TempDir dir;
+  auto r = RunDilly(dir, "tap No/Such/Node\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("No/Such/Node"), std::string::npos) << r.output;
+  auto bad = RunDilly(dir, "wait 0.1\nbogus\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("line 2"), std::string::npos) << bad.output;
+}
+
+}  // namespace
