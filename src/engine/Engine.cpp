@@ -241,6 +241,10 @@ int Engine::Run(const std::string& firstScene) {
     }
     if (script && script->Finished()) break;
   }
+  if (!options_.screenshot.empty() && options_.frames < 0) {
+    Draw();
+    if (!renderer_->SavePng(options_.screenshot)) exitCode_ = 1;
+  }
   if (script && !script->Finished() && !quit_) {
     Log::Error(options_.script + ": the run ended before the script did");
     return 1;
