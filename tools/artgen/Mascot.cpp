@@ -1,5 +1,6 @@
 #include "Mascot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -455,10 +456,9 @@ void DrawMascot(Svg& svg, const Character& w, const Pose& pose) {
   const double bottom = w.centre.y + w.ry;
   const double lift = pose.lift;
 
-  // The shadow stays on the ground and shrinks as the body rises.
-  const double shadowScale = 1 - std::max(0.0, lift) / 90;
-  svg.Ellipse({w.centre.x, kBaseline - 4}, w.rx * 0.82 * shadowScale, 12 * shadowScale,
-              Fill(kInk, 0.16));
+  // The shadow stays on the ground, same height, and narrows as the body rises.
+  const double shadowScale = 1 - std::max(0.0, lift) / 60;
+  svg.Ellipse({w.centre.x, kBaseline - 4}, w.rx * 0.82 * shadowScale, 12, Fill(kInk, 0.16));
 
   svg.Begin("rotate(" + Fmt({pose.tilt, w.centre.x, kBaseline}) + ")");
 
@@ -554,8 +554,8 @@ std::vector<Pose> IdleLoop(const Character& who) {
     const double phase = 2 * std::numbers::pi * i / kFrames;
     Pose p;
     p.look = who.restLook;
-    p.lift = (who.floats ? 6 : 3.5) * (1 - std::cos(phase));
-    p.squash = 0.03 * std::cos(phase) - (who.floats ? 0.02 : 0);
+    p.lift = (who.floats ? 5 : 3) * (1 - std::cos(phase));
+    p.squash = 0.02 * std::cos(phase) - (who.floats ? 0.01 : 0);
     p.arms = {who.restArms + 8 * std::sin(phase), who.restArms - 8 * std::sin(phase)};
     // One blink a loop, at the top of the bob.
     if (i == kFrames / 2) p.eyes = Eyes::Closed;

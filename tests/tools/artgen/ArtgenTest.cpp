@@ -1,0 +1,322 @@
+// Runs dilly-artgen into temporary folders and reads every picture back with SDL_image,
+// the same SVG reader the app draws with.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ArtNames.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path FreshDir(const std::string& name) {
+  fs::path dir = fs::path(DILLY_ARTGEN_TMP) / (std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+bool RunGenerator(const fs::path& out) {
+  const std::string cmd =
+      "\"" + std::string(DILLY_ARTGEN_EXE) + "\" \"" + out.string() + "\" > /dev/null";
+  return std::system(cmd.c_str()) == 0;
+}
+
+std::vector<std::string> RelativeFiles(const fs::path& root) {
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files.push_back(fs::relative(e.path(), root).string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+fs::path SpriteFile(const fs::path& root, std::string_view pack, std::string_view name) {
+  return root / "packs" / std::string(pack) / "sprites" / (std::string(name) + ".svg");
+}
+
+struct Size {
+  int w = 0, h = 0;
+  bool operator==(const Size&) const = default;
+};
+
+// The native size the file declares on its root element.
+std::optional<Size> DeclaredSize(const std::string& svg) {
+  static const std::regex root(R"re(<svg[^>]*\swidth="(\d+)"[^>]*\sheight="(\d+)")re");
+  std::smatch m;
+  if (!std::regex_search(svg, m, root)) return std::nullopt;
+  return Size{std::stoi(m[1]), std::stoi(m[2])};
+}
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
+struct Picture {
+  Size size;
+  std::vector<Rgba> px;
+  const Rgba& At(int x, int y) const { return px[static_cast<std::size_t>(y) * size.w + x]; }
+};
+
+std::optional<Picture> Load(const fs::path& p) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(p.c_str()),
+                                                               SDL_FreeSurface);
+  if (!raw) return std::nullopt;
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
+      SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!s) return std::nullopt;
+  Picture pic{{s->w, s->h}, {}};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      pic.px.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
+    }
+  }
+  return pic;
+}
+
+// What a frame looks like from far away: where its ink is.
+struct Footprint {
+  int lowestRow = -1;        // any ink, the ground shadow included
+  int lowestOpaqueRow = -1;  // feet, legs, or a floating body
+  int topOpaqueRow = -1;
+  double centreX = 0;
+  std::size_t visible = 0;
+};
+
+Footprint FootprintOf(const Picture& p) {
+  Footprint f;
+  double sumX = 0;
+  for (int y = 0; y < p.size.h; ++y) {
+    for (int x = 0; x < p.size.w; ++x) {
+      if (p.At(x, y).a == 0) continue;
+      f.lowestRow = y;
+      if (p.At(x, y).a >= 200) {
+        f.lowestOpaqueRow = y;
+        if (f.topOpaqueRow < 0) f.topOpaqueRow = y;
+      }
+      sumX += x;
+      ++f.visible;
+    }
+  }
+  if (f.visible > 0) f.centreX = sumX / static_cast<double>(f.visible);
+  return f;
+}
+
+std::size_t DistinctOpaqueColours(const Picture& p) {
+  std::set<std::uint32_t> colours;
+  for (const Rgba& c : p.px) {
+    if (c.a >= 128) colours.insert((c.r << 16) | (c.g << 8) | c.b);
+  }
+  return colours.size();
+}
+
+class ArtgenOutput : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    out_ = FreshDir("out");
+    generated_ = RunGenerator(out_);
+  }
+  static void TearDownTestSuite() { fs::remove_all(out_); }
+  void SetUp() override { ASSERT_TRUE(generated_) << "dilly-artgen failed"; }
+
+  static inline fs::path out_;
+  static inline bool generated_ = false;
+};
+
+TEST(ArtgenRuns, SameInputGivesSameBytes) {
+  const fs::path a = FreshDir("a"), b = FreshDir("b");
+  ASSERT_TRUE(RunGenerator(a));
+  ASSERT_TRUE(RunGenerator(b));
+  const auto files = RelativeFiles(a);
+  ASSERT_FALSE(files.empty());
+  ASSERT_EQ(files, RelativeFiles(b));
+  for (const std::string& f : files) {
+    EXPECT_EQ(ReadAll(a / f), ReadAll(b / f)) << f;
+  }
+  fs::remove_all(a);
+  fs::remove_all(b);
+}
+
+// The list the app codes against and what the generator writes must be the same set.
+TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
+  std::set<std::string> named;
+  auto name = [&](std::string_view pack, std::string_view n) {
+    named.insert(fs::relative(SpriteFile(out_, pack, n), out_).string());
+  };
+  for (const auto& c : content::kCharacterArt) {
+    name(content::ArtPacks::PUBLIC, c.portrait);
+    for (auto f : c.idle) name(content::ArtPacks::PUBLIC, f);
+    for (auto f : c.talk) name(content::ArtPacks::PUBLIC, f);
+    name(content::ArtPacks::DART, c.dartHolder);
+  }
+  for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  named.insert(std::string(content::kIconSvg));
+  named.insert(std::string(content::kIconPng));
+
+  const auto files = RelativeFiles(out_);
+  const std::set<std::string> written(files.begin(), files.end());
+  for (const auto& n : named) EXPECT_TRUE(written.contains(n)) << "not generated: " << n;
+  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in ArtNames.h: " << w;
+}
+
+// Plain pictures that are meant to be one colour; everything else must be real art.
+struct FlatSprite {
+  const char* file;
+  Rgba colour;
+  int slack;  // the rasteriser rounds through premultiplied alpha
+};
+
+TEST_F(ArtgenOutput, EverySvgLoadsAtItsNativeSizeAndIsDrawn) {
+  const FlatSprite flat[] = {
+      {"packs/Public/sprites/White.svg", {255, 255, 255, 255}, 0},
+      {"packs/Public/sprites/Mask.svg", {0x4A, 0x3B, 0x52, 140}, 3},
+  };
+  std::size_t checked = 0;
+  for (const std::string& f : RelativeFiles(out_)) {
+    if (!f.ends_with(".svg")) continue;
+    SCOPED_TRACE(f);
+    ++checked;
+    const std::string svg = ReadAll(out_ / f);
+    const auto declared = DeclaredSize(svg);
+    ASSERT_TRUE(declared.has_value()) << "no width/height";
+    for (const char* banned :
+         {"<use", "<symbol", "<text", "<filter", "<mask", "<clipPath", "<style", "<image"}) {
+      EXPECT_EQ(svg.find(banned), std::string::npos) << banned;
+    }
+    const auto pic = Load(out_ / f);
+    ASSERT_TRUE(pic.has_value()) << IMG_GetError();
+    EXPECT_EQ(pic->size, *declared);
+
+    const auto* plain = std::find_if(std::begin(flat), std::end(flat),
+                                     [&](const FlatSprite& s) { return f == s.file; });
+    if (plain != std::end(flat)) {
+      for (const Rgba& c : pic->px) {
+        ASSERT_NEAR(c.r, plain->colour.r, plain->slack);
+        ASSERT_NEAR(c.g, plain->colour.g, plain->slack);
+        ASSERT_NEAR(c.b, plain->colour.b, plain->slack);
+        ASSERT_NEAR(c.a, plain->colour.a, plain->slack);
+      }
+      continue;
+    }
+    const Footprint fp = FootprintOf(*pic);
+    EXPECT_GT(fp.visible, pic->px.size() / 20) << "mostly empty";
+    EXPECT_GE(DistinctOpaqueColours(*pic), 2u);
+  }
+  EXPECT_GT(checked, 0u);
+}
+
+TEST_F(ArtgenOutput, IconPngIs256Square) {
+  const auto png = Load(out_ / std::string(content::kIconPng));
+  ASSERT_TRUE(png.has_value()) << IMG_GetError();
+  EXPECT_EQ(png->size, (Size{256, 256}));
+  const auto svg = Load(out_ / std::string(content::kIconSvg));
+  ASSERT_TRUE(svg.has_value());
+  ASSERT_EQ(svg->size, png->size);
+  // The PNG is the SVG as the app would draw it.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < png->px.size(); ++i) {
+    if (std::abs(png->px[i].a - svg->px[i].a) > 2) ++differing;
+  }
+  EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
+  using K = content::KitSprites;
+  const std::pair<std::string_view, std::string_view> pairs[] = {
+      {K::BACK, K::BACK_PRESSED},   {K::HOME, K::HOME_PRESSED}, {K::AGAIN, K::AGAIN_PRESSED},
+      {K::SHARE, K::SHARE_PRESSED}, {K::SAVE, K::SAVE_PRESSED}, {K::BUTTON, K::BUTTON_PRESSED},
+      {K::PANEL, K::PANEL_PRESSED},
+  };
+  for (const auto& [normal, pressed] : pairs) {
+    SCOPED_TRACE(std::string(normal));
+    const auto a = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, normal));
+    const auto b = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, pressed));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->size, b->size);
+    EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a->px.size(); ++i) {
+      const Rgba &p = a->px[i], &q = b->px[i];
+      if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
+    }
+    EXPECT_GT(differing, a->px.size() / 20);
+  }
+}
+
+// One case per character: its loops must play without jumping.
+class CharacterLoops : public ArtgenOutput, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CharacterLoops, FramesShareCanvasAndBaselineAndMove) {
+  const auto& art = content::kCharacterArt[static_cast<std::size_t>(GetParam())];
+  const auto portrait = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, art.portrait));
+  ASSERT_TRUE(portrait.has_value());
+  const Footprint still = FootprintOf(*portrait);
+  // A floating character may bob off the ground by this much; the others keep their feet.
+  constexpr int kMaxFloat = 12;
+  // Bob and squash together move the top of the head by at most this much.
+  constexpr int kMaxHeadTravel = 24;
+
+  const std::vector<std::string_view> idle(art.idle.begin(), art.idle.end());
+  const std::vector<std::string_view> talk(art.talk.begin(), art.talk.end());
+  for (const auto& loop : {idle, talk}) {
+    std::vector<Picture> frames;
+    int highest = still.lowestRow, lowest = 0;
+    for (std::string_view name : loop) {
+      SCOPED_TRACE(std::string(name));
+      auto pic = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, name));
+      ASSERT_TRUE(pic.has_value());
+      EXPECT_EQ(pic->size, portrait->size);
+      const Footprint fp = FootprintOf(*pic);
+      EXPECT_EQ(fp.lowestRow, still.lowestRow) << "the shadow left the ground";
+      EXPECT_LE(fp.lowestOpaqueRow, still.lowestOpaqueRow) << "sank below the ground";
+      EXPECT_GE(fp.lowestOpaqueRow, still.lowestOpaqueRow - kMaxFloat) << "jumped off the ground";
+      EXPECT_NEAR(fp.centreX, still.centreX, 8) << "the body slid sideways";
+      highest = std::min(highest, fp.topOpaqueRow);
+      lowest = std::max(lowest, fp.topOpaqueRow);
+      frames.push_back(std::move(*pic));
+    }
+    EXPECT_LE(lowest - highest, kMaxHeadTravel) << "the head jumps within the loop";
+    // Each step of the cycle, the last back to the first included, changes the picture.
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const Picture& a = frames[i];
+      const Picture& b = frames[(i + 1) % frames.size()];
+      if (a.size != b.size) continue;
+      std::size_t differing = 0;
+      for (std::size_t k = 0; k < a.px.size(); ++k) {
+        if (a.px[k].a != b.px[k].a || a.px[k].r != b.px[k].r) ++differing;
+      }
+      EXPECT_GT(differing, 50u) << loop[i] << " -> " << loop[(i + 1) % loop.size()];
+    }
+  }
+}
+
+std::string CharacterCaseName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const names[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
+  return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
+                         ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
+                         CharacterCaseName);
+
+}  // namespace
