@@ -225,7 +225,8 @@ Buffer Ball(SoundSet set) {
   Buffer y(Samples(kLoop), 0.0f);
   Rng rng(17);
   for (int h = 0; h < kHits; ++h) {
-    const double at = h * kLoop / kHits + 0.005 * rng.Bipolar() + kLoop;
+    // Half a step in, so the loop starts between two hits.
+    const double at = (h + 0.5) * kLoop / kHits + 0.005 * rng.Bipolar();
     const float vel = 0.5f + 0.5f * rng.Unit();
     const double pitch = 1800 + 800 * rng.Unit();
     Buffer hit(Samples(0.05));
@@ -393,7 +394,7 @@ Buffer Horse(SoundSet set) {
                            0.3f * n.Next(2500) * AttackDecay(t, 0.001, 0.03));
         }
       }
-      AddWrapped(y, hoof, Samples(stride + at));
+      AddWrapped(y, hoof, Samples(0.03 + stride + at));  // the loop starts between strides
     }
   }
   if (set == SoundSet::Google) SmoothLoop(y, 5000);

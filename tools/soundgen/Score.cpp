@@ -102,11 +102,14 @@ Buffer Score::Render(double reverbSeconds) const {
   const double secondsPerBeat = 60.0 / bpm_;
   Buffer dry(Samples(Beats() * secondsPerBeat), 0.0f);
   Buffer wet(dry.size(), 0.0f);
+  // The file starts a moment before the downbeat, so its first sample is not a note's
+  // attack but the quiet end of the previous bar.
+  const std::size_t preRoll = Samples(0.02);
   std::uint32_t index = 0;
   for (const Event& e : events_) {
     const Buffer note =
         RenderNote({e.inst, e.midi, e.beats * secondsPerBeat, e.velocity, seed_ * 7919u + ++index});
-    const std::size_t at = Samples(e.beat * secondsPerBeat);
+    const std::size_t at = preRoll + Samples(e.beat * secondsPerBeat);
     AddWrapped(dry, note, at);
     if (e.reverb > 0) AddWrapped(wet, note, at, e.reverb);
   }
