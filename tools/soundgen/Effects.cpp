@@ -672,7 +672,7 @@ Buffer Seven(SoundSet set) {
               50 + static_cast<std::uint32_t>(i));
     }
     // The referee's trill on the top note.
-    Buffer trill = RenderNote({Inst::Whistle, NoteMidi("G7") - 12, 0.45, 0.9f, 60});
+    Buffer trill = RenderNote({Inst::Whistle, NoteMidi("G7"), 0.45, 0.9f, 60});
     for (std::size_t i = 0; i < trill.size(); ++i) {
       trill[i] *= static_cast<float>(0.55 + 0.45 * std::sin(kTwoPi * 18 * Time(i)));
     }

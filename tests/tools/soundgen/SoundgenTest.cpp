@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -103,7 +104,9 @@ std::vector<Clip> ExpectedClips(const fs::path& assets) {
   return clips;
 }
 
-void PrintTo(const Clip& c, std::ostream* out) { *out << c.path; }
+void PrintTo(const Clip& c, std::ostream* out) {
+  *out << c.path;
+}
 
 struct Wav {
   bool ok = false;
