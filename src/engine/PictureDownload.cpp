@@ -1,0 +1,23 @@
+#include "engine/PictureDownload.h"
+
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+std::shared_ptr<HttpRequest> DownloadPicture(Http& http, const std::string& url,
+                                             std::function<void(std::shared_ptr<Sprite>)> onDone) {
+  return http.Get(url, [url, onDone = std::move(onDone)](const HttpResult& result) {
+    std::shared_ptr<Sprite> sprite;
+    if (!result.networkOk())
+      Log::Warning("picture download failed: " + url + ": " + result.error);
+    else if (!result.ok())
+      Log::Warning("picture download failed: " + url + ": status " + ToText(result.status));
+    else
+      sprite = Sprite::Decode(url, result.body);  // logs "not a picture: <url>"
+    if (onDone) onDone(std::move(sprite));
+  });
+}
+
+}  // namespace engine
