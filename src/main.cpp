@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 
-#include "content/EngineSample.h"
+#include "content/Content.h"
+#include "core/SingletonManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/World.h"
 
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dilly: %s\n", error.c_str());
     return 1;
   }
-  content::RegisterEngineSample(engine.GetWorld());
-  return engine.Run(content::kEngineSampleScene);
+  content::RegisterAll(engine.GetWorld(), engine.GetAssets());
+  SingletonManager::Bind(engine.GetWorld());
+  int code = engine.Run("Main");
+  SingletonManager::Reset();
+  return code;
 }

@@ -105,7 +105,7 @@ TEST(Draw, RadialOutlineFollowsTheRectangleEdge) {
 TEST(Draw, SampleRunWritesAScreenshotWithEveryPiece) {
   TempDir dir;
   std::string out = dir.File("out.png");
-  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --frames 5 --data-dir " + dir.Path() +
+  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --scene EngineSample --frames 5 --data-dir " + dir.Path() +
                     " --screenshot " + out + " --log-level warning";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   auto shot = Sprite::Load("out", out);

@@ -23,7 +23,7 @@ RunResult RunDilly(const TempDir& dir, const std::string& script) {
   std::string path = dir.File("s.txt");
   std::ofstream(path) << script;
   std::string out = dir.File("out.txt");
-  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --fixed-dt 0.033333 --seed 1 --data-dir " +
+  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --scene EngineSample --fixed-dt 0.033333 --seed 1 --data-dir " +
                     dir.Path() + " --script " + path + " > " + out + " 2>&1";
   int rc = std::system(cmd.c_str());
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(out).value_or("")};

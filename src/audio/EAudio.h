@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+enum class EAudio {
+  BUTTON = 0,
+  CHOOSE = 1,
+  CARD = 2,
+  SMOKE = 3,
+  RESULT = 4,
+  BGM_WELCOME = 5,
+  BGM_GAME01 = 6,
+  BGM_GAME02 = 7,
+  BGM_GAME03 = 8,
+  BGM_GAME04 = 9,
+  BGM_GAME05 = 10,
+  BGM_GAME06 = 11,
+  LUMO = 12,
+  ORANGE = 13,
+  CHESTNUT = 14,
+  PIG = 15,
+  SEVEN = 16,
+  BALL = 17,
+  BALL_OUT = 18,
+  BOARD = 19,
+  DART = 20,
+  DISH = 21,
+  EDIT = 22,
+  HORSE = 23,
+  RANDOM = 24,
+  REEL = 25,
+  RIGHT = 26,
+  START = 27,
+  WRONG = 28,
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#if __has_include("content/public/JsonManagerTemplate.h")
+#include "content/public/JsonManagerTemplate.h"
+#endif
+
+namespace engine {
+class Node;
+}
+
+namespace content {
+
+// Builders of the pack "Public" (one file each).
+engine::Node* BuildEventSystem(engine::Node& parent);
+engine::Node* BuildLayerManager(engine::Node& parent);
+engine::Node* BuildCanvasTool(engine::Node& parent);
+engine::Node* BuildCanvasBackground(engine::Node& parent);
+engine::Node* BuildNotification(engine::Node& parent);
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#include "core/DataManager.h"
+
+#include "core/EnumFactory.h"
+#include "core/PublicFunction.h"
+#include "core/UnitTestingDataForGame.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+#include "model/StringManager.h"
+
+namespace Model {
+
+DataManager::DataManager(engine::World& world, StringManager* strings, engine::Preferences* preferences)
+    : strings_(strings), preferences_(preferences) {
+  EPage page = EPageFactory().GetEPageBySceneName(world.ActiveSceneName());
+  if (!PublicFunction::IsGamePage(page)) return;
+  EGame game = PublicFunction::EPageToEGame(page);
+  SetInfo<EGame>(game);
+  if (auto* start = world.FindFirstObjectOfType<UnitTestingDataForGame>(true)) {
+    SetInfo<ECharacter>(start->GetECharacter());
+    SetInfo<int>(start->iOptionListIndex());
+    SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT);
+  }
+}
+
+void DataManager::SwitchLanguage(ELanguage language) {
+  ELanguage byName = ELanguage::CHINESE;
+  if (!EnumFromName(EnumName(language), byName)) byName = ELanguage::CHINESE;
+  if (strings_) strings_->SetLanguagePack(byName);
+}
+
+bool DataManager::IsFirstPlay() const {
+  return !preferences_ || preferences_->GetInt(firstPlayKey, 1) == 1;
+}
+
+void DataManager::SetIsFirstPlay(bool first) {
+  if (preferences_) preferences_->SetInt(firstPlayKey, first ? 1 : 0);
+}
+
+}  // namespace Model

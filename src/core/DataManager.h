@@ -1,0 +1,52 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <typeindex>
+
+#include "core/Enums.h"
+
+namespace engine {
+class Preferences;
+class World;
+}  // namespace engine
+
+namespace Model {
+
+class StringManager;
+
+// The information store: one value per type, carried between pages for one run. Only the
+// first-play flag lives on, in the preference store.
+class DataManager {
+ public:
+  static constexpr const char* firstPlayKey = "FirstPlayAPPKey";
+
+  // Looks at the scene active while it is built: a game scene opened directly takes its game,
+  // and its start-data object's character and list, into the store.
+  DataManager(engine::World& world, StringManager* strings, engine::Preferences* preferences);
+
+  template <typename T>
+  void SetInfo(T value) {
+    if constexpr (std::is_same_v<T, ELanguage>) SwitchLanguage(value);
+    m_DictInfo[std::type_index(typeid(T))] = value;
+  }
+
+  template <typename T>
+  T GetInfo() const {
+    auto it = m_DictInfo.find(std::type_index(typeid(T)));
+    if (it == m_DictInfo.end()) return T{};
+    return std::any_cast<T>(it->second);
+  }
+
+  bool IsFirstPlay() const;
+  void SetIsFirstPlay(bool first);
+
+ private:
+  void SwitchLanguage(ELanguage language);
+  std::map<std::type_index, std::any> m_DictInfo;
+  StringManager* strings_;
+  engine::Preferences* preferences_;
+};
+
+}  // namespace Model

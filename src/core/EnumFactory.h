@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Enums.h"
+
+namespace Controller {
+class GameController;
+}
+
+// Maps enumeration values to text keys and resource names; by default the member's name.
+template <typename T>
+class EnumFactory {
+ public:
+  virtual ~EnumFactory() = default;
+  virtual std::string GetStringKey(T value) { return EnumName(value); }
+  virtual std::string GetResourcePackName(T value) { return EnumName(value); }
+};
+
+class ECharacterFactory : public EnumFactory<ECharacter> {
+ public:
+  std::string GetStringKey(ECharacter value) override;
+  std::string GetStringKey(int index) { return GetStringKey(static_cast<ECharacter>(index)); }
+  std::string GetSpriteName(ECharacter value);
+};
+
+struct GameToolbarSpriteNames {
+  std::string g_Again, g_AgainLight, g_Home, g_HomeLight, g_Share, g_ShareLight;
+};
+
+struct OptionButtonSpriteNames {
+  std::string g_Confirm, g_ConfirmLight;
+};
+
+class EGameFactory : public EnumFactory<EGame> {
+ public:
+  std::string GetResourcePackName(EGame value) override { return EnumName(value); }
+  std::string GetGameDescriptionKey(EGame value);
+  std::unique_ptr<Controller::GameController> GetGameController(EGame value);
+  OptionButtonSpriteNames GetOptionButtonSpriteNames(EGame value);
+  GameToolbarSpriteNames GetGameToolbarSpriteNames(EGame value);
+};
+
+class ESheetNameFactory : public EnumFactory<ESheetName> {
+ public:
+  static constexpr const char* DEFAULT_SHEET_NAME = "DefaultQuestion";
+  static constexpr const char* UNLIMITED_SHEET_NAME = "Unlimited";
+  static constexpr const char* CHINESE = "Chinese";
+  static constexpr const char* AD = "Advertisement";
+  std::string GetSheetName(ESheetName value);
+  std::string GetSheetName(ELanguage value);
+};
+
+class ELanguageFactory : public EnumFactory<ELanguage> {
+ public:
+  std::string GetResourcePackName(ELanguage value) override;
+  std::string GetFileName(ELanguage value) { return GetResourcePackName(value) + ".json"; }
+};
+
+class EPageFactory : public EnumFactory<EPage> {
+ public:
+  std::string GetSceneName(EPage value);
+  std::string GetResourcePackName(EPage value) override;
+  EPage GetEPageBySceneName(const std::string& sceneName);
+};

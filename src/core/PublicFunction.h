@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Enums.h"
+
+namespace Model {
+
+class PublicFunction {
+ public:
+  static bool IsGamePage(EPage page);
+  static EPage EGameToEPage(EGame game);
+  static EGame EPageToEGame(EPage page);
+  // A uniformly shuffled order of 0..length-1 from a freshly seeded generator.
+  static std::vector<int> GetRandomListOrder(int length);
+};
+
+}  // namespace Model

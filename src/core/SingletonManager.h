@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/ConstClass.h"
+#include "core/DataManager.h"
+#include "core/LayerManager.h"
+#include "core/ResourcePack.h"
+#include "engine/Node.h"
+
+namespace engine {
+class World;
+class Canvas;
+class Template;
+class RectTransform;
+}  // namespace engine
+
+class IViewManager;
+class IAudioManager;
+class IUpdate;
+class Loader;
+class Internet;
+class UpdateManager;
+
+namespace Model {
+class StringManager;
+class QuestionBank;
+class IOManager;
+}  // namespace Model
+
+// The one registry: every service of the app, built on first use and kept for the run.
+class SingletonManager {
+ public:
+  struct TemplateNames {
+    static constexpr const char* CANVAS_EVENTSYSTEM = "EventSystem";
+    static constexpr const char* LAYER = "LayerManager";
+    static constexpr const char* SHEET = "JsonManager";
+    static constexpr const char* LOADER = "Canvas_Loading";
+  };
+
+  // The world the registry is built in (the app's, or a test's). Must be set before the
+  // first Instance().
+  static void Bind(engine::World& world);
+  static SingletonManager& Instance();
+  // The registry if it exists, else none (for code that runs while things are torn down).
+  static SingletonManager* TryInstance();
+  // Drops the registry (tests, shutdown); its objects under the persistent root are destroyed.
+  static void Reset();
+
+  ~SingletonManager();
+  SingletonManager(const SingletonManager&) = delete;
+  SingletonManager& operator=(const SingletonManager&) = delete;
+
+  engine::World& World() const { return *world_; }
+  engine::Node* DontDestoryRoot() const { return root_.Get(); }
+  engine::RectTransform* DontDestoryRootTransform() const;
+  Model::ResourceManager* ResourceManager() const { return resources_.get(); }
+  ResourcePack* m_PublicPack() const { return publicPack_; }
+  ::IViewManager* IViewManager();
+  ::IAudioManager* IAudioManager() const { return audio_.get(); }
+  ::ILayerManager* ILayerManager();
+  ::IUpdate* IUpdate();
+  ::Internet* Internet() const { return internet_.get(); }
+  Model::QuestionBank* QuestionBank() const { return questions_.get(); }
+  Model::StringManager* StringManager() const { return strings_.get(); }
+  Model::DataManager* DataManager() const { return data_.get(); }
+  Model::IOManager* IOManager() const { return io_.get(); }
+  ::Loader* Loader() const { return loader_.Get(); }
+
+  std::shared_ptr<engine::Template> GetObject(const std::string& name);
+  engine::Node* InstantiateObject(const std::shared_ptr<engine::Template>& tpl);
+  Model::LayerManager* GetViewManager();
+  void SetLoader(engine::Canvas* canvas);
+
+  // Lets services that are made elsewhere (audio) take their place in the registry.
+  void SetAudioManager(std::shared_ptr<::IAudioManager> audio) { audio_ = std::move(audio); }
+
+ private:
+  explicit SingletonManager(engine::World& world);
+  void Build();
+
+  engine::World* world_;
+  engine::Ref<engine::Node> root_;
+  std::unique_ptr<Model::ResourceManager> resources_;
+  ResourcePack* publicPack_ = nullptr;
+  std::shared_ptr<::IViewManager> viewManager_;
+  std::shared_ptr<::IAudioManager> audio_;
+  engine::Ref<Model::LayerManager> layerManager_;
+  engine::Ref<UpdateManager> update_;
+  std::shared_ptr<::Internet> internet_;
+  std::shared_ptr<Model::QuestionBank> questions_;
+  std::unique_ptr<Model::StringManager> strings_;
+  std::unique_ptr<Model::DataManager> data_;
+  std::shared_ptr<Model::IOManager> io_;
+  engine::Ref<::Loader> loader_;
+};

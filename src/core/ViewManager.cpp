@@ -1,0 +1,173 @@
+#include "core/ViewManager.h"
+
+#include <climits>
+
+#include "core/LayerManager.h"
+#include "core/SingletonManager.h"
+#include "core/ViewBehavior.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "game/framework/NotificationView.h"
+#if __has_include("model/QuestionBank.h")
+#include "model/QuestionBank.h"
+#define DILLY_HAS_BANK 1
+#endif
+
+namespace Controller {
+
+ViewManager::ViewManager() {
+  SingletonManager& reg = SingletonManager::Instance();
+  m_PublicPack = reg.ResourceManager()->GetResourcePack(ResourceName::GAME_PUBLIC_PACK);
+  InitTool();
+  m_ISceneProcess = PageFactory::Create(EProcess::SCENE);
+}
+
+void ViewManager::InitTool() {
+  SingletonManager& reg = SingletonManager::Instance();
+  engine::Node* tool = reg.InstantiateObject(reg.GetObject(TemplateNames::CANVAS_TOOl));
+  engine::Node* holder = tool ? tool->Find("NotificationCanvas") : nullptr;
+  if (tool && !holder) holder = tool;
+  if (holder) m_NotificationCanvasTransform = holder->Handle();
+}
+
+void ViewManager::InitBG() {
+  SingletonManager& reg = SingletonManager::Instance();
+  engine::Node* bg = reg.InstantiateObject(reg.GetObject(TemplateNames::CANVAS_BACKGROUND));
+  if (!bg) return;
+  auto* manager = bg->GetComponentInChildren<BackgroundManager>(true);
+  m_BackGround = manager ? manager->BackGround() : nullptr;
+  if (m_BackGround) backgroundNode_ = m_BackGround->GetNode().Handle();
+}
+
+engine::Image* ViewManager::BackGround() const { return backgroundNode_ ? m_BackGround : nullptr; }
+
+void ViewManager::SetCurrentView(View::ViewBehavior* view) {
+  currentView_ = view ? view->Handle<View::ViewBehavior>() : engine::Ref<View::ViewBehavior>();
+  currentProcess_ = view ? view->Process() : nullptr;
+}
+
+std::shared_ptr<IChangePage> ViewManager::ProcessOfCurrentView() {
+  // Shared, so the option page's process still answers after its scene is unloaded.
+  if (View::ViewBehavior* view = CurrentView()) currentProcess_ = view->Process();
+  return currentProcess_;
+}
+
+View::ViewBehavior* ViewManager::CurrentView() const { return currentView_.Get(); }
+
+void ViewManager::SetGameResult(const std::string& result, bool sound) {
+  if (IGameNotification* n = GetGameNotifaication()) n->CallAnnounce(result, sound);
+  else engine::Log::Warning("no result announcement to show: " + result);
+}
+
+void ViewManager::ChangeBackGround(std::shared_ptr<engine::Sprite> picture) {
+  if (!BackGround()) InitBG();
+  engine::Image* bg = BackGround();
+  if (!bg) return;
+  if (!picture) {
+    bg->GetNode().SetActive(false);
+    return;
+  }
+  bg->GetNode().SetActive(true);
+  bg->SetSprite(picture);
+  bg->SetNativeSize();
+}
+
+void ViewManager::Splash() {
+  ChangeBackGround(m_PublicPack ? m_PublicPack->GetSprite(TemplateNames::SPLASH) : nullptr);
+}
+
+IToolbar* ViewManager::GetToolbar() {
+  if (toolbarNode_ && ToolbarInstance) return ToolbarInstance;
+  ToolbarInstance = nullptr;
+  engine::Node* holder = m_NotificationCanvasTransform.Get();
+  auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::TOOLBAR) : nullptr;
+  if (!holder || !tpl) return nullptr;
+  engine::Node* node = tpl->Instantiate(*holder);
+  if (!node) return nullptr;
+  for (const auto& c : node->Components())
+    if (auto* t = dynamic_cast<IToolbar*>(c.get())) ToolbarInstance = t;
+  if (!ToolbarInstance) return nullptr;
+  toolbarNode_ = node->Handle();
+  ToolbarInstance->SetButton([this](EToolBar command) { SetToolbarCommand(command); });
+  return ToolbarInstance;
+}
+
+View::NotificationView* ViewManager::GetNotification() {
+  if (auto* n = m_Notification.Get()) return n;
+  engine::Node* holder = m_NotificationCanvasTransform.Get();
+  auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::NOTIFICATION) : nullptr;
+  if (!holder || !tpl) return nullptr;
+  engine::Node* node = tpl->Instantiate(*holder);
+  auto* view = node ? node->GetComponentInChildren<View::NotificationView>(true) : nullptr;
+  if (view) m_Notification = view->Handle<View::NotificationView>();
+  return view;
+}
+
+IInputNotification* ViewManager::GetInputNotification() {
+  return dynamic_cast<IInputNotification*>(GetNotification());
+}
+
+IGameNotification* ViewManager::GetGameNotifaication() {
+  return dynamic_cast<IGameNotification*>(GetNotification());
+}
+
+ICellphoneNotification* ViewManager::GetCellphoneNotification() { return GetNotification(); }
+
+std::vector<std::string> ViewManager::GetOption() {
+#ifdef DILLY_HAS_BANK
+  SingletonManager& reg = SingletonManager::Instance();
+  int index = reg.DataManager()->GetInfo<int>();
+  if (!reg.QuestionBank()) return {};
+  return reg.QuestionBank()->GetListOptions(index, INT_MAX);
+#else
+  return {};
+#endif
+}
+
+ResourcePack* ViewManager::GetResource(const std::string& name) {
+  return SingletonManager::Instance().ResourceManager()->GetResourcePack(name);
+}
+
+EPage ViewManager::GetNextPage(bool next, IChangePage& process, EPage current) {
+  return next ? process.NextPage(current) : process.LastPage(current);
+}
+
+bool ViewManager::PageAction(IChangePage& process, EPage current, EPage target) {
+  if (target == current || !process.IsProcessable(target)) return false;
+  process.GoPage(target);
+  return true;
+}
+
+bool ViewManager::PageAction(bool next, IChangePage& process, EPage current) {
+  return PageAction(process, current, GetNextPage(next, process, current));
+}
+
+void ViewManager::GoNextPage(bool next) {
+  EPage current = GetInformation<EPage>();
+  if (PageAction(*m_ISceneProcess, current, GetNextPage(next, *m_ISceneProcess, current))) return;
+  std::shared_ptr<IChangePage> process = ProcessOfCurrentView();
+  if (!ProcessExecutable(process)) return;
+  PageAction(*process, current, GetNextPage(next, *process, current));
+}
+
+void ViewManager::GoTargetPage(EPage page) {
+  EPage current = GetInformation<EPage>();
+  if (PageAction(*m_ISceneProcess, current, page)) return;
+  std::shared_ptr<IChangePage> process = ProcessOfCurrentView();
+  if (!ProcessExecutable(process)) return;
+  PageAction(*process, current, page);
+}
+
+void ViewManager::SetToolbarCommand(EToolBar command) {
+  switch (command) {
+    case EToolBar::BACK: GoNextPage(false); break;
+    case EToolBar::NEXT:
+    case EToolBar::HOME: GoNextPage(true); break;
+    case EToolBar::AGAIN:
+      if (View::ViewBehavior* view = CurrentView()) view->Restart();
+      break;
+    case EToolBar::SHARE: engine::Log::Info("sharing is not available yet"); break;
+  }
+}
+
+}  // namespace Controller
