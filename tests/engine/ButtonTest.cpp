@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/Kit.h"
 #include "engine/Button.h"
 #include "engine/World.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -141,6 +143,45 @@ TEST(ButtonSubclass, OnClickHookRunsBeforeTheListeners) {
   button->OnPointerClick(e);
   EXPECT_EQ(button->hooked, 1);
   EXPECT_EQ(seenHook, 1);
+}
+
+TEST(ButtonEvents, TapsThroughTheEventSystem) {
+  testing_support::TestWorld tw;
+  Node::Create(tw.world, "EventSystem")->AddComponent<engine::EventSystem>();
+  Node* canvas = content::MakeCanvas(tw.world, "Canvas", 0);
+  auto normal = Sprite::CreateBlank("normal", 2, 2);
+  auto pressed = Sprite::CreateBlank("pressed", 2, 2);
+  Image* image =
+      content::MakeImage(*canvas, "Button", content::Place::Center({0, 0}, {200, 80}), normal);
+  auto* button = image->GetNode().AddComponent<Button>();
+  button->SetPressedSprite(pressed);
+  int clicks = 0;
+  button->AddListener([&] { ++clicks; });
+  tw.Frame();
+
+  tw.input.InjectPointerDown({360, 640});
+  tw.Frame();
+  EXPECT_EQ(image->GetSprite(), pressed);
+  tw.input.InjectPointerUp({362, 641});
+  tw.Frame();
+  EXPECT_EQ(image->GetSprite(), normal);
+  EXPECT_EQ(clicks, 1);
+
+  // Released off the button: no click.
+  tw.input.InjectPointerDown({360, 640});
+  tw.Frame();
+  tw.input.InjectPointerUp({360, 300});
+  tw.Frame();
+  EXPECT_EQ(image->GetSprite(), normal);
+  EXPECT_EQ(clicks, 1);
+
+  button->SetInteractable(false);
+  tw.input.InjectPointerDown({360, 640});
+  tw.Frame();
+  EXPECT_EQ(image->GetSprite(), normal);
+  tw.input.InjectPointerUp({360, 640});
+  tw.Frame();
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

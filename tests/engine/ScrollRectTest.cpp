@@ -3,9 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "content/Kit.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/InputField.h"
 #include "engine/ScrollRect.h"
 #include "engine/World.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -248,6 +253,99 @@ TEST(ScrollRect, SubclassKeepingItsContentInPlaceStillCoastsSmoothly) {
   s.Press({0, 0});
   s.BeginDrag({0, 10});
   EXPECT_NEAR(s.scroll->asked.back(), std::fmod(a[a.size() - 2], 100.0f) + 10, 1e-3);
+}
+
+// The same view built for the event system: a field and a button in the content, and
+// touches injected as input.
+struct ScrollScene {
+  testing_support::TestWorld tw;
+  Node* content;
+  ScrollRect* scroll;
+  engine::InputField* field;
+  engine::Button* button;
+  engine::Image* buttonImage;
+  std::shared_ptr<engine::Sprite> pressed = engine::Sprite::CreateBlank("pressed", 2, 2);
+  int clicks = 0;
+  static constexpr Vec2 kField{360, 790};
+  static constexpr Vec2 kButton{360, 690};
+
+  ScrollScene() {
+    Node::Create(tw.world, "EventSystem")->AddComponent<engine::EventSystem>();
+    Node* canvas = content::MakeCanvas(tw.world, "Canvas", 0);
+    auto* view = content::MakeImage(*canvas, "Viewport", content::Place::Center({0, 0}, {300, 400}),
+                                    nullptr);
+    content = content::MakeNode(view->GetNode(), "Content",
+                                {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {300, 1000}});
+    scroll = view->GetNode().AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    auto* fieldBg = content::MakeImage(*content, "Field",
+                                       content::Place::At({0.5f, 1}, {0, -50}, {280, 60}), nullptr);
+    content::MakeText(fieldBg->GetNode(), "Text", content::Place::Stretch(), "", 28);
+    field = fieldBg->GetNode().AddComponent<engine::InputField>();
+    buttonImage = content::MakeImage(*content, "Button",
+                                     content::Place::At({0.5f, 1}, {0, -150}, {280, 60}), nullptr);
+    button = buttonImage->GetNode().AddComponent<engine::Button>();
+    button->SetPressedSprite(pressed);
+    button->AddListener([this] { ++clicks; });
+    tw.Frame();
+  }
+  float Y() const { return content->Transform().anchoredPosition().y; }
+  void Down(Vec2 p) {
+    tw.input.InjectPointerDown(p);
+    tw.Frame();
+  }
+  void Move(Vec2 p) {
+    tw.input.InjectPointerMove(p);
+    tw.Frame();
+  }
+  void Up(Vec2 p) {
+    tw.input.InjectPointerUp(p);
+    tw.Frame();
+  }
+};
+
+TEST(ScrollRectEvents, DragStartedOnAFieldScrollsTheViewAndATapFocusesIt) {
+  ScrollScene s;
+  s.scroll->SetInertia(false);
+  s.Down(ScrollScene::kField);
+  s.Move(ScrollScene::kField + Vec2{0, 20});
+  s.Move(ScrollScene::kField + Vec2{0, 60});
+  s.Up(ScrollScene::kField + Vec2{0, 60});
+  EXPECT_FLOAT_EQ(s.Y(), 60);
+  EXPECT_FALSE(s.field->IsFocused());
+
+  Vec2 fieldNow = ScrollScene::kField + Vec2{0, 60};
+  s.Down(fieldNow);
+  s.Up(fieldNow);
+  EXPECT_TRUE(s.field->IsFocused());
+  EXPECT_FLOAT_EQ(s.Y(), 60);
+}
+
+TEST(ScrollRectEvents, DragStartedOnAButtonScrollsWithoutClicking) {
+  ScrollScene s;
+  s.Down(ScrollScene::kButton);
+  EXPECT_EQ(s.buttonImage->GetSprite(), s.pressed);
+  s.Move(ScrollScene::kButton + Vec2{0, 30});
+  EXPECT_EQ(s.buttonImage->GetSprite(), nullptr);  // let go once the drag began
+  s.Move(ScrollScene::kButton + Vec2{0, 100});
+  s.Up(ScrollScene::kButton + Vec2{0, 100});
+  EXPECT_EQ(s.clicks, 0);
+  EXPECT_GE(s.Y(), 100);  // and coasting on
+
+  s.scroll->StopMovement();
+  Vec2 buttonNow{ScrollScene::kButton.x, ScrollScene::kButton.y + s.Y()};
+  s.Down(buttonNow);
+  s.Up(buttonNow);
+  EXPECT_EQ(s.clicks, 1);
+}
+
+TEST(ScrollRectEvents, WheelOverTheViewScrollsIt) {
+  ScrollScene s;
+  s.tw.input.InjectPointerMove({360, 600});
+  s.tw.input.InjectWheel(-1);
+  s.tw.Frame();
+  EXPECT_FLOAT_EQ(s.Y(), 40);
 }
 
 }  // namespace
