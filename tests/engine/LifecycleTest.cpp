@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Asset.h"
@@ -116,8 +117,9 @@ TEST(Lifecycle, ObjectsMadeAndDestroyedDuringAFrame) {
   world.Step();
   log.clear();
   // During an update: make a node, destroy another that updates later in the same pass.
+  bool once = false;
   probe->onUpdate = [&](Probe& self) {
-    self.onUpdate = nullptr;
+    if (std::exchange(once, true)) return;
     Node* made = Node::Create(self.GetWorld(), "made");
     made->AddComponent<Probe>(log, "made");
     victim->Destroy();

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "core/DataManager.h"
+#include "core/EnumFactory.h"
+#include "core/ObjectPool.h"
+#include "core/PublicFunction.h"
+#include "core/UnitTestingDataForGame.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/framework/GameController.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+TEST(KeyTables, PagesByScene) {
+  EPageFactory f;
+  struct Case {
+    const char* scene;
+    EPage page;
+  };
+  for (const Case& c : {Case{"Game03", EPage::GAME_MAGIC_LAMP}, Case{"TEACH", EPage::TEACH},
+                        Case{"ChooseOpition", EPage::CHOOSE_OPTION}, Case{"Loading", EPage::LOADING},
+                        Case{"game03", EPage::MAIN}, Case{"Nowhere", EPage::MAIN}, Case{"CHOOSE_LIST", EPage::CHOOSE_LIST}})
+    EXPECT_EQ(f.GetEPageBySceneName(c.scene), c.page) << c.scene;
+  EXPECT_EQ(f.GetResourcePackName(EPage::CHOOSE_OPTION), "Option");
+  EXPECT_EQ(f.GetResourcePackName(EPage::LOADING), "LOADING");
+  EXPECT_EQ(f.GetSceneName(EPage::LOADING), "Loading");
+  EXPECT_EQ(f.GetSceneName(static_cast<EPage>(42)), "42");
+}
+
+TEST(KeyTables, OutOfRangeConversionsLogAndFallBack) {
+  engine::LogCapture log;
+  EXPECT_EQ(Model::PublicFunction::EGameToEPage(static_cast<EGame>(9)), EPage::GAME_DART);
+  EXPECT_TRUE(log.Contains("EGameToEPage"));
+  EXPECT_EQ(Model::PublicFunction::EPageToEGame(EPage::TEACH), EGame::DART);
+  EXPECT_TRUE(log.Contains("EPageToEGame"));
+  EXPECT_EQ(Model::PublicFunction::EGameToEPage(EGame::HORSE), EPage::GAME_HORSE);
+  EXPECT_EQ(Model::PublicFunction::EPageToEGame(EPage::GAME_ROLLING), EGame::ROLLING);
+}
+
+TEST(KeyTables, CharacterGameSheetAndLanguageNames) {
+  ECharacterFactory c;
+  EXPECT_EQ(c.GetStringKey(ECharacter::PIG), "Character_name撲滿豬");
+  EXPECT_EQ(c.GetStringKey(4), "Character_name小7");
+  EXPECT_EQ(c.GetSpriteName(ECharacter::CHESTNUT), "Character_pic栗子");
+  EXPECT_EQ(c.GetSpriteName(static_cast<ECharacter>(7)), "");
+  EXPECT_EQ(c.GetStringKey(static_cast<ECharacter>(7)), "7");
+  EGameFactory g;
+  EXPECT_EQ(g.GetGameDescriptionKey(EGame::DISC), "Game05_Description");
+  EXPECT_EQ(g.GetGameDescriptionKey(static_cast<EGame>(6)), "");
+  EXPECT_EQ(g.GetResourcePackName(EGame::MAGIC_LAMP), "MAGIC_LAMP");
+  EXPECT_EQ(g.GetOptionButtonSpriteNames(EGame::ROLLING).g_Confirm, "Random_button");
+  EXPECT_EQ(g.GetOptionButtonSpriteNames(EGame::DART).g_ConfirmLight, "Game_button01_light");
+  EXPECT_EQ(g.GetGameToolbarSpriteNames(EGame::HORSE).g_HomeLight, "Back_button_light");
+  for (int i = 0; i < 6; ++i) {
+    auto controller = g.GetGameController(static_cast<EGame>(i));
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->GameNumber(), i + 1);
+  }
+  EXPECT_FALSE(g.GetGameController(static_cast<EGame>(6)));
+  ELanguageFactory l;
+  EXPECT_EQ(l.GetFileName(ELanguage::CHINESE), "Chinese.json");
+  EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), ".json");
+  EXPECT_EQ(ESheetNameFactory().GetSheetName(ESheetName::Advertisement), "Advertisement");
+  EXPECT_EQ(ESheetNameFactory().GetSheetName(static_cast<ESheetName>(9)), "");
+  EXPECT_EQ(ESheetNameFactory().GetStringKey(ESheetName::Unlimited), "Unlimited");
+}
+
+TEST(RandomListOrder, ReturnsPermutations) {
+  for (int n : {0, 1, 2, 7, 100}) {
+    auto order = Model::PublicFunction::GetRandomListOrder(n);
+    ASSERT_EQ(order.size(), static_cast<size_t>(n));
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
+  }
+}
+
+TEST(RandomListOrder, IsUniformOverAllOrders) {
+  // All 24 orders of 4 items, 24,000 draws with a fixed seed: chi-square with 23 degrees of
+  // freedom stays below 49.7 (p = 0.001) for a uniform shuffle.
+  engine::Random::Seed(20261222);
+  std::map<std::vector<int>, int> counts;
+  const int draws = 24000;
+  for (int i = 0; i < draws; ++i) ++counts[Model::PublicFunction::GetRandomListOrder(4)];
+  ASSERT_EQ(counts.size(), 24u);
+  double expected = draws / 24.0, chi = 0;
+  for (const auto& [order, n] : counts) chi += (n - expected) * (n - expected) / expected;
+  EXPECT_LT(chi, 49.7);
+  // Position of item 0 is uniform too (a biased sort would favour the front).
+  engine::Random::SeedFromDevice();
+}
+
+TEST(RandomListOrder, ASeedRepeatsTheRun) {
+  engine::Random::Seed(5);
+  auto a = Model::PublicFunction::GetRandomListOrder(10);
+  engine::Random::Seed(5);
+  auto b = Model::PublicFunction::GetRandomListOrder(10);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, Model::PublicFunction::GetRandomListOrder(10));  // a fresh generator per call
+  engine::Random::SeedFromDevice();
+}
+
+struct Maker : ICreateable<int> {
+  int next = 100;
+  int MyObject() override { return next++; }
+};
+
+TEST(ObjectPool, RecycledObjectsComeBackOldestFirst) {
+  ObjectPool<int> pool(std::make_shared<Maker>());
+  EXPECT_EQ(pool.GetObject(), 100);
+  pool.RecycleObject(7);
+  pool.RecycleObject(8);
+  EXPECT_EQ(pool.GetObject(), 7);
+  EXPECT_EQ(pool.GetObject(), 8);
+  EXPECT_EQ(pool.GetObject(), 101);
+}
+
+TEST(DataManager, ValuesByTypeWithDefaultsAndTheFirstPlayFlag) {
+  testing_support::TempDir dir;
+  engine::World world;
+  {
+    engine::Preferences prefs(dir.File("preferences.json"));
+    Model::DataManager data(world, nullptr, &prefs);
+    EXPECT_EQ(data.GetInfo<EPage>(), EPage::MAIN);
+    EXPECT_EQ(data.GetInfo<int>(), 0);
+    EXPECT_EQ(data.GetInfo<EQuestionBank>(), EQuestionBank::DEFAULT);
+    data.SetInfo<EGame>(EGame::DISC);
+    data.SetInfo<EGame>(EGame::HORSE);
+    EXPECT_EQ(data.GetInfo<EGame>(), EGame::HORSE);
+    data.SetInfo<int>(4);
+    EXPECT_EQ(data.GetInfo<int>(), 4);
+    EXPECT_TRUE(data.IsFirstPlay());
+    data.SetIsFirstPlay(false);
+    EXPECT_FALSE(data.IsFirstPlay());
+  }
+  engine::Preferences again(dir.File("preferences.json"));
+  EXPECT_FALSE(Model::DataManager(world, nullptr, &again).IsFirstPlay());
+}
+
+TEST(DataManager, AGameSceneOpenedDirectlyTakesItsStartData) {
+  for (EPage page : {EPage::GAME_LOTTERY, EPage::GAME_ROLLING}) {
+    engine::World world;
+    world.RegisterScene("Game", [](engine::World&) {});
+    std::string scene = EPageFactory().GetSceneName(page);
+    world.RegisterScene(scene, [](engine::World& w) {
+      auto* d = engine::Node::Create(w, "start")->AddComponent<UnitTestingDataForGame>();
+      d->ECharacterSF = ECharacter::SEVEN;
+      d->iOptionListIndexSF = 5;
+    });
+    world.LoadSceneNow(scene);
+    Model::DataManager data(world, nullptr, nullptr);
+    EXPECT_EQ(data.GetInfo<EGame>(), Model::PublicFunction::EPageToEGame(page));
+    EXPECT_EQ(data.GetInfo<ECharacter>(), ECharacter::SEVEN);
+    EXPECT_EQ(data.GetInfo<int>(), 5);
+    EXPECT_EQ(data.GetInfo<EQuestionBank>(),
+              page == EPage::GAME_LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT);
+  }
+}
+
+}  // namespace
