@@ -109,9 +109,9 @@ class AudioFixture : public ::testing::Test {
   engine::World world;  // after the service: players go first
 };
 
-using SilentAudioTest = AudioFixture;
+using AudioSilentTest = AudioFixture;
 
-TEST_F(SilentAudioTest, KeepsEachClipsTimeInUnscaledWorldTime) {
+TEST_F(AudioSilentTest, KeepsEachClipsTimeInUnscaledWorldTime) {
   AddWav("Half", 0.5f);
   auto clip = Load("Half");
   ASSERT_TRUE(clip);
@@ -147,7 +147,7 @@ TEST_F(SilentAudioTest, KeepsEachClipsTimeInUnscaledWorldTime) {
   }
 }
 
-TEST_F(SilentAudioTest, StopEndsALoopAndPlayStartsOver) {
+TEST_F(AudioSilentTest, StopEndsALoopAndPlayStartsOver) {
   AddWav("Loop", 1.0f);
   auto* source = Source();
   source->SetClip(Load("Loop"));
@@ -169,7 +169,7 @@ TEST_F(SilentAudioTest, StopEndsALoopAndPlayStartsOver) {
   EXPECT_NEAR(source->Time(), 3 * kDt, 1e-3);
 }
 
-TEST_F(SilentAudioTest, PlayOneShotPlaysOnceAndKeepsTheClip) {
+TEST_F(AudioSilentTest, PlayOneShotPlaysOnceAndKeepsTheClip) {
   AddWav("Music", 2.0f);
   AddWav("Effect", 0.2f);
   auto music = Load("Music");
@@ -185,7 +185,7 @@ TEST_F(SilentAudioTest, PlayOneShotPlaysOnceAndKeepsTheClip) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(SilentAudioTest, HiddenOrDisabledPlayersAreSilent) {
+TEST_F(AudioSilentTest, HiddenOrDisabledPlayersAreSilent) {
   AddWav("Long", 5.0f);
   auto* source = Source();
   source->SetClip(Load("Long"));
@@ -200,7 +200,7 @@ TEST_F(SilentAudioTest, HiddenOrDisabledPlayersAreSilent) {
   EXPECT_TRUE(log.Contains("inactive audio player"));
 }
 
-TEST_F(SilentAudioTest, MissingClipIsLoggedByNameAndPlaysNothing) {
+TEST_F(AudioSilentTest, MissingClipIsLoggedByNameAndPlaysNothing) {
   AddWav("Real", 3.0f);
   auto* source = Source();
   source->SetClip(Load("Real"));
@@ -222,7 +222,7 @@ TEST_F(SilentAudioTest, MissingClipIsLoggedByNameAndPlaysNothing) {
   EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(SilentAudioTest, CorruptFilesAreLoggedAndGiveNoClip) {
+TEST_F(AudioSilentTest, CorruptFilesAreLoggedAndGiveNoClip) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -247,7 +247,7 @@ TEST_F(SilentAudioTest, CorruptFilesAreLoggedAndGiveNoClip) {
   }
 }
 
-TEST_F(SilentAudioTest, NamesWithSpacesAndChineseLoadExactly) {
+TEST_F(AudioSilentTest, NamesWithSpacesAndChineseLoadExactly) {
   AddWav("Character_栗子 sound effect", 0.75f);
   auto clip = Load("Character_栗子 sound effect");
   ASSERT_TRUE(clip);
@@ -259,14 +259,14 @@ TEST_F(SilentAudioTest, NamesWithSpacesAndChineseLoadExactly) {
   EXPECT_FALSE(Load("Character_栗子sound effect"));
 }
 
-TEST_F(SilentAudioTest, OggLengthIsReadFromItsHeaders) {
+TEST_F(AudioSilentTest, OggLengthIsReadFromItsHeaders) {
   AddClip("Bgm1.ogg", OggBytes(22050, 33075));
   auto clip = Load("Bgm1");
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->Duration(), 1.5f, 1e-4);
 }
 
-TEST_F(SilentAudioTest, DestroyedPlayersGiveTheirVoiceBack) {
+TEST_F(AudioSilentTest, DestroyedPlayersGiveTheirVoiceBack) {
   AddWav("Long", 5.0f);
   auto clip = Load("Long");
   ASSERT_TRUE(clip);
@@ -323,15 +323,15 @@ TEST(AudioServiceTest, MuteHeadlessAndAMissingDeviceAreSilent) {
   EXPECT_EQ(log.Count("no audio device"), 1);
 }
 
-class MixerAudioTest : public AudioFixture {
+class AudioMixerTest : public AudioFixture {
  protected:
-  MixerAudioTest() : AudioFixture({}) {}
+  AudioMixerTest() : AudioFixture({}) {}
   void SetUp() override {
     if (audio.Silent()) GTEST_SKIP() << "no audio device opens here, not even SDL's dummy driver";
   }
 };
 
-TEST_F(MixerAudioTest, PlaysOnOneChannelPerPlayer) {
+TEST_F(AudioMixerTest, PlaysOnOneChannelPerPlayer) {
   AddWav("Long", 3.0f);
   AddWav("Blip", 0.05f);
   auto longClip = Load("Long");
