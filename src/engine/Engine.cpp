@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/Assets.h"
+#include "engine/Clipboard.h"
+#include "engine/Http.h"
 #include "engine/Fonts.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
@@ -92,6 +94,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 
 Engine::~Engine() {
   world_.reset();
+  http_.reset();
+  clipboard_.reset();
   input_.reset();
   preferences_.reset();
   fonts_.reset();
@@ -159,6 +163,11 @@ bool Engine::Init(std::string& error) {
   world_->SetFixedDeltaTime(options_.fixedDt);
   world_->SetService<Engine>(this);
   world_->SetService<Renderer>(renderer_.get());
+  clipboard_ = std::make_unique<Clipboard>();
+  world_->SetService<Clipboard>(clipboard_.get());
+  http_ = std::make_unique<Http>();
+  world_->SetService<Http>(http_.get());
+  world_->AddFrameHook(FramePhase::Network, [this]() { http_->Poll(); });
   lastTicks_ = SDL_GetPerformanceCounter();
   return true;
 }

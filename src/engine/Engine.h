@@ -17,6 +17,8 @@ class Fonts;
 class Input;
 class Preferences;
 class Renderer;
+class Clipboard;
+class Http;
 struct Paths;
 
 struct EngineOptions {
@@ -89,6 +91,8 @@ class Engine {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<Http> http_;
   std::unique_ptr<World> world_;
   bool sdlStarted_ = false;
   bool quit_ = false;

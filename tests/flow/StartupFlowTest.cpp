@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Preferences.h"
+#include "support/RunApp.h"
+
+using testing_support::RunAppScript;
+using testing_support::TempDir;
+
+namespace {
+
+TEST(StartupFlow, FirstRunShowsTheTutorialAndALaterRunTheCharacters) {
+  TempDir work;
+  std::string data = work.File("data");
+  auto first = RunAppScript(work, data, "wait 0.3\nexpect scene TEACH\nexpect text \"TEACH\"\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  // Closing the tutorial clears the first-play flag, as the tutorial page will do.
+  {
+    engine::Preferences prefs(data + "/preferences.json");
+    EXPECT_EQ(prefs.GetInt("FirstPlayAPPKey", 1), 1);
+    prefs.SetInt("FirstPlayAPPKey", 0);
+  }
+  auto second = RunAppScript(work, data, "wait 0.3\nexpect scene ChooseCharacters\n");
+  EXPECT_EQ(second.status, 0) << second.output;
+  auto wrong = RunAppScript(work, data, "wait 0.3\nexpect scene TEACH\n");
+  EXPECT_EQ(wrong.status, 1);
+}
+
+TEST(StartupFlow, AGameSceneOpensDirectly) {
+  TempDir work;
+  auto run = RunAppScript(work, work.File("data"), "wait 0.2\nexpect scene Game01\nexpect text \"Game01\"\n",
+                          "--scene Game01");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/Files.h"
+#include "support/TestWorld.h"
+
+namespace testing_support {
+
+struct AppRun {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the real app headless on a script, with the given data folder and extra arguments.
+inline AppRun RunAppScript(const TempDir& work, const std::string& dataDir, const std::string& script,
+                           const std::string& extra = "") {
+  std::string scriptPath = work.File("script.txt");
+  std::ofstream(scriptPath) << script;
+  std::string out = work.File("run-output.txt");
+  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --fixed-dt 0.033333 --seed 7 --data-dir " +
+                    dataDir + " --script " + scriptPath + " " + extra + " > " + out + " 2>&1";
+  int rc = std::system(cmd.c_str());
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, engine::ReadFile(out).value_or("")};
+}
+
+}  // namespace testing_support
