@@ -1,0 +1,102 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/tween/TweenDriver.h"
+
+namespace engine::tween {
+
+Tween::Tween(float duration) : duration_(std::max(duration, kMinDuration)) {}
+
+Tween& Tween::SetEffect(EffectCurve, const Quat&) {
+  return *this;
+}
+
+std::string Tween::Describe() const {
+  return typeid(*this).name();
+}
+
+Tween& Tween::SetDuration(float seconds) {
+  float d = std::max(seconds, kMinDuration);
+  if (progress_ < 0) progress_ = progress_ * duration_ / d;  // keep the seconds of delay left
+  duration_ = d;
+  return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  delay_ = std::max(seconds, 0.0f);
+  if (!registered_) progress_ = -delay_ / duration_;
+  return *this;
+}
+
+Tween& Tween::SetEasing(Easing easing) {
+  easing_ = std::move(easing);
+  return *this;
+}
+
+Tween& Tween::SetCallback(Callback callback, bool add) {
+  if (!add) callbacks_.clear();
+  if (callback) callbacks_.push_back(std::move(callback));
+  return *this;
+}
+
+Tween& Tween::ClearCallbacks() {
+  callbacks_.clear();
+  return *this;
+}
+
+Tween& Tween::Play() {
+  if (paused_) {
+    paused_ = false;
+    return *this;
+  }
+  return Restart();
+}
+
+Tween& Tween::Restart() {
+  progress_ = -delay_ / duration_;
+  stopRequested_ = false;
+  if (!registered_) {
+    TweenPtr self = weak_from_this().lock();
+    if (!self) {
+      Log::Error("tween: a tween must be held by a std::shared_ptr to play");
+    } else if (TweenDriver* driver = TweenDriver::Main()) {
+      driver->Register(self);
+    } else {
+      Log::Warning("tween: no tween driver to play on");
+    }
+  }
+  return *this;
+}
+
+Tween& Tween::Stop() {
+  if (registered_) stopRequested_ = true;
+  return *this;
+}
+
+Tween& Tween::SetLoop(bool pingPong) {
+  std::weak_ptr<Tween> self = weak_from_this();
+  callbacks_.clear();
+  callbacks_.push_back([self, pingPong] {
+    if (auto t = self.lock()) {
+      if (pingPong) t->Reverse();
+      t->Play();
+    }
+  });
+  return *this;
+}
+
+bool Tween::Advance(float deltaTime) {
+  progress_ += deltaTime / duration_;
+  if (progress_ >= 1) {
+    progress_ = 1;
+    OnEnd();
+    return true;
+  }
+  OnUpdate(progress_ < 0 ? 0.0f : progress_);
+  return false;
+}
+
+}  // namespace engine::tween

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Effects.h"
+
+namespace engine::tween {
+
+class TweenDriver;
+
+using Callback = std::function<void()>;
+
+// The base of every tween: one element moved, scaled, rotated, recoloured or re-sprited
+// over a duration. A tween is a handle (std::shared_ptr) that outlives its runs: it is
+// registered with the driver only while it plays and can be played again at any time.
+//
+// Progress is normalised time: 0 at the start, 1 at the end, negative while the delay runs
+// (it starts at -delay / duration). Every frame the driver adds frame time / duration; while
+// progress is below 0 the tween shows its start state (OnUpdate(0)), when it reaches 1 it
+// shows its end state (OnEnd) and, after the driver's whole pass, it is taken off and its end
+// callbacks run.
+class Tween : public std::enable_shared_from_this<Tween> {
+ public:
+  static constexpr float kMinDuration = 0.0000001f;
+
+  explicit Tween(float duration);
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  // ---- the element's side: what a kind overrides ----
+  // Called every frame while the tween runs, with linear progress in 0..1 (0 during the
+  // delay). A kind applies its easing (Ease) and its effect itself.
+  virtual void OnUpdate(float progress) = 0;
+  // Called once when progress reaches 1: show the end state.
+  virtual void OnEnd() = 0;
+  // Swap start and end.
+  virtual void Reverse() = 0;
+  // Install an effect curve with a direction. Kinds that do not override ignore effects.
+  virtual Tween& SetEffect(EffectCurve effect, const Quat& direction);
+  // False once the element the tween moves has been destroyed (or was never set): the
+  // driver then drops the tween without touching the element or running its end callbacks.
+  virtual bool TargetAlive() const { return true; }
+  // A short text naming the tween for log lines.
+  virtual std::string Describe() const;
+
+  // ---- properties ----
+  float Progress() const { return progress_; }
+  void SetProgress(float progress) { progress_ = progress; }
+  float Duration() const { return duration_; }
+  // Raised to kMinDuration when smaller. Keeps the progress (and, during the delay, the
+  // seconds of delay left), so a running tween changes its remaining speed.
+  Tween& SetDuration(float seconds);
+  float Delay() const { return delay_; }
+  // Takes effect when the tween is next (re)started; a tween that is not running moves its
+  // progress to the start of the new delay at once.
+  Tween& SetDelay(float seconds);
+  bool Paused() const { return paused_; }
+  Tween& Pause() {
+    paused_ = true;
+    return *this;
+  }
+  Tween& Resume() {
+    paused_ = false;
+    return *this;
+  }
+  const Easing& GetEasing() const { return easing_; }
+  // An empty function means linear.
+  Tween& SetEasing(Easing easing);
+  // The eased progress (linear when no easing is set).
+  float Ease(float t) const { return easing_ ? easing_(t) : t; }
+  const EffectCurve& Effect() const { return effect_; }
+  const Quat& EffectDirection() const { return effectDirection_; }
+
+  // ---- end callbacks: run once when the tween is taken off the driver ----
+  const std::vector<Callback>& OnFinish() const { return callbacks_; }
+  // add = true appends to the list, false replaces the list with this one callback.
+  Tween& SetCallback(Callback callback, bool add = false);
+  Tween& ClearCallbacks();
+
+  // ---- control ----
+  // Single play: resume if paused, else restart and register.
+  Tween& Play();
+  // Progress back to the start of the delay; registered with the driver if it is not. The
+  // paused state is left as it is. Cancels a Stop that has not taken effect yet.
+  Tween& Restart();
+  // Taken off the driver at the end of the driver's next pass, which runs the end callbacks.
+  // A tween that is not registered is left alone.
+  Tween& Stop();
+  // Replaces the end callbacks with: reverse if pingPong, then single play. Repeats for ever.
+  Tween& SetLoop(bool pingPong);
+
+  bool IsRegistered() const { return registered_; }
+  bool StopRequested() const { return stopRequested_; }
+
+  // Advances by frame time: returns true when the tween reached its end in this step.
+  // The driver calls it; tests and groups may too.
+  bool Advance(float deltaTime);
+
+ protected:
+  // The effect of the kind at linear progress t (0 when none is set).
+  float EffectAt(float t) const { return effect_ ? effect_(t) : 0.0f; }
+  // Lets kinds keep the curve and direction they were given.
+  void StoreEffect(EffectCurve effect, const Quat& direction) {
+    effect_ = std::move(effect);
+    effectDirection_ = direction;
+  }
+
+ private:
+  friend class TweenDriver;
+  float progress_ = 0;
+  float duration_;
+  float delay_ = 0;
+  bool paused_ = false;
+  bool registered_ = false;
+  bool stopRequested_ = false;
+  unsigned char leaving_ = 0;  // set by the driver during its pass
+  Easing easing_;
+  EffectCurve effect_;
+  Quat effectDirection_{};
+  std::vector<Callback> callbacks_;
+};
+
+using TweenPtr = std::shared_ptr<Tween>;
+
+}  // namespace engine::tween

@@ -1,0 +1,11 @@
+#pragma once
+
+// The kinds of tween a UIAnimationMono can build (Part 7.1).
+enum class ECustomAnimationType {
+  MOVE = 0,
+  SCALE = 1,
+  ROTATION = 2,
+  IMAGE = 3,
+  GROUP = 4,
+  IMAGESPRITE = 5,
+};

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/tween/TweenFixture.h"
+
+using namespace engine;
+using namespace engine::tween;
+using tween_test::ProbeTween;
+using tween_test::TweenTest;
+
+TEST_F(TweenTest, DurationIsRaisedToTheMinimum) {
+  auto t = std::make_shared<ProbeTween>(0.0f);
+  EXPECT_FLOAT_EQ(t->Duration(), 0.0000001f);
+  t->SetDuration(-3);
+  EXPECT_FLOAT_EQ(t->Duration(), Tween::kMinDuration);
+}
+
+TEST_F(TweenTest, ZeroDurationEndsOnTheNextFrame) {
+  auto t = std::make_shared<ProbeTween>(0.0f);
+  int calls = 0;
+  t->SetCallback([&] { ++calls; });
+  t->Play();
+  EXPECT_TRUE(t->IsRegistered());
+  EXPECT_EQ(calls, 0);
+  Frame();
+  EXPECT_EQ(t->ends, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(driver->Count(), 0u);
+}
+
+TEST_F(TweenTest, ProgressIsNegativeDuringTheDelayAndTheStartStateShows) {
+  Node* e = Element();
+  e->Transform().SetLocalScale({5, 5, 5});
+  auto t = std::make_shared<ScaleTween>(*e, Vec3{1, 1, 1}, Vec3{2, 2, 2}, 1.0f);
+  t->SetDelay(0.25f);
+  EXPECT_FLOAT_EQ(t->Progress(), -0.25f);
+  t->Play();
+  Frame();  // 1/16 s into a 1/4 s delay
+  EXPECT_LT(t->Progress(), 0);
+  EXPECT_EQ(e->Transform().LocalScale(), (Vec3{1, 1, 1}));
+  Frame(3);  // the delay is over exactly now
+  EXPECT_FLOAT_EQ(t->Progress(), 0);
+  EXPECT_EQ(e->Transform().LocalScale(), (Vec3{1, 1, 1}));
+  Frame(8);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.5f);
+  EXPECT_FLOAT_EQ(e->Transform().LocalScale().x, 1.5f);
+  Frame(8);
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(e->Transform().LocalScale(), (Vec3{2, 2, 2}));
+}
+
+TEST_F(TweenTest, SinglePlayResumesAPausedTweenElseRestarts) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  t->Play();
+  Frame(4);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.25f);
+  t->Pause();
+  Frame(4);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.25f);
+  EXPECT_TRUE(t->IsRegistered());
+  t->Play();  // resumes where it was
+  EXPECT_FALSE(t->Paused());
+  Frame();
+  EXPECT_FLOAT_EQ(t->Progress(), 0.3125f);
+  t->Play();  // not paused: restarts
+  EXPECT_FLOAT_EQ(t->Progress(), 0);
+  Frame();
+  EXPECT_FLOAT_EQ(t->Progress(), 0.0625f);
+}
+
+TEST_F(TweenTest, RestartKeepsThePausedState) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  t->SetDelay(0.5f);
+  t->Pause();
+  t->Restart();
+  EXPECT_TRUE(t->IsRegistered());
+  EXPECT_TRUE(t->Paused());
+  EXPECT_FLOAT_EQ(t->Progress(), -0.5f);
+  Frame(3);
+  EXPECT_FLOAT_EQ(t->Progress(), -0.5f);
+}
+
+TEST_F(TweenTest, StopTakesTheTweenOffAtTheEndOfTheNextPassAndRunsItsCallbacks) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  std::vector<std::string> log;
+  t->SetCallback([&] { log.push_back("a"); });
+  t->SetCallback([&] { log.push_back("b"); }, true);
+  t->Play();
+  Frame(2);
+  t->Stop();
+  EXPECT_TRUE(t->IsRegistered());
+  EXPECT_TRUE(log.empty());
+  Frame();
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(t->ends, 0);                   // it did not reach its end
+  EXPECT_FLOAT_EQ(t->Progress(), 0.125f);  // and did not move in the stopping pass
+  Frame();
+  EXPECT_EQ(log.size(), 2u);  // once
+}
+
+TEST_F(TweenTest, StopOnATweenThatIsNotRunningDoesNothing) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  int calls = 0;
+  t->SetCallback([&] { ++calls; });
+  t->Stop();
+  Frame();
+  EXPECT_EQ(calls, 0);
+  t->Play();  // not stopped by the earlier call
+  Frame();
+  EXPECT_TRUE(t->IsRegistered());
+}
+
+TEST_F(TweenTest, ClearPauseStopLeavesWithoutCallbacksAndPlayAfterwardsRunsAgain) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  int calls = 0;
+  t->SetCallback([&] { ++calls; });
+  t->Play();
+  Frame();
+  t->ClearCallbacks().Pause().Stop();
+  Frame();
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(calls, 0);
+  // A removed tween is paused: the single play only resumes it (it stays off the driver)...
+  t->Play();
+  EXPECT_FALSE(t->IsRegistered());
+  // ...and the next one restarts it.
+  t->Play();
+  EXPECT_TRUE(t->IsRegistered());
+}
+
+TEST_F(TweenTest, SetLoopReplacesTheCallbacksAndRepeats) {
+  auto t = std::make_shared<ProbeTween>(0.25f);  // 4 frames
+  int earlier = 0;
+  t->SetCallback([&] { ++earlier; });
+  t->SetLoop(false);
+  t->Play();
+  Frame(12);
+  EXPECT_EQ(earlier, 0);
+  EXPECT_EQ(t->ends, 3);
+  EXPECT_TRUE(t->IsRegistered());
+  EXPECT_EQ(t->reverses, 0);
+}
+
+TEST_F(TweenTest, AddingACallbackAfterSetLoopKeepsLooping) {
+  auto t = std::make_shared<ProbeTween>(0.25f);
+  int added = 0;
+  t->SetLoop(true);
+  t->SetCallback([&] { ++added; }, true);
+  t->Play();
+  Frame(8);
+  EXPECT_EQ(t->ends, 2);
+  EXPECT_EQ(t->reverses, 2);  // ping-pong
+  EXPECT_EQ(added, 2);
+  EXPECT_TRUE(t->IsRegistered());
+}
+
+TEST_F(TweenTest, ALoopDoesNotKeepItsTweenAlive) {
+  std::weak_ptr<Tween> weak;
+  {
+    auto t = std::make_shared<ProbeTween>(1.0f);
+    t->SetLoop(true);
+    weak = t;
+  }
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(TweenTest, SetDurationKeepsProgressAndChangesTheRemainingSpeed) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  t->Play();
+  Frame(8);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.5f);
+  t->SetDuration(2.0f);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.5f);
+  Frame(8);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.75f);
+  Frame(7);
+  EXPECT_TRUE(t->IsRegistered());
+  Frame();
+  EXPECT_FALSE(t->IsRegistered());
+}
+
+TEST_F(TweenTest, SetDurationDuringTheDelayKeepsTheSecondsOfDelayLeft) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  t->SetDelay(0.5f);
+  t->Play();
+  Frame(4);  // 0.25 s of delay left
+  t->SetDuration(0.5f);
+  Frame(3);
+  EXPECT_LT(t->Progress(), 0);
+  Frame();
+  EXPECT_FLOAT_EQ(t->Progress(), 0);
+}
+
+TEST_F(TweenTest, CallbacksMayRegisterPlayStopAndRemoveTweensSafely) {
+  auto a = std::make_shared<ProbeTween>(0.125f);  // ends at frame 2
+  auto b = std::make_shared<ProbeTween>(1.0f);
+  auto c = std::make_shared<ProbeTween>(1.0f);
+  auto d = std::make_shared<ProbeTween>(0.125f);  // ends with a, later in the driver
+  std::vector<std::shared_ptr<ProbeTween>> made;
+  int dCalls = 0, aCalls = 0;
+  d->SetCallback([&] { ++dCalls; });
+  a->SetCallback([&] {
+    ++aCalls;
+    b->Stop();                           // leaves at the end of the next pass
+    c->Play();                           // a new one
+    d->ClearCallbacks().Pause().Stop();  // removed: its callback must not run now
+    for (int i = 0; i < 100; ++i) {      // many registrations while callbacks run
+      made.push_back(std::make_shared<ProbeTween>(1.0f));
+      made.back()->Play();
+    }
+    a->Play();  // itself again
+  });
+  int bCalls = 0;
+  b->SetCallback([&] { ++bCalls; });
+  a->Play();
+  b->Play();
+  d->Play();
+  Frame(2);
+  EXPECT_EQ(aCalls, 1);
+  EXPECT_EQ(dCalls, 0);
+  EXPECT_TRUE(a->IsRegistered());
+  EXPECT_FLOAT_EQ(a->Progress(), 0);
+  EXPECT_TRUE(b->IsRegistered());
+  EXPECT_TRUE(c->IsRegistered());
+  EXPECT_FALSE(d->IsRegistered());
+  EXPECT_EQ(driver->Count(), 103u);  // a, b, c and the 100
+  EXPECT_EQ(c->updates, 0);          // registered after the pass: waits for the next one
+  Frame();
+  EXPECT_EQ(bCalls, 1);
+  EXPECT_FALSE(b->IsRegistered());
+  EXPECT_EQ(c->updates, 1);
+  for (auto& m : made) EXPECT_EQ(m->updates, 1);
+}
+
+TEST_F(TweenTest, ACallbackMayStopOrRemoveItself) {
+  auto t = std::make_shared<ProbeTween>(0.0625f);
+  int calls = 0;
+  t->SetCallback([&] {
+    ++calls;
+    t->Stop();                           // not registered any more: nothing
+    t->ClearCallbacks().Pause().Stop();  // its own list is cleared while it runs
+  });
+  t->SetCallback([&] { ++calls; }, true);  // still runs: the list was copied for this run
+  t->Play();
+  Frame(3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(t->OnFinish().empty());
+  EXPECT_FALSE(t->IsRegistered());
+}
+
+TEST_F(TweenTest, ATweenWhoseElementIsDestroyedIsDroppedWithoutCallbacks) {
+  Node* e = Element("Doomed");
+  auto t = std::make_shared<ScaleTween>(*e, Vec3{1, 1, 1}, Vec3{2, 2, 2}, 1.0f);
+  int calls = 0;
+  t->SetCallback([&] { ++calls; });
+  t->Play();
+  Frame();
+  e->Destroy();
+  Frame();  // destroyed at the end of this frame
+  LogCapture capture;
+  Frame();
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(capture.Count("dropped"), 1);
+  // The handle outlives the element and may be played again: dropped again, no crash.
+  t->Play();
+  Frame();
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenTest, APausedOrStoppedTweenOnADestroyedElementIsDroppedToo) {
+  Node* e1 = Element("A");
+  Node* e2 = Element("B");
+  auto paused = std::make_shared<ScaleTween>(*e1, Vec3{}, Vec3{1, 1, 1}, 1.0f);
+  auto stopped = std::make_shared<ScaleTween>(*e2, Vec3{}, Vec3{1, 1, 1}, 1.0f);
+  int calls = 0;
+  paused->SetCallback([&] { ++calls; });
+  stopped->SetCallback([&] { ++calls; });
+  paused->Play();
+  stopped->Play();
+  paused->Pause();
+  stopped->Stop();
+  world.DestroyImmediate(e1);
+  world.DestroyImmediate(e2);
+  Frame();
+  EXPECT_EQ(driver->Count(), 0u);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenTest, ACallbackThatDestroysALaterTweensElementKeepsThatTweensCallbacksFromRunning) {
+  Node* e = Element();
+  auto first = std::make_shared<ProbeTween>(0.0625f);
+  auto second = std::make_shared<ScaleTween>(*e, Vec3{}, Vec3{1, 1, 1}, 0.0625f);
+  int secondCalls = 0;
+  first->SetCallback([&] { world.DestroyImmediate(e); });
+  second->SetCallback([&] { ++secondCalls; });
+  first->Play();
+  second->Play();
+  Frame();
+  EXPECT_EQ(secondCalls, 0);
+  EXPECT_EQ(driver->Count(), 0u);
+}
+
+namespace {
+// Stands in for the app's frame dispatcher: made before the driver, it updates first.
+class EarlyUpdater : public Component {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+}  // namespace
+
+TEST(TweenDriverOrder, ATweenPlayedByAnEarlierUpdateAdvancesInThatFrame) {
+  World world;
+  Node* dispatcher = Node::Create(world, "UpdateManager");
+  auto* early = dispatcher->AddComponent<EarlyUpdater>();
+  Node* root = Node::Create(world, "Root");
+  root->AddComponent<TweenDriver>();
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  int frame = 0;
+  early->onUpdate = [&] {
+    if (++frame == 3) t->Play();
+  };
+  world.Step(3, 0.0625f);
+  EXPECT_EQ(t->updates, 1);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.0625f);
+}
+
+TEST(TweenDriverLife, TweensOfADestroyedDriverAreLetGoAndPlayWithoutADriverOnlyLogs) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  {
+    World world;
+    Node* root = Node::Create(world, "Root");
+    root->AddComponent<TweenDriver>();
+    t->Play();
+    world.Step(1, 0.0625f);
+    EXPECT_TRUE(t->IsRegistered());
+    root->Destroy();
+    world.Step(1, 0.0625f);
+    EXPECT_FALSE(t->IsRegistered());
+    EXPECT_EQ(TweenDriver::Main(), nullptr);
+  }
+  LogCapture capture;
+  t->Play();
+  EXPECT_FALSE(t->IsRegistered());
+  EXPECT_EQ(capture.Count("no tween driver"), 1);
+}
+
+TEST_F(TweenTest, APausedDriverNodeFreezesItsTweens) {
+  auto t = std::make_shared<ProbeTween>(1.0f);
+  t->Play();
+  Frame();
+  root->SetActive(false);
+  Frame(4);
+  EXPECT_FLOAT_EQ(t->Progress(), 0.0625f);
+  root->SetActive(true);
+  Frame();
+  EXPECT_FLOAT_EQ(t->Progress(), 0.125f);
+}
