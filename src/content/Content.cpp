@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/EngineSample.h"
+#include "content/dev/ArtGallery.h"
 
 namespace content {
 
@@ -8,6 +9,7 @@ void RegisterAll(engine::World& world, engine::Assets& assets) {
   RegisterPublicTemplates(assets);
   RegisterScenes(world);
   RegisterEngineSample(world);
+  RegisterArtGallery(world);
 }
 
 }  // namespace content
