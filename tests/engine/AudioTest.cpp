@@ -344,8 +344,14 @@ TEST_F(AudioMixerTest, PlaysOnOneChannelPerPlayer) {
   first->SetClip(longClip);
   first->SetLoop(true);
   second->SetClip(longClip);
+  first->SetVolume(0.25f);
   first->Play();
   second->Play();
+  // Channels are handed out in order: the first player has channel 0.
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+  first->SetVolume(3.0f);  // clamped, and applied while playing
+  EXPECT_EQ(first->Volume(), 1.0f);
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
   EXPECT_TRUE(first->IsPlaying());
   EXPECT_TRUE(second->IsPlaying());
   EXPECT_EQ(Mix_AllocateChannels(-1), 2);
