@@ -1,24 +1,40 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/Enums.h"
 
 namespace Model {
 
-// The text table: every visible text by key. (The loading from the stored and downloaded
-// sheets comes with the data layer; until then the table is empty.)
+class DataManager;
+class IOManager;
+class ResourceManager;
+
+// The text table: every visible text by key, from the language's sheet file in the data
+// folder (made from the copy stored in the pack "Json" when missing or damaged). Loaded when
+// the first text is asked for.
 class StringManager {
  public:
+  // Without a file store every load leaves the table empty (logged).
+  StringManager() = default;
+  StringManager(IOManager& io, ResourceManager* resources) : io_(&io), resources_(resources) {}
+  // The first lookup stores the language through the information store, which loads the
+  // table here; without one the table is loaded directly.
+  void SetDataManager(DataManager* data) { data_ = data; }
+
+  // Loads the table of the language, replacing the current one.
   void SetLanguagePack(ELanguage language);
+  // The text for key, or the empty string (logged unless key is empty).
   std::string GetString(const std::string& key);
-  bool HasTable() const { return loaded_; }
+  bool HasTable() const { return m_DictKeyData.has_value(); }
 
  private:
-  std::map<std::string, std::string> table_;
-  bool loaded_ = false;
-  ELanguage language_ = ELanguage::CHINESE;
+  IOManager* io_ = nullptr;
+  ResourceManager* resources_ = nullptr;
+  DataManager* data_ = nullptr;
+  std::optional<std::unordered_map<std::string, std::string>> m_DictKeyData;
 };
 
 }  // namespace Model

@@ -1,0 +1,89 @@
+#include "model/DownLoadSheetToJson.h"
+
+#include <memory>
+
+#include "core/EnumFactory.h"
+#include "engine/Http.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/World.h"
+#include "model/JsonHelper.h"
+
+DownLoadSheetToJson* DownLoadSheetToJson::AddComponent_DownLoadSheetToJson(engine::Node& node) {
+  return node.AddComponent<DownLoadSheetToJson>();
+}
+
+std::string DownLoadSheetToJson::GetSheetAddress(const std::string& sheetName) const {
+  return m_sScriptUrl + "?sheetUrl=" + m_sSheetUrl + "&sheetName=" + sheetName;
+}
+
+std::string DownLoadSheetToJson::CheckAnswer(const std::string& sheetName,
+                                             const std::string& body) {
+  std::string error = sheetName == ESheetNameFactory::AD
+                          ? Model::JsonHelper::Parse<ADSheetRow>(body).error
+                          : Model::JsonHelper::Parse<SheetRow>(body).error;
+  return error.empty() ? error : "not an \"Items\" sheet (" + error + ")";
+}
+
+void DownLoadSheetToJson::DownLoadSheetFile(const std::vector<std::string>& _ListSheetNames,
+                                            DGetJsonResult _DGetJsonResult, bool _bDestroy) {
+  m_iDownLoadCount = 0;
+  finished_ = false;
+  if (_ListSheetNames.empty()) return;
+  if (m_sScriptUrl.empty()) {
+    engine::Log::Info("Sheet download off: no sheet endpoint (\"sheetEndpoint\") is set");
+    return;
+  }
+  if (!GetWorld().GetService<engine::Http>()) {
+    engine::Log::Error("DownLoadSheetToJson: no HTTP service; no sheet is downloaded");
+    return;
+  }
+  const int finishCount = _bDestroy ? static_cast<int>(_ListSheetNames.size()) : -1;
+  for (const std::string& name : _ListSheetNames) StartOne(name, _DGetJsonResult, finishCount);
+}
+
+void DownLoadSheetToJson::StartOne(const std::string& sheetName, const DGetJsonResult& callback,
+                                   int finishCount) {
+  const std::string address = GetSheetAddress(sheetName);
+  auto request = std::make_shared<std::shared_ptr<engine::HttpRequest>>();
+  std::weak_ptr<Component> weak = weak_from_this();
+  engine::StartRoutine(GetNode(),
+                       {[request, address](engine::RoutineContext& context) {
+                          // The routine belongs to this component's node, so the service is looked
+                          // up here and the request waited on without a callback into a component
+                          // that could be gone.
+                          engine::Http* http = context.GetWorld().GetService<engine::Http>();
+                          *request = http ? http->Get(address) : nullptr;
+                          return engine::Wait::Request(*request);
+                        },
+                        [weak, request, address, sheetName, callback, finishCount] {
+                          auto self = std::static_pointer_cast<DownLoadSheetToJson>(weak.lock());
+                          if (!self) return;
+                          const std::string tail = address.substr(address.rfind('/') + 1);
+                          std::string why;
+                          if (!*request) {
+                            why = "no HTTP service";
+                          } else {
+                            const engine::HttpResult& result = (*request)->Result();
+                            if (!result.networkOk())
+                              why = result.error;
+                            else if (result.status < 200 || result.status >= 300)
+                              why = "HTTP status " + std::to_string(result.status);
+                            else
+                              why = CheckAnswer(sheetName, result.body);
+                            if (why.empty() && callback) callback(sheetName, result.body);
+                          }
+                          if (!why.empty()) engine::Log::Warning(tail + ": Error: " + why);
+                          request->reset();
+                          self->OneFinished(finishCount);
+                        }});
+}
+
+void DownLoadSheetToJson::OneFinished(int finishCount) {
+  ++m_iDownLoadCount;
+  if (m_iDownLoadCount != finishCount) return;
+  // Components cannot be taken off a node here; a finished downloader just stops.
+  finished_ = true;
+  SetEnabled(false);
+  engine::Log::Info("Destroy this Finished");
+}

@@ -1,0 +1,87 @@
+#include "model/IOManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace Model {
+
+IOManager::IOManager(std::string folder)
+    : defaultPath_(std::move(folder)), lastPath_(defaultPath_) {}
+
+bool IOManager::IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == ".") return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  return true;
+}
+
+std::string IOManager::FullPath(const std::string& fileName) {
+  if (!IsPlainFileName(fileName)) {
+    engine::Log::Error("IOManager: refused file name \"" + fileName + "\"");
+    return {};
+  }
+  lastPath_ = defaultPath_;
+  return (std::filesystem::path(defaultPath_) / fileName).string();
+}
+
+bool IOManager::WriteAllStringToFile(const std::string& fileName, const std::string& text) {
+  std::string path = FullPath(fileName);
+  if (path.empty()) return false;
+  std::string error;
+  if (!engine::EnsureFolder(defaultPath_, &error)) {
+    engine::Log::Error("IOManager: " + error);
+    return false;
+  }
+  return engine::WriteFileAtomic(path, text);
+}
+
+bool IOManager::CheckFileNameExist(const std::string& fileName) {
+  std::string path = FullPath(fileName);
+  return !path.empty() && engine::FileExists(path);
+}
+
+std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& fileName) {
+  std::string path = FullPath(fileName);
+  if (path.empty() || !engine::FileExists(path)) return std::nullopt;
+  auto text = engine::ReadFile(path);
+  if (!text) engine::Log::Error("IOManager: cannot read " + path);
+  return text;
+}
+
+void IOManager::RemoveFile(const std::string& fileName) {
+  std::string path = FullPath(fileName);
+  if (path.empty() || !engine::FileExists(path)) return;
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) {
+    engine::Log::Error("IOManager: cannot remove " + path + ": " + ec.message());
+    return;
+  }
+  engine::Log::Info("Remove File Path = " + path);
+}
+
+std::string IOManager::SetAsideCorruptFile(const std::string& fileName) {
+  std::string path = FullPath(fileName);
+  if (path.empty() || !engine::FileExists(path)) return {};
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  // Two damaged files within one second must not overwrite each other's kept copy.
+  std::string suffix = std::string(".corrupt-") + stamp;
+  for (int n = 1; engine::FileExists(path + suffix); ++n)
+    suffix = std::string(".corrupt-") + stamp + "-" + std::to_string(n);
+  std::string aside = engine::KeepAside(path, suffix);
+  if (aside.empty()) return {};
+  engine::Log::Warning("IOManager: damaged file kept aside as " + aside);
+  return fileName + suffix;
+}
+
+}  // namespace Model

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Model {
+
+// The file store: whole-text files in one folder, the app's data folder. A file name is a
+// plain name; anything with a folder part or ".." is refused (logged), so no name read from
+// a sheet or a setting can reach outside the folder.
+class IOManager {
+ public:
+  explicit IOManager(std::string folder);
+
+  // Creates or replaces the file with the whole text, atomically. False (logged) on failure;
+  // the old file then stays as it was.
+  bool WriteAllStringToFile(const std::string& fileName, const std::string& text);
+  bool CheckFileNameExist(const std::string& fileName);
+  // The whole text; none when the file does not exist or cannot be read.
+  std::optional<std::string> ReadAllStringFromFile(const std::string& fileName);
+  // Deletes the file if it exists and logs "Remove File Path = <path>".
+  void RemoveFile(const std::string& fileName);
+  // Moves a damaged file out of the way as "<name>.corrupt-<time>" so it is treated as missing
+  // and can still be recovered by hand. Returns the new file name, empty on failure.
+  std::string SetAsideCorruptFile(const std::string& fileName);
+
+  // The file's path in the folder; empty (logged) for a refused name.
+  std::string FullPath(const std::string& fileName);
+  static bool IsPlainFileName(std::string_view fileName);
+
+  const std::string& m_sIOFileDefaultPath() const { return defaultPath_; }
+  const std::string& m_sIOFilePath() const { return lastPath_; }
+
+ private:
+  std::string defaultPath_;
+  std::string lastPath_;
+};
+
+}  // namespace Model

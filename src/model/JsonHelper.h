@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/SheetRow.h"
+
+namespace Model {
+
+// Reads and writes the app's "Items" files: {"Items":[{...},{...}]} with string members.
+// Implemented for SheetRow and ADSheetRow.
+class JsonHelper {
+ public:
+  template <typename T>
+  struct Wrapper {
+    std::vector<T> Items;
+  };
+
+  template <typename T>
+  struct ParseResult {
+    bool ok = false;
+    std::string error;  // why the text is not an "Items" file; empty when ok
+    std::vector<T> rows;
+    int droppedRows = 0;  // entries that were not rows of T (each logged)
+  };
+
+  // Strict reading: the text must be valid UTF-8 JSON holding an object with an "Items" array.
+  // Members are read by name; a missing or null member reads as the empty string. An entry that
+  // is not an object, or has a member that is not a string, is dropped with a log line.
+  template <typename T>
+  static ParseResult<T> Parse(std::string_view json);
+
+  // The "Items" rows; none (logged) when the text is not an "Items" file.
+  template <typename T>
+  static std::vector<T> FromJson(std::string_view json);
+
+  // The text of a file holding rows: compact, members in declaration order, UTF-8 as it is.
+  // Invalid UTF-8 in a value is written as U+FFFD (logged) rather than making a broken file.
+  template <typename T>
+  static std::string ToJson(const std::vector<T>& rows, bool prettyPrint = false);
+};
+
+}  // namespace Model

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/QuestionsClass.h"
+
+namespace Model {
+
+class DataManager;
+class IOManager;
+class ResourceManager;
+class StringManager;
+
+// The question bank chosen in the information store (EQuestionBank): its lists in memory,
+// loaded from its file in the data folder, made from the bank's stored sheet on first use and
+// written back after every edit.
+class QuestionBank {
+ public:
+  static constexpr const char* DEFAULT_SHEET_NAME = "DefaultQuestion";
+  static constexpr const char* UNLIMITED_SHEET_NAME = "Unlimited";
+
+  // resources gives the stored sheet copies (pack "Json"); may be none (then a bank without a
+  // file starts empty, logged).
+  QuestionBank(IOManager& io, StringManager& strings, DataManager& data,
+               ResourceManager* resources);
+
+  void LoadCustomQuestion();
+  std::vector<std::string> GetCustomAllListNames();
+  std::vector<std::string> GetCustomListOptions(int list);
+  // All options in stored order when count is at least their number, else count of them in a
+  // random order.
+  std::vector<std::string> GetListOptions(int list, int count);
+  void AddCustomList(const std::string& name, std::vector<std::string> options);
+  void ResetCustomListOptions(int list, std::vector<std::string> options);
+  void RenameCustomList(int list, const std::string& name);
+  void RemoveCustomList(int list);
+  // Writes the loaded bank to the file it was loaded from.
+  bool SaveCustomQuestionEditor();
+  bool SaveCustomQuestionEditor(const std::string& fileName);
+  // Replaces the bank by the rows of a sheet, their text keys resolved through the text table.
+  void SetQuestionsClass(const std::string& json);
+
+  std::string GetFileName() const;
+  std::string GetSheetName() const;
+  const QuestionsClass* m_QuestionData() const { return data_.get(); }
+
+ private:
+  QuestionsClass& Loaded();
+
+  IOManager& io_;
+  StringManager& strings_;
+  DataManager& info_;
+  ResourceManager* resources_;
+  std::unique_ptr<QuestionsClass> data_;
+  std::string loadedFile_;
+  const std::string m_sDefaultFileName;
+  const std::string m_sUnlimitedFileName;
+};
+
+}  // namespace Model

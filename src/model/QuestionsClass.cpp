@@ -1,0 +1,137 @@
+#include "model/QuestionsClass.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "engine/Log.h"
+
+namespace Model {
+
+namespace {
+constexpr int kNumbers = 100;  // two digits: 00 to 99
+
+// Bytes of the last `count` UTF-8 characters at the end of s (all of s when shorter).
+size_t TailBytes(const std::string& s, int count) {
+  size_t end = s.size();
+  for (int i = 0; i < count && end > 0; ++i) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) --end;
+  }
+  return s.size() - end;
+}
+
+int CountCharacters(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+}  // namespace
+
+QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
+  std::unordered_map<std::string, size_t> byName;
+  for (SheetRow& row : rows) {
+    if (row.Key.empty()) continue;
+    if (_bAddRandomNumber) row.Key += std::string(RN_LENGTH, '0');
+    auto it = byName.find(row.Key);
+    if (it != byName.end()) {
+      m_ListListOptions[it->second].AddOptionToList(row);
+      continue;
+    }
+    byName.emplace(row.Key, m_ListListOptions.size());
+    m_ListListNames.push_back(row.Key);
+    m_ListListOptions.emplace_back(row);
+  }
+}
+
+std::optional<std::string> QuestionsClass::GetNameWithRandomNumber(
+    const std::vector<std::string>& storedNames, const std::string& name) {
+  std::array<bool, kNumbers> used{};
+  for (const std::string& stored : storedNames) {
+    if (CountCharacters(stored) < RN_LENGTH) continue;
+    if (GetNameWithoutRandomNumber(stored) != name) continue;
+    const char a = stored[stored.size() - 2], b = stored[stored.size() - 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') continue;
+    used[static_cast<size_t>((a - '0') * 10 + (b - '0'))] = true;
+  }
+  for (int n = 0; n < kNumbers; ++n) {
+    if (used[static_cast<size_t>(n)]) continue;
+    std::string digits = std::to_string(n);
+    return name + std::string(RN_LENGTH - digits.size(), '0') + digits;
+  }
+  return std::nullopt;
+}
+
+std::string QuestionsClass::GetNameWithoutRandomNumber(const std::string& _sListName) {
+  if (CountCharacters(_sListName) < RN_LENGTH) return {};
+  return _sListName.substr(0, _sListName.size() - TailBytes(_sListName, RN_LENGTH));
+}
+
+bool QuestionsClass::AddListOption(const std::string& name, std::vector<std::string> options) {
+  std::optional<std::string> stored = GetNameWithRandomNumber(m_ListListNames, name);
+  if (!stored) {
+    engine::Log::Error("QuestionsClass: every number of the list name \"" + name +
+                       "\" is taken; list not added");
+    return false;
+  }
+  m_ListListNames.push_back(*stored);
+  m_ListListOptions.emplace_back(std::move(*stored), std::move(options));
+  return true;
+}
+
+bool QuestionsClass::ValidIndex(int index, const char* operation) const {
+  if (index >= 0 && index < Count()) return true;
+  engine::Log::Error(engine::FormatArgs("QuestionsClass.{0}: no list {1} (the bank has {2})",
+                                        operation, index, Count()));
+  return false;
+}
+
+void QuestionsClass::ResetListOptions(int index, std::vector<std::string> options) {
+  if (!ValidIndex(index, "ResetListOptions")) return;
+  m_ListListOptions[static_cast<size_t>(index)].ResetListOptions(std::move(options));
+}
+
+bool QuestionsClass::RenameList(int index, const std::string& name) {
+  if (!ValidIndex(index, "RenameList")) return false;
+  const size_t i = static_cast<size_t>(index);
+  if (GetNameWithoutRandomNumber(m_ListListNames[i]) == name) return true;
+  std::vector<std::string> others = m_ListListNames;
+  others.erase(others.begin() + index);
+  std::optional<std::string> stored = GetNameWithRandomNumber(others, name);
+  if (!stored) {
+    engine::Log::Error("QuestionsClass: every number of the list name \"" + name +
+                       "\" is taken; list not renamed");
+    return false;
+  }
+  m_ListListNames[i] = *stored;
+  m_ListListOptions[i].RenameListName(std::move(*stored));
+  return true;
+}
+
+void QuestionsClass::RemoveList(int index) {
+  if (!ValidIndex(index, "RemoveList")) return;
+  m_ListListOptions.erase(m_ListListOptions.begin() + index);
+  m_ListListNames.erase(m_ListListNames.begin() + index);
+}
+
+std::vector<std::string> QuestionsClass::GetAllListNames() const {
+  std::vector<std::string> names;
+  names.reserve(m_ListListNames.size());
+  for (const std::string& stored : m_ListListNames)
+    names.push_back(GetNameWithoutRandomNumber(stored));
+  return names;
+}
+
+std::vector<std::string> QuestionsClass::GetListOptions(int index) const {
+  if (!ValidIndex(index, "GetListOptions")) return {};
+  return m_ListListOptions[static_cast<size_t>(index)].ListOptions();
+}
+
+std::vector<SheetRow> QuestionsClass::AllListOptionsClassToArrSheetRow() const {
+  std::vector<SheetRow> rows;
+  for (const ListOptionClass& list : m_ListListOptions)
+    for (const std::string& option : list.ListOptions()) rows.push_back({list.ListName(), option});
+  return rows;
+}
+
+}  // namespace Model
