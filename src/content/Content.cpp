@@ -7,6 +7,7 @@ namespace content {
 
 void RegisterAll(engine::World& world, engine::Assets& assets) {
   RegisterPublicTemplates(assets);
+  RegisterAudioTemplates(assets);
   RegisterScenes(world);
   RegisterEngineSample(world);
   RegisterArtGallery(world);

@@ -12,6 +12,8 @@ void RegisterAll(engine::World& world, engine::Assets& assets);
 
 // The pack "Public": registry objects, tool and background canvases, the overlay.
 void RegisterPublicTemplates(engine::Assets& assets);
+// The pack "AudioSource": the player templates.
+void RegisterAudioTemplates(engine::Assets& assets);
 // Every scene of the page table plus the development scenes.
 void RegisterScenes(engine::World& world);
 

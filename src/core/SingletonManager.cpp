@@ -1,6 +1,6 @@
 #include "core/SingletonManager.h"
 
-#include "audio/IAudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Loader.h"
 #include "core/UpdateManager.h"
 #include "core/ViewManager.h"
@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "model/StringManager.h"
+#include "ui/UIAnimatorManager.h"
 
 namespace {
 // The registry itself: the one global the app has.
@@ -65,11 +66,14 @@ void SingletonManager::Build() {
   InstantiateObject(GetObject(TemplateNames::SHEET));
   // 4. The audio pack and the frame dispatcher.
   ResourcePack* audioPack = resources_->GetResourcePack(ResourceName::AUDIO_PACK);
-  (void)audioPack;
   if (!update_) update_ = UpdateManager::GetInstance(*root)->Handle<UpdateManager>();
+  // 5. The audio service.
+  audio_ = std::make_shared<Controller::AudioManager>(audioPack, *root, IUpdate());
   // 6. The information store and the data services.
   strings_ = std::make_unique<Model::StringManager>();
   data_ = std::make_unique<Model::DataManager>(*world_, strings_.get(), world_->GetPreferences());
+  // 7. The tween driver, made after the dispatcher so it runs after it in every frame.
+  UIAnimatorManager::InitAnimator(*root);
 }
 
 engine::RectTransform* SingletonManager::DontDestoryRootTransform() const {

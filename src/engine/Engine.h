@@ -18,6 +18,7 @@ class Input;
 class Preferences;
 class Renderer;
 class Clipboard;
+class Audio;
 class Http;
 struct Paths;
 
@@ -93,6 +94,7 @@ class Engine {
   std::unique_ptr<Input> input_;
   std::unique_ptr<Clipboard> clipboard_;
   std::unique_ptr<Http> http_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<World> world_;
   bool sdlStarted_ = false;
   bool quit_ = false;

@@ -141,6 +141,8 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
     FcPatternDestroy(pat);
     if (!result.empty()) break;
   }
+  // Nothing else asks fontconfig; let it free its caches.
+  FcFini();
   return result;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The kinds of tween a UIAnimationMono can build (Part 7.1).
+// The kinds of tween a UIAnimationMono can build.
 enum class ECustomAnimationType {
   MOVE = 0,
   SCALE = 1,

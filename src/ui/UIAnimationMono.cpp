@@ -9,7 +9,6 @@ using engine::Quat;
 using engine::Vec2;
 namespace tw = engine::tween;
 
-std::function<engine::Component*(engine::Node&)> UIAnimationMono::s_FindAudioSource;
 
 void UIAnimationMono::Start() {
   Build();
@@ -122,8 +121,8 @@ void UIAnimationMono::Build() {
     UIAnimatorManager::SetLoop(uiAnimation, false);
   // 7.
   if (playAudioOnPlay) {
-    engine::Component* source = s_FindAudioSource ? s_FindAudioSource(node) : nullptr;
-    audioSource = source ? source->Handle<engine::Component>() : engine::Ref<engine::Component>();
+    engine::AudioSource* source = node.GetComponent<engine::AudioSource>();
+    audioSource = source ? source->Handle<engine::AudioSource>() : engine::Ref<engine::AudioSource>();
     if (!source) engine::Log::Error("No audio source found!");
   }
   // 8.

@@ -7,23 +7,19 @@
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "ui/ECustomAnimationType.h"
 
-// A component that describes one tween with editor values (Part 7.1). It builds the tween
+// A component that describes one tween with editor values. It builds the tween
 // the first time its element runs (Start) and plays it on demand.
 class UIAnimationMono : public engine::Component {
  public:
   // Loop choices (`loop`).
   enum class Loop { NONE = 0, LOOP = 1, PING_PONG = 2 };
-
-  // How the element's audio source is found when `playAudioOnPlay` is set: the audio layer
-  // installs this (the engine has no audio-source component of its own). Unset, no source is
-  // ever found.
-  static std::function<engine::Component*(engine::Node&)> s_FindAudioSource;
 
   // ---- editor values, in declared order ----
   engine::Vec3 startV3{};
@@ -51,7 +47,7 @@ class UIAnimationMono : public engine::Component {
   engine::tween::TweenPtr uiAnimation;
   engine::RectTransform* rect = nullptr;
   engine::Ref<engine::Graphic> image;
-  engine::Ref<engine::Component> audioSource;
+  engine::Ref<engine::AudioSource> audioSource;
   engine::Ref<engine::Image> m_Image;
   // ---- editor value ----
   std::vector<std::shared_ptr<engine::Sprite>> m_ArrSprites;

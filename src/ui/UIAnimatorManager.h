@@ -19,7 +19,7 @@
 template <typename T>
 concept UITweenKind = std::derived_from<T, engine::tween::Tween>;
 
-// The app's single entry point to the UI tween library (Part 7.1): static operations that
+// The app's single entry point to the UI tween library: static operations that
 // create tweens of every kind, chain their settings and start, pause, stop and reverse them.
 //
 // A "rectangle" is the node whose RectTransform the tween moves; a "graphic" / "image" is the
@@ -203,7 +203,7 @@ class UIAnimatorManager {
                                                             float duration);
   static std::shared_ptr<engine::tween::GroupTween> GroupAnimation(std::vector<TweenPtr> tweens);
 
-  // ---- factories of the app's own tweens (Part 7.2) ----
+  // ---- factories of the app's own tweens ----
   static std::shared_ptr<UIGlobalPositionAnimation> GlobalMove(engine::Node& rect,
                                                                engine::Vec2 origin,
                                                                engine::Vec2 target, float duration);

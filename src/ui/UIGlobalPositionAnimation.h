@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 
 // Moves an element in world (camera) coordinates: origin at the screen centre, y up, 1 unit
-// = 128 reference pixels (Part 7.2). The world z becomes 0.
+// = 128 reference pixels. The world z becomes 0.
 class UIGlobalPositionAnimation : public engine::tween::Tween {
  public:
   UIGlobalPositionAnimation(engine::Node& rect, engine::Vec2 origin, engine::Vec2 target,

@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 
 // Moves an element in local coordinates: relative to the parent's pivot, in reference
-// pixels (Part 7.2). The local z becomes 0.
+// pixels. The local z becomes 0.
 class UILocalPositionAnimation : public engine::tween::Tween {
  public:
   UILocalPositionAnimation(engine::Node& rect, engine::Vec2 origin, engine::Vec2 target,

@@ -7,7 +7,7 @@
 
 namespace ui_detail {
 
-// The effect rule of the two position kinds (Part 7.2): d = the unit vector from origin to
+// The effect rule of the two position kinds: d = the unit vector from origin to
 // target, or (1, 0) when they coincide; d' = R applied to d; offset(t) = d' x screen height x
 // f(t). Empty when there is no curve.
 inline std::function<engine::Vec2(float)> PositionEffect(engine::Vec2 origin, engine::Vec2 target,

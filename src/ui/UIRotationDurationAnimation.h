@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 
 // Turns an element about z between two angles in degrees, without wrapping (0 to 720 turns
-// twice); its duration can be changed while it runs (Part 7.2).
+// twice); its duration can be changed while it runs.
 class UIRotationDurationAnimation : public engine::tween::Tween {
  public:
   UIRotationDurationAnimation(engine::Node& rect, float originAngle, float targetAngle,

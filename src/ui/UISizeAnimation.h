@@ -6,7 +6,7 @@
 #include "engine/tween/Target.h"
 #include "engine/tween/Tween.h"
 
-// Changes the size delta of an element's rectangle (Part 7.2). Effects are ignored: the kind
+// Changes the size delta of an element's rectangle. Effects are ignored: the kind
 // has no SetEffect of its own, so its offset stays zero.
 class UISizeAnimation : public engine::tween::Tween {
  public:

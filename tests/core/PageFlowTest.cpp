@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/EAudio.h"
 #include "core/DataManager.h"
 #include "core/LayerManager.h"
@@ -171,7 +173,8 @@ TEST(PageFlow, PagesGetTheirPerFrameCallUntilTheyGo) {
   int before = page->updates;
   app.Frames(3);
   EXPECT_EQ(page->updates, before + 3);
-  EXPECT_EQ(app.Reg().DataManager()->GetInfo<EAudio>(), EAudio::BUTTON);  // no audio service yet
+  // Every page plays the welcome music with its own pack's clip.
+  EXPECT_EQ(app.Reg().DataManager()->GetInfo<EAudio>(), EAudio::BGM_WELCOME);
 }
 
 TEST(Registry, OneRegistryOneRootOneEventSystem) {
@@ -187,6 +190,15 @@ TEST(Registry, OneRegistryOneRootOneEventSystem) {
   EXPECT_EQ(roots, 1);
   EXPECT_EQ(eventSystems, 1);
   EXPECT_NE(a.DontDestoryRoot()->Find("UpdateManager"), nullptr);
+  // The dispatcher was made before the tween driver, so it updates first in every frame.
+  auto children = a.DontDestoryRoot()->Children();
+  auto at = [&](const char* name) {
+    return std::find_if(children.begin(), children.end(), [&](engine::Node* n) { return n->Name() == name; }) -
+           children.begin();
+  };
+  EXPECT_LT(at("UpdateManager"), at("UIAnimatorManager"));
+  EXPECT_LT(at("UIAnimatorManager"), static_cast<long>(children.size()));
+  EXPECT_NE(a.DontDestoryRoot()->Find("AudioObject/Audio_BackGround"), nullptr);
 }
 
 TEST(Registry, PacksAreLoadedOnceAndMissingOnesWarnEveryTime) {

@@ -65,6 +65,7 @@ struct AppFixture {
   AppFixture() {
     world.SetPreferences(&prefs);
     content::RegisterPublicTemplates(tw.assets);
+    content::RegisterAudioTemplates(tw.assets);
     EPageFactory pages;
     world.RegisterScene("Main", content::BuildMainScene);
     world.RegisterScene("Loading", content::BuildLoadingScene);

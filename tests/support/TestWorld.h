@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/Fonts.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -43,8 +44,11 @@ inline engine::Fonts& SharedFonts() {
 struct TestWorld {
   engine::Assets assets{DILLY_TEST_ASSETS};
   engine::Input input;
+  // Silent: it keeps every clip's time, so players behave as with a device.
+  engine::Audio audio{engine::AudioOptions{true, true}};
   engine::World world;
   TestWorld() {
+    world.SetService<engine::Audio>(&audio);
     world.SetAssets(&assets);
     world.SetFonts(&SharedFonts());
     world.SetInput(&input);

@@ -16,7 +16,6 @@ using ui_test::ZAngle;
 using M = UIAnimatorManager;
 
 namespace {
-class FakeAudioSource : public Component {};
 }  // namespace
 
 TEST_F(UITweenTest, MonoBuildsItsTweenWhenItsElementFirstRuns) {
@@ -295,16 +294,12 @@ TEST_F(UITweenTest, MonoLooksUpItsAudioSourceOnlyWhenAsked) {
   }
   EXPECT_NE(mono->UIAnimation(), nullptr);  // built all the same
 
-  UIAnimationMono::s_FindAudioSource = [](Node& n) -> Component* {
-    return n.GetComponent<FakeAudioSource>();
-  };
   Node* f = Element("F");
-  auto* source = f->AddComponent<FakeAudioSource>();
+  auto* source = f->AddComponent<engine::AudioSource>();
   auto* m2 = f->AddComponent<UIAnimationMono>();
   m2->playAudioOnPlay = true;
   LogCapture capture;
   Frame();
-  UIAnimationMono::s_FindAudioSource = nullptr;
   EXPECT_EQ(capture.Count("No audio source found!"), 0);
   EXPECT_EQ(m2->audioSource.Get(), source);
 }
