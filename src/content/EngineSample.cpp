@@ -3,6 +3,7 @@
 #include "content/Kit.h"
 #include "engine/Assets.h"
 #include "engine/EventSystem.h"
+#include "engine/InputField.h"
 
 namespace content {
 
@@ -17,6 +18,8 @@ constexpr engine::Vec2 kTiltPos{170, 60};
 constexpr engine::Vec2 kTiltSize{200, 120};
 constexpr float kTiltDegrees = 30;
 constexpr engine::Vec2 kLabelPos{0, -260};
+constexpr engine::Vec2 kFieldPos{0, -440};
+constexpr engine::Vec2 kFieldSize{560, 96};
 
 // Counts taps on its node in a label: the sample's proof that touches arrive.
 class TapCounter : public engine::Component, public engine::IPointerClickHandler {
@@ -65,6 +68,12 @@ void RegisterEngineSample(engine::World& world) {
     engine::Node::Create(w, "EventSystem")->AddComponent<engine::EventSystem>();
     starImg->GetNode().AddComponent<TapCounter>()->label = label;
     tilt->GetNode().AddComponent<Draggable>()->label = label;
+    // A text field whose finished edit shows in the label.
+    auto* box = MakeImage(*canvas, "Field", Place::Center(kFieldPos, kFieldSize), nullptr, engine::Color::Hex("#FFFFFF"));
+    MakeText(box->GetNode(), "Text", Place::Stretch(), "", 36, engine::Color::Hex("#4A3B52"));
+    MakeText(box->GetNode(), "Placeholder", Place::Stretch(), "寫點什麼", 36, engine::Color::Hex("#4A3B5280"));
+    auto* field = box->GetNode().AddComponent<engine::InputField>();
+    field->AddOnEndEdit([label](const std::string& text) { label->SetText("你寫了：" + text); });
   });
 }
 

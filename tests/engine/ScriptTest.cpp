@@ -66,6 +66,11 @@ wait 0.1
 expect text "拖好了"
 expect no-text "點了"
 expect active SampleCanvas/Tilted
+tap SampleCanvas/Field
+type "午餐吃麵"
+key enter
+wait 0.1
+expect text "你寫了：午餐吃麵"
 expect inactive Nothing/Here
 screenshot )" + dir.File("shot.png") + R"(
 frames 2
