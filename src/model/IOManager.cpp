@@ -1,6 +1,7 @@
 #include "model/IOManager.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,23 @@
 #include "engine/Log.h"
 
 namespace Model {
+
+namespace {
+// A refused name can hold anything; control bytes are shown escaped so the log stays text.
+std::string Printable(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+}  // namespace
 
 IOManager::IOManager(std::string folder)
     : defaultPath_(std::move(folder)), lastPath_(defaultPath_) {}
@@ -23,7 +41,7 @@ bool IOManager::IsPlainFileName(std::string_view name) {
 
 std::string IOManager::FullPath(const std::string& fileName) {
   if (!IsPlainFileName(fileName)) {
-    engine::Log::Error("IOManager: refused file name \"" + fileName + "\"");
+    engine::Log::Error("IOManager: refused file name \"" + Printable(fileName) + "\"");
     return {};
   }
   lastPath_ = defaultPath_;

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "model/QuestionsClass.h"
+
+namespace {
+
+using Model::QuestionsClass;
+using Names = std::vector<std::string>;
+
+// Lists shown as the given visible names, one option each, as a bank file would hold them.
+QuestionsClass BankOf(const Names& storedNames) {
+  std::vector<SheetRow> rows;
+  for (const auto& n : storedNames) rows.push_back({n, "option of " + n});
+  return QuestionsClass(rows, false);
+}
+
+TEST(QuestionsClassTest, SheetRowsWithEqualKeysFormOneListNumberedZero) {
+  QuestionsClass bank({{"A", "x"}, {"B", "y"}, {"", "dropped"}, {"A", "z"}}, true);
+  EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A00", "B00"}));
+  EXPECT_EQ(bank.GetAllListNames(), (Names{"A", "B"}));
+  EXPECT_EQ(bank.GetListOptions(0), (Names{"x", "z"}));
+  EXPECT_EQ(bank.GetListOptions(1), (Names{"y"}));
+  EXPECT_EQ(bank.AllListOptionsClassToArrSheetRow(),
+            (std::vector<SheetRow>{{"A00", "x"}, {"A00", "z"}, {"B00", "y"}}));
+}
+
+TEST(QuestionsClassTest, BankFileRowsKeepTheirStoredNames) {
+  QuestionsClass bank({{"A01", "x"}, {"A00", "y"}, {"A01", "z"}}, false);
+  EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A01", "A00"}));
+  EXPECT_EQ(bank.GetListOptions(0), (Names{"x", "z"}));
+}
+
+TEST(QuestionsClassTest, NewListsTakeTheSmallestFreeNumberOfTheirName) {
+  const struct {
+    const char* what;
+    Names before;
+    std::string name;
+    std::string stored;
+  } cases[] = {
+      {"first of its name", {"B00"}, "A", "A00"},
+      {"second A", {"A00", "B00"}, "A", "A01"},
+      {"third A", {"A00", "A01"}, "A", "A02"},
+      {"gap left by a deletion", {"A01", "A02"}, "A", "A00"},
+      {"gap in the middle", {"A00", "A02"}, "A", "A01"},
+      {"other names do not count", {"AB00", "A 00", "a00"}, "A", "A00"},
+      {"Chinese name", {"午餐00"}, "午餐", "午餐01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuestionsClass bank = BankOf(c.before);
+    ASSERT_TRUE(bank.AddListOption(c.name, {"p", "q"}));
+    EXPECT_EQ(bank.m_ListListNamesView().back(), c.stored);
+    EXPECT_EQ(bank.GetAllListNames().back(), c.name);
+    EXPECT_EQ(bank.GetListOptions(bank.Count() - 1), (Names{"p", "q"}));
+  }
+}
+
+TEST(QuestionsClassTest, ListsAddedAfterADeletionStayApartOnReload) {
+  QuestionsClass bank({}, true);
+  bank.AddListOption("A", {"first"});
+  bank.AddListOption("A", {"second"});
+  bank.RemoveList(0);
+  bank.AddListOption("A", {"third"});
+  EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A01", "A00"}));
+
+  QuestionsClass reloaded(bank.AllListOptionsClassToArrSheetRow(), false);
+  EXPECT_EQ(reloaded.Count(), 2);
+  EXPECT_EQ(reloaded.GetListOptions(0), (Names{"second"}));
+  EXPECT_EQ(reloaded.GetListOptions(1), (Names{"third"}));
+}
+
+TEST(QuestionsClassTest, RenameNumbersAgainstTheOtherLists) {
+  {
+    QuestionsClass bank = BankOf({"A00", "A01", "B00"});
+    bank.RenameList(2, "A");
+    EXPECT_EQ(bank.m_ListListNamesView()[2], "A02");
+    EXPECT_EQ(bank.GetListOptions(2), (Names{"option of B00"}));
+  }
+  {
+    // Renaming to its own visible name keeps its number, even when a smaller one is free.
+    QuestionsClass bank = BankOf({"A03", "B00"});
+    bank.RenameList(0, "A");
+    EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A03", "B00"}));
+  }
+  {
+    QuestionsClass bank = BankOf({"A01", "B00"});
+    bank.RenameList(1, "A");
+    EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A01", "A00"}));
+  }
+}
+
+TEST(QuestionsClassTest, VisibleNameDropsTheLastTwoCharacters) {
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber("Lunch07"), "Lunch");
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber("午餐12"), "午餐");
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber("午餐"), "");  // characters, not bytes
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber("00"), "");
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber("A"), "");
+  EXPECT_EQ(QuestionsClass::GetNameWithoutRandomNumber(""), "");
+  QuestionsClass bank({{"A", "x"}, {"00", "y"}}, false);
+  EXPECT_EQ(bank.GetAllListNames(), (Names{"", ""}));
+}
+
+TEST(QuestionsClassTest, AHundredEqualNamesRefuseTheNextOne) {
+  Names stored;
+  for (int i = 0; i < 100; ++i)
+    stored.push_back("A" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  QuestionsClass bank = BankOf(stored);
+  engine::LogCapture log;
+  EXPECT_FALSE(bank.AddListOption("A", {"x"}));
+  EXPECT_EQ(bank.Count(), 100);
+  bank.AddListOption("B", {"x"});
+  EXPECT_FALSE(bank.RenameList(100, "A"));
+  EXPECT_EQ(bank.m_ListListNamesView()[100], "B00");
+  EXPECT_EQ(log.Count("every number of the list name \"A\" is taken"), 2);
+}
+
+TEST(QuestionsClassTest, BadIndexesAreLoggedAndChangeNothing) {
+  QuestionsClass bank = BankOf({"A00"});
+  engine::LogCapture log;
+  for (int index : {-1, 1, 1000}) {
+    bank.ResetListOptions(index, {"x"});
+    bank.RenameList(index, "Z");
+    bank.RemoveList(index);
+    EXPECT_TRUE(bank.GetListOptions(index).empty());
+  }
+  EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A00"}));
+  EXPECT_EQ(bank.GetListOptions(0), (Names{"option of A00"}));
+  EXPECT_EQ(log.Count("no list"), 12);
+}
+
+}  // namespace

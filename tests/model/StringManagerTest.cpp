@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelSupport.h"
+#include "engine/Log.h"
+#include "model/JsonHelper.h"
+
+namespace {
+
+using model_test::DataServices;
+using model_test::FilesStartingWith;
+using model_test::ReadText;
+using model_test::WriteText;
+
+TEST(StringManagerTest, FirstLookupMakesTheTableFileFromTheStoredCopy) {
+  DataServices s;
+  ASSERT_FALSE(s.io.CheckFileNameExist("Chinese.json"));
+  EXPECT_FALSE(s.strings.HasTable());
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");
+  EXPECT_TRUE(s.strings.HasTable());
+  EXPECT_EQ(ReadText(s.DataFile("Chinese.json")),
+            ReadText(DILLY_TEST_FIXTURES "/model/assets/packs/Json/text/Chinese.json"));
+  EXPECT_EQ(s.data.GetInfo<ELanguage>(), ELanguage::CHINESE);
+}
+
+TEST(StringManagerTest, DuplicatesKeepTheFirstTextMissingKeysAreLoggedTheEmptyKeyIsSilent) {
+  DataServices s;
+  engine::LogCapture log;
+  EXPECT_EQ(s.strings.GetString("K"), "one");
+  EXPECT_EQ(log.Count("Has the same Key :K , The Value are one and two"), 1);
+
+  EXPECT_EQ(s.strings.GetString("Missing"), "");
+  EXPECT_EQ(s.strings.GetString("Missing"), "");
+  EXPECT_EQ(log.Count("Can't find Key : \"Missing\" Value "), 2);
+  // Rows without a text or a key are not entries.
+  EXPECT_EQ(s.strings.GetString("NoText"), "");
+  EXPECT_TRUE(log.Contains("Can't find Key : \"NoText\" Value "));
+
+  const size_t before = log.Lines().size();
+  EXPECT_EQ(s.strings.GetString(""), "");
+  EXPECT_EQ(log.Lines().size(), before);
+}
+
+TEST(StringManagerTest, TheFileInTheDataFolderWinsOverTheStoredCopy) {
+  DataServices s;
+  WriteText(s.DataFile("Chinese.json"), R"({"Items":[{"Key":"A","Data":"下載的午餐"}]})");
+  EXPECT_EQ(s.strings.GetString("A"), "下載的午餐");
+  EXPECT_EQ(s.strings.GetString("B"), "");
+}
+
+TEST(StringManagerTest, StoringTheLanguageReloadsTheTable) {
+  DataServices s;
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");
+  WriteText(s.DataFile("Chinese.json"), R"({"Items":[{"Key":"A","Data":"新"}]})");
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");  // loaded once
+  s.data.SetInfo<ELanguage>(ELanguage::CHINESE);
+  EXPECT_EQ(s.strings.GetString("A"), "新");
+}
+
+TEST(StringManagerTest, ADamagedTableFileIsKeptAsideAndMadeAgain) {
+  DataServices s;
+  const std::string broken = "{\"Items\":[{\"Key\":\"A\",\"Data\":\"\xe5\x8d";
+  WriteText(s.DataFile("Chinese.json"), broken);
+  engine::LogCapture log;
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");
+  EXPECT_TRUE(log.Contains("Chinese.json is damaged"));
+  auto aside = FilesStartingWith(s.dataDir.Path(), "Chinese.json.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadText(s.DataFile(aside[0])), broken);
+  EXPECT_EQ(ReadText(s.DataFile("Chinese.json")),
+            ReadText(DILLY_TEST_FIXTURES "/model/assets/packs/Json/text/Chinese.json"));
+}
+
+TEST(StringManagerTest, ALanguageWithoutASheetGivesAnEmptyTable) {
+  DataServices s;
+  engine::LogCapture log;
+  s.strings.SetLanguagePack(ELanguage::ENGLISH);
+  EXPECT_TRUE(s.strings.HasTable());
+  EXPECT_EQ(s.strings.GetString("A"), "");
+  EXPECT_TRUE(log.Contains("no text sheet for the language ENGLISH"));
+  EXPECT_FALSE(s.io.CheckFileNameExist(".json"));
+}
+
+TEST(StringManagerTest, WithoutAnyTableLookupsAnswerEmpty) {
+  DataServices s(DILLY_TEST_FIXTURES "/model/no-assets");
+  engine::LogCapture log;
+  EXPECT_EQ(s.strings.GetString("A"), "");
+  EXPECT_EQ(s.strings.GetString("A"), "");
+  EXPECT_EQ(log.Count("no stored copy of the sheet Chinese"), 1);  // not retried per lookup
+  EXPECT_FALSE(s.io.CheckFileNameExist("Chinese.json"));
+}
+
+// Every key the pages look up has a text in the shipped table.
+TEST(StringManagerTest, TheShippedTableHasEveryKeyTheAppUses) {
+  DataServices s(DILLY_TEST_ASSETS);
+  engine::LogCapture log;
+  const std::vector<std::string> keys = {"Character_nameLumo", "Character_name桔子",
+                                         "Character_name栗子", "Character_name撲滿豬",
+                                         "Character_name小7",  "Game01_Description",
+                                         "Game02_Description", "Game03_Description",
+                                         "Game04_Description", "Game05_Description",
+                                         "Game06_Description", "Input_set01",
+                                         "Input_set02",        "Word_set01",
+                                         "Click_Sava_Data",    "Lotto_No",
+                                         "Warm_Word",          "Race_No",
+                                         "SR_ShareTo"};
+  for (const auto& key : keys) EXPECT_NE(s.strings.GetString(key), "") << key;
+  for (const auto& format : {"Lotto_No", "Warm_Word", "Race_No"})
+    EXPECT_NE(s.strings.GetString(format).find("{0}"), std::string::npos) << format;
+  EXPECT_FALSE(log.Contains("Has the same Key"));
+  EXPECT_FALSE(log.Contains("Can't find Key"));
+  // The banner sheet is an "Items" file of its own row type.
+  auto pack = s.assets.FindPack("Json");
+  ASSERT_NE(pack, nullptr);
+  auto ads = pack->Find<engine::TextAsset>("Advertisement");
+  ASSERT_NE(ads, nullptr);
+  auto parsed = Model::JsonHelper::Parse<ADSheetRow>(ads->Text());
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  ASSERT_FALSE(parsed.rows.empty());
+  for (const auto& row : parsed.rows)
+    EXPECT_EQ(row.ImageUrl.rfind("http://127.0.0.1:8765/files/", 0), 0u);
+}
+
+}  // namespace
