@@ -68,6 +68,10 @@ TEST(JsonHelperTest, RefusesTextsThatAreNotItemsFiles) {
       {"Items not an array", R"({"Items":{"Key":"A","Data":"x"}})"},
       {"invalid UTF-8", "{\"Items\":[{\"Key\":\"A\xff\",\"Data\":\"x\"}]}"},
       {"trailing garbage", good + "}"},
+      {"a number", "42"},
+      {"null", "null"},
+      {"Items null", R"({"Items":null})"},
+      {"last Items not an array", R"({"Items":[],"Items":{}})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,105 @@
+// Saving and loading the unlimited question bank at a size far beyond everyday use:
+// 100,000 options in 1,000 lists.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/ResourcePack.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "model/IOManager.h"
+#include "model/JsonHelper.h"
+#include "model/QuestionBank.h"
+#include "model/StringManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLists = 1000;
+constexpr int kOptionsPerList = 100;
+
+struct BigBank {
+  fs::path dir;
+  engine::Assets assets{DILLY_TEST_ASSETS};
+  engine::World world;
+  Model::ResourceManager resources{&assets};
+  std::unique_ptr<Model::IOManager> io;
+  std::unique_ptr<Model::StringManager> strings;
+  std::unique_ptr<Model::DataManager> data;
+  std::unique_ptr<Model::QuestionBank> bank;
+
+  BigBank() {
+    engine::Log::SetLevel(engine::LogLevel::Warning);
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("dilly-bank-bench-" + std::to_string(rd()));
+    fs::create_directories(dir);
+    io = std::make_unique<Model::IOManager>(dir.string());
+    strings = std::make_unique<Model::StringManager>(*io, &resources);
+    data = std::make_unique<Model::DataManager>(world, strings.get(), nullptr);
+    data->SetInfo<EQuestionBank>(EQuestionBank::UNLIMITED);
+    bank = std::make_unique<Model::QuestionBank>(*io, *strings, *data, &resources);
+    bank->SetQuestionsClass(R"({"Items":[]})");
+    for (int l = 0; l < kLists; ++l) {
+      std::vector<std::string> options;
+      options.reserve(kOptionsPerList);
+      for (int o = 0; o < kOptionsPerList; ++o)
+        options.push_back("第" + std::to_string(l) + "組選項 " + std::to_string(o) + " 🍜");
+      bank->AddCustomList("抽獎清單" + std::to_string(l % 50), std::move(options));
+    }
+    bank->SaveCustomQuestionEditor();
+  }
+  ~BigBank() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  double FileBytes() const { return static_cast<double>(fs::file_size(dir / "Unlimited.json")); }
+};
+
+BigBank& Bank() {
+  static BigBank bank;
+  return bank;
+}
+
+void BM_SaveUnlimitedBank(benchmark::State& state) {
+  BigBank& b = Bank();
+  for (auto _ : state) benchmark::DoNotOptimize(b.bank->SaveCustomQuestionEditor());
+  state.counters["file_bytes"] = b.FileBytes();
+}
+BENCHMARK(BM_SaveUnlimitedBank)->Unit(benchmark::kMillisecond);
+
+void BM_LoadUnlimitedBank(benchmark::State& state) {
+  BigBank& b = Bank();
+  for (auto _ : state) {
+    b.bank->LoadCustomQuestion();
+    benchmark::DoNotOptimize(b.bank->m_QuestionData());
+  }
+  if (b.bank->m_QuestionData()->Count() != kLists)
+    state.SkipWithError("the bank did not load whole");
+  state.counters["file_bytes"] = b.FileBytes();
+}
+BENCHMARK(BM_LoadUnlimitedBank)->Unit(benchmark::kMillisecond);
+
+// The two halves of a load and a save without the disk.
+void BM_ParseBankText(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");
+  for (auto _ : state) benchmark::DoNotOptimize(Model::JsonHelper::Parse<SheetRow>(text));
+}
+BENCHMARK(BM_ParseBankText)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeBankText(benchmark::State& state) {
+  BigBank& b = Bank();
+  const auto rows = b.bank->m_QuestionData()->AllListOptionsClassToArrSheetRow();
+  for (auto _ : state) benchmark::DoNotOptimize(Model::JsonHelper::ToJson(rows));
+}
+BENCHMARK(BM_EncodeBankText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
