@@ -13,6 +13,7 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/PictureDownload.h"
+#include "support/LoopbackServer.h"
 #include "engine/Sprite.h"
 #include "support/TestWorld.h"
 
@@ -33,37 +34,17 @@ std::string PngBytes(int width, int height) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A loopback server on its own thread for the life of the object.
-class PictureServer {
- public:
-  explicit PictureServer(std::string png) : png_(std::move(png)) {
-    server_.Get("/banner.png", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(png_, "image/png");
-    });
-    server_.Get("/banner.txt", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("<html>no picture here</html>", "text/html");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-  }
-  ~PictureServer() {
-    server_.stop();
-    thread_.join();
-  }
-  PictureServer(const PictureServer&) = delete;
-  PictureServer& operator=(const PictureServer&) = delete;
-
-  bool Running() const { return port_ > 0 && server_.is_running(); }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  std::string png_;
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = -1;
+// Serves one picture and one page that is not a picture.
+struct PictureServer : testing_support::LoopbackServer {
+  explicit PictureServer(std::string png)
+      : LoopbackServer([png](httplib::Server& server, LoopbackServer&) {
+          server.Get("/banner.png", [png](const httplib::Request&, httplib::Response& res) {
+            res.set_content(png, "image/png");
+          });
+          server.Get("/banner.txt", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>no picture here</html>", "text/html");
+          });
+        }) {}
 };
 
 TEST(PictureDownloadTest, PicturesDecodeAndEverythingElseGivesNone) {
