@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "core/SingletonManager.h"
 #include "engine/Assets.h"
+#include "model/SheetSettings.h"
 #include "engine/Engine.h"
 #include "engine/World.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dilly: %s\n", error.c_str());
     return 1;
   }
+  // The sheet download's settings live for the whole run.
+  Model::SheetSettings sheets = Model::SheetSettings::Load(cl.options.configFile);
+  engine.GetWorld().SetService<Model::SheetSettings>(&sheets);
   content::RegisterAll(engine.GetWorld(), engine.GetAssets());
   SingletonManager::Bind(engine.GetWorld());
   int code = engine.Run("Main");

@@ -7,6 +7,10 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/Paths.h"
+#include "model/IOManager.h"
+#include "model/Internet.h"
+#include "model/QuestionBank.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
 
@@ -70,8 +74,14 @@ void SingletonManager::Build() {
   // 5. The audio service.
   audio_ = std::make_shared<Controller::AudioManager>(audioPack, *root, IUpdate());
   // 6. The information store and the data services.
-  strings_ = std::make_unique<Model::StringManager>();
+  const engine::Paths* paths = world_->GetPaths();
+  if (!paths) engine::Log::Error("the registry has no data folder; files are refused");
+  io_ = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string());
+  strings_ = std::make_unique<Model::StringManager>(*io_, resources_.get());
   data_ = std::make_unique<Model::DataManager>(*world_, strings_.get(), world_->GetPreferences());
+  strings_->SetDataManager(data_.get());
+  internet_ = std::make_shared<::Internet>();
+  questions_ = std::make_shared<Model::QuestionBank>(*io_, *strings_, *data_, resources_.get());
   // 7. The tween driver, made after the dispatcher so it runs after it in every frame.
   UIAnimatorManager::InitAnimator(*root);
 }

@@ -8,10 +8,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "game/framework/NotificationView.h"
-#if __has_include("model/QuestionBank.h")
 #include "model/QuestionBank.h"
-#define DILLY_HAS_BANK 1
-#endif
 
 namespace Controller {
 
@@ -114,14 +111,10 @@ IGameNotification* ViewManager::GetGameNotifaication() {
 ICellphoneNotification* ViewManager::GetCellphoneNotification() { return GetNotification(); }
 
 std::vector<std::string> ViewManager::GetOption() {
-#ifdef DILLY_HAS_BANK
   SingletonManager& reg = SingletonManager::Instance();
   int index = reg.DataManager()->GetInfo<int>();
   if (!reg.QuestionBank()) return {};
   return reg.QuestionBank()->GetListOptions(index, INT_MAX);
-#else
-  return {};
-#endif
 }
 
 ResourcePack* ViewManager::GetResource(const std::string& name) {

@@ -17,8 +17,6 @@ class ResourceManager;
 // the first text is asked for.
 class StringManager {
  public:
-  // Without a file store every load leaves the table empty (logged).
-  StringManager() = default;
   StringManager(IOManager& io, ResourceManager* resources) : io_(&io), resources_(resources) {}
   // The first lookup stores the language through the information store, which loads the
   // table here; without one the table is loaded directly.

@@ -1,8 +1,6 @@
 #pragma once
 
-#if __has_include("content/public/JsonManagerTemplate.h")
 #include "content/public/JsonManagerTemplate.h"
-#endif
 
 namespace engine {
 class Node;

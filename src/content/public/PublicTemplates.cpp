@@ -12,9 +12,7 @@ void RegisterPublicTemplates(engine::Assets& assets) {
   assets.RegisterTemplate(pack, "Canvas_Tool", BuildCanvasTool);
   assets.RegisterTemplate(pack, "Canvas_BackGround", BuildCanvasBackground);
   assets.RegisterTemplate(pack, "Notification", BuildNotification);
-#if __has_include("content/public/JsonManagerTemplate.h")
   RegisterJsonManagerTemplate(assets);
-#endif
 }
 
 }  // namespace content
