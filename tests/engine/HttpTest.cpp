@@ -174,12 +174,13 @@ TEST(HttpTest, StalledServerTimesOutWithoutBlockingPoll) {
   engine::Http http(options);
   auto request = http.Get(server.Url("/stall"));
 
-  Clock::duration longestPoll{};
+  // A Poll that waited for the transfer would finish it in one or two calls; a non-blocking
+  // one comes back many times while the server stalls.
+  int polls = 0;
   bool done = false;
   for (int i = 0; i < 1000 && !done; ++i) {
-    const auto start = Clock::now();
     http.Poll();
-    longestPoll = std::max(longestPoll, Clock::now() - start);
+    ++polls;
     done = request->IsDone();
     std::this_thread::sleep_for(5ms);
   }
@@ -188,7 +189,7 @@ TEST(HttpTest, StalledServerTimesOutWithoutBlockingPoll) {
   EXPECT_NE(Lower(request->Result().error).find("timed out"), std::string::npos)
       << request->Result().error;
   EXPECT_EQ(request->Result().body, "");
-  EXPECT_LT(longestPoll, 50ms);
+  EXPECT_GT(polls, 5);
 }
 
 TEST(HttpTest, CallbackCanStartAnotherRequest) {

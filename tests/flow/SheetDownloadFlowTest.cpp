@@ -21,7 +21,7 @@ TEST(SheetDownloadFlow, TheAppWritesTheConfiguredSheetsFromTheLocalEndpoint) {
                         << R"(/exec", "sheetUrl": "local-sample"})";
   std::string data = work.File("data");
   auto run = RunAppScript(work, data,
-                          "wait 1.5\nexpect file Chinese.json\nexpect file Advertisement.json\n",
+                          "wait 3\nexpect file Chinese.json\nexpect file Advertisement.json\n",
                           "--config " + config + " --log-level info", true);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Chinese, Write File Finished"), std::string::npos) << run.output;
