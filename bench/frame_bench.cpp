@@ -17,14 +17,17 @@ struct BigScene {
     world.SetFonts(&fonts);
     engine::Node* canvas = content::MakeCanvas(world, "canvas", 0);
     for (int i = 0; i < 2000; ++i) {
-      float x = static_cast<float>((i * 37) % 680) - 340, y = static_cast<float>((i * 91) % 1240) - 620;
-      auto* img = content::MakeImage(*canvas, "img" + std::to_string(i), content::Place::Center({x, y}, {40, 40}),
-                                     nullptr, engine::Color(0.4f, 0.7f, 1.0f, 0.8f));
+      float x = static_cast<float>((i * 37) % 680) - 340,
+            y = static_cast<float>((i * 91) % 1240) - 620;
+      auto* img = content::MakeImage(*canvas, "img" + std::to_string(i),
+                                     content::Place::Center({x, y}, {40, 40}), nullptr,
+                                     engine::Color(0.4f, 0.7f, 1.0f, 0.8f));
       img->Transform().SetLocalEulerAngles({0, 0, static_cast<float>(i % 90)});
     }
     for (int i = 0; i < 200; ++i) {
       float y = static_cast<float>(i % 40) * 30 - 600;
-      content::MakeText(*canvas, "label" + std::to_string(i), content::Place::Center({0, y}, {600, 40}),
+      content::MakeText(*canvas, "label" + std::to_string(i),
+                        content::Place::Center({0, y}, {600, 40}),
                         "選項 " + std::to_string(i) + " 今天吃什麼", 24);
     }
   }

@@ -5,9 +5,9 @@
 #include "content/Content.h"
 #include "core/SingletonManager.h"
 #include "engine/Assets.h"
-#include "model/SheetSettings.h"
 #include "engine/Engine.h"
 #include "engine/World.h"
+#include "model/SheetSettings.h"
 
 namespace {
 std::string ExeDir(const char* argv0) {

@@ -15,12 +15,14 @@ Model::DataManager* Data() {
 }
 }  // namespace
 
-AudioManager::AudioManager(ResourcePack* pack, engine::Node& persistentParent, IUpdate*) : m_Pack(pack) {
+AudioManager::AudioManager(ResourcePack* pack, engine::Node& persistentParent, IUpdate*)
+    : m_Pack(pack) {
   InitPlayer(persistentParent);
 }
 
 void AudioManager::InitPlayer(engine::Node& parent) {
-  engine::Node* holder = engine::Node::Create(parent.GetWorld(), ResourceName::AUDIO_OBJECT, &parent);
+  engine::Node* holder =
+      engine::Node::Create(parent.GetWorld(), ResourceName::AUDIO_OBJECT, &parent);
   audioObject_ = holder->Handle();
   SetBackGround(*holder);
   SetShotPool(*holder);
@@ -46,17 +48,35 @@ void AudioManager::SetShotPool(engine::Node& holder) {
 }
 
 std::string AudioManager::GetResourceName(EAudio audio) {
-  static const char* const kNames[] = {
-      "Button_sound effect",         "Chose_sound effect",       "Card_sound effect",
-      "Smoke_sound effect",          "Result_sound effect",      "Bgm1",
-      "Game01",                      "Game02",                   "Game03",
-      "Game04",                      "Game05",                   "Game06",
-      "Character_Lumosound effect",  "Character_桔子sound effect", "Character_栗子 sound effect",
-      "Character_撲滿豬sound effect", "Character_小7 sound effect", "Ball_sound effect",
-      "BallOut_sound effect",        "Board_sound effect",       "Dart_sound effect",
-      "Dish_sound effect",           "Edit _sound effect",       "Horse_sound effect",
-      "Random_sound effect",         "Reel_sound effect",        "Right_sound effect",
-      "Start_sound effect",          "Wrong_sound effect"};
+  static const char* const kNames[] = {"Button_sound effect",
+                                       "Chose_sound effect",
+                                       "Card_sound effect",
+                                       "Smoke_sound effect",
+                                       "Result_sound effect",
+                                       "Bgm1",
+                                       "Game01",
+                                       "Game02",
+                                       "Game03",
+                                       "Game04",
+                                       "Game05",
+                                       "Game06",
+                                       "Character_Lumosound effect",
+                                       "Character_桔子sound effect",
+                                       "Character_栗子 sound effect",
+                                       "Character_撲滿豬sound effect",
+                                       "Character_小7 sound effect",
+                                       "Ball_sound effect",
+                                       "BallOut_sound effect",
+                                       "Board_sound effect",
+                                       "Dart_sound effect",
+                                       "Dish_sound effect",
+                                       "Edit _sound effect",
+                                       "Horse_sound effect",
+                                       "Random_sound effect",
+                                       "Reel_sound effect",
+                                       "Right_sound effect",
+                                       "Start_sound effect",
+                                       "Wrong_sound effect"};
   int i = static_cast<int>(audio);
   if (i < 0 || i >= static_cast<int>(std::size(kNames))) return {};
   return kNames[i];
@@ -75,7 +95,8 @@ bool AudioManager::IsCharacter(EAudio audio) {
 ResourcePack* AudioManager::GetSFXPack(ESound set) {
   SingletonManager* reg = SingletonManager::TryInstance();
   if (!reg) return nullptr;
-  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE ? "Audio_Google" : "Audio_Default");
+  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE ? "Audio_Google"
+                                                                       : "Audio_Default");
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::ClipFrom(ResourcePack* pack, EAudio audio) {
@@ -93,7 +114,9 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetClip(EAudio audio) {
   if (IsBGM(audio)) {
     EPage page = data ? data->GetInfo<EPage>() : EPage::MAIN;
     SingletonManager* reg = SingletonManager::TryInstance();
-    ResourcePack* pack = reg ? reg->ResourceManager()->GetResourcePack(EPageFactory().GetResourcePackName(page)) : nullptr;
+    ResourcePack* pack =
+        reg ? reg->ResourceManager()->GetResourcePack(EPageFactory().GetResourcePackName(page))
+            : nullptr;
     return ClipFrom(pack, audio);
   }
   return ClipFrom(GetSFXPack(data ? data->GetInfo<ESound>() : ESound::DEFAULT), audio);
@@ -124,7 +147,8 @@ engine::AudioSource* AudioManager::GetShotAudioSource() {
 
 void AudioManager::PlayCharacter(std::shared_ptr<engine::AudioClip> clip) {
   if (!m_CharacterAudioSource) {
-    if (engine::AudioSource* p = GetShotAudioSource()) m_CharacterAudioSource = p->Handle<engine::AudioSource>();
+    if (engine::AudioSource* p = GetShotAudioSource())
+      m_CharacterAudioSource = p->Handle<engine::AudioSource>();
   }
   engine::AudioSource* voice = m_CharacterAudioSource.Get();
   if (!voice) return;

@@ -35,7 +35,9 @@ class TapCounter : public engine::Component, public engine::IPointerClickHandler
 };
 
 // Follows drags, so scripted drags can be seen.
-class Draggable : public engine::Component, public engine::IDragHandler, public engine::IEndDragHandler {
+class Draggable : public engine::Component,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
  public:
   engine::Text* label = nullptr;
   void OnDrag(engine::PointerEventData& e) override {
@@ -64,14 +66,17 @@ void RegisterEngineSample(engine::World& world) {
     auto* tilt = MakeImage(*canvas, "Tilted", Place::Center(kTiltPos, kTiltSize), nullptr,
                            engine::Color::Hex("#6BB8FF"));
     tilt->Transform().SetLocalEulerAngles({0, 0, kTiltDegrees});
-    auto* label = MakeText(*canvas, "Label", Place::Center(kLabelPos, {640, 120}), "今天吃什麼？", 64);
+    auto* label =
+        MakeText(*canvas, "Label", Place::Center(kLabelPos, {640, 120}), "今天吃什麼？", 64);
     engine::Node::Create(w, "EventSystem")->AddComponent<engine::EventSystem>();
     starImg->GetNode().AddComponent<TapCounter>()->label = label;
     tilt->GetNode().AddComponent<Draggable>()->label = label;
     // A text field whose finished edit shows in the label.
-    auto* box = MakeImage(*canvas, "Field", Place::Center(kFieldPos, kFieldSize), nullptr, engine::Color::Hex("#FFFFFF"));
+    auto* box = MakeImage(*canvas, "Field", Place::Center(kFieldPos, kFieldSize), nullptr,
+                          engine::Color::Hex("#FFFFFF"));
     MakeText(box->GetNode(), "Text", Place::Stretch(), "", 36, engine::Color::Hex("#4A3B52"));
-    MakeText(box->GetNode(), "Placeholder", Place::Stretch(), "寫點什麼", 36, engine::Color::Hex("#4A3B5280"));
+    MakeText(box->GetNode(), "Placeholder", Place::Stretch(), "寫點什麼", 36,
+             engine::Color::Hex("#4A3B5280"));
     auto* field = box->GetNode().AddComponent<engine::InputField>();
     field->AddOnEndEdit([label](const std::string& text) { label->SetText("你寫了：" + text); });
   });

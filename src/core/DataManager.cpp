@@ -9,7 +9,8 @@
 
 namespace Model {
 
-DataManager::DataManager(engine::World& world, StringManager* strings, engine::Preferences* preferences)
+DataManager::DataManager(engine::World& world, StringManager* strings,
+                         engine::Preferences* preferences)
     : strings_(strings), preferences_(preferences) {
   EPage page = EPageFactory().GetEPageBySceneName(world.ActiveSceneName());
   if (!PublicFunction::IsGamePage(page)) return;
@@ -18,7 +19,8 @@ DataManager::DataManager(engine::World& world, StringManager* strings, engine::P
   if (auto* start = world.FindFirstObjectOfType<UnitTestingDataForGame>(true)) {
     SetInfo<ECharacter>(start->GetECharacter());
     SetInfo<int>(start->iOptionListIndex());
-    SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT);
+    SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED
+                                                  : EQuestionBank::DEFAULT);
   }
 }
 

@@ -39,7 +39,8 @@ class Delegate {
   }
 
   // Any callable, identified by (target, key); target may be null for no target.
-  static Delegate Make(std::shared_ptr<void> target, const void* key, std::function<void(Args...)> fn) {
+  static Delegate Make(std::shared_ptr<void> target, const void* key,
+                       std::function<void(Args...)> fn) {
     Delegate d;
     d.hasTarget_ = target != nullptr;
     d.targetId_ = target.get();
@@ -71,18 +72,21 @@ class Delegate {
 
   bool operator==(const Delegate& o) const {
     return hasTarget_ == o.hasTarget_ && targetId_ == o.targetId_ && opSize_ == o.opSize_ &&
-           std::memcmp(op_, o.op_, opSize_) == 0 && static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
+           std::memcmp(op_, o.op_, opSize_) == 0 &&
+           static_cast<bool>(fn_) == static_cast<bool>(o.fn_);
   }
 
  private:
   template <typename T>
   static std::shared_ptr<void> OwnerOf(T* target) {
     if constexpr (std::is_base_of_v<engine::Component, T>) {
-      return std::static_pointer_cast<void>(static_cast<engine::Component*>(target)->shared_from_this());
+      return std::static_pointer_cast<void>(
+          static_cast<engine::Component*>(target)->shared_from_this());
     } else if constexpr (requires { target->shared_from_this(); }) {
       return std::static_pointer_cast<void>(target->shared_from_this());
     } else {
-      static_assert(sizeof(T) == 0, "a delegate target must be a component or enable_shared_from_this");
+      static_assert(sizeof(T) == 0,
+                    "a delegate target must be a component or enable_shared_from_this");
       return {};
     }
   }

@@ -4,22 +4,32 @@
 
 std::string ECharacterFactory::GetStringKey(ECharacter value) {
   switch (value) {
-    case ECharacter::LUMO: return "Character_nameLumo";
-    case ECharacter::ORANGE: return "Character_name桔子";
-    case ECharacter::CHESTNUT: return "Character_name栗子";
-    case ECharacter::PIG: return "Character_name撲滿豬";
-    case ECharacter::SEVEN: return "Character_name小7";
+    case ECharacter::LUMO:
+      return "Character_nameLumo";
+    case ECharacter::ORANGE:
+      return "Character_name桔子";
+    case ECharacter::CHESTNUT:
+      return "Character_name栗子";
+    case ECharacter::PIG:
+      return "Character_name撲滿豬";
+    case ECharacter::SEVEN:
+      return "Character_name小7";
   }
   return EnumName(value);
 }
 
 std::string ECharacterFactory::GetSpriteName(ECharacter value) {
   switch (value) {
-    case ECharacter::LUMO: return "Character_picLumo";
-    case ECharacter::ORANGE: return "Character_pic桔子";
-    case ECharacter::CHESTNUT: return "Character_pic栗子";
-    case ECharacter::PIG: return "Character_pic撲滿豬";
-    case ECharacter::SEVEN: return "Character_pic小7";
+    case ECharacter::LUMO:
+      return "Character_picLumo";
+    case ECharacter::ORANGE:
+      return "Character_pic桔子";
+    case ECharacter::CHESTNUT:
+      return "Character_pic栗子";
+    case ECharacter::PIG:
+      return "Character_pic撲滿豬";
+    case ECharacter::SEVEN:
+      return "Character_pic小7";
   }
   return {};
 }
@@ -32,12 +42,18 @@ std::string EGameFactory::GetGameDescriptionKey(EGame value) {
 
 std::unique_ptr<Controller::GameController> EGameFactory::GetGameController(EGame value) {
   switch (value) {
-    case EGame::DART: return std::make_unique<Controller::Game01Controller>();
-    case EGame::LOTTERY: return std::make_unique<Controller::Game02Controller>();
-    case EGame::MAGIC_LAMP: return std::make_unique<Controller::Game03Controller>();
-    case EGame::ROLLING: return std::make_unique<Controller::Game04Controller>();
-    case EGame::DISC: return std::make_unique<Controller::Game05Controller>();
-    case EGame::HORSE: return std::make_unique<Controller::Game06Controller>();
+    case EGame::DART:
+      return std::make_unique<Controller::Game01Controller>();
+    case EGame::LOTTERY:
+      return std::make_unique<Controller::Game02Controller>();
+    case EGame::MAGIC_LAMP:
+      return std::make_unique<Controller::Game03Controller>();
+    case EGame::ROLLING:
+      return std::make_unique<Controller::Game04Controller>();
+    case EGame::DISC:
+      return std::make_unique<Controller::Game05Controller>();
+    case EGame::HORSE:
+      return std::make_unique<Controller::Game06Controller>();
   }
   return nullptr;
 }
@@ -48,16 +64,20 @@ OptionButtonSpriteNames EGameFactory::GetOptionButtonSpriteNames(EGame value) {
 }
 
 GameToolbarSpriteNames EGameFactory::GetGameToolbarSpriteNames(EGame) {
-  return {"Again_button", "Again_button_light", "Back_button", "Back_button_light", "Share_button",
-          "Share_button_light"};
+  return {"Again_button",      "Again_button_light", "Back_button",
+          "Back_button_light", "Share_button",       "Share_button_light"};
 }
 
 std::string ESheetNameFactory::GetSheetName(ESheetName value) {
   switch (value) {
-    case ESheetName::DefaultQuestion: return DEFAULT_SHEET_NAME;
-    case ESheetName::Unlimited: return UNLIMITED_SHEET_NAME;
-    case ESheetName::Chinese: return CHINESE;
-    case ESheetName::Advertisement: return AD;
+    case ESheetName::DefaultQuestion:
+      return DEFAULT_SHEET_NAME;
+    case ESheetName::Unlimited:
+      return UNLIMITED_SHEET_NAME;
+    case ESheetName::Chinese:
+      return CHINESE;
+    case ESheetName::Advertisement:
+      return AD;
   }
   return {};
 }
@@ -72,34 +92,57 @@ std::string ELanguageFactory::GetResourcePackName(ELanguage value) {
 
 std::string EPageFactory::GetSceneName(EPage value) {
   switch (value) {
-    case EPage::MAIN: return "Main";
-    case EPage::CHOOSE_CHARACTER: return "ChooseCharacters";
-    case EPage::CHOOSE_GAME: return "ChooseGame";
-    case EPage::CHOOSE_OPTION: return "ChooseOpition";
-    case EPage::GAME_DART: return "Game01";
-    case EPage::GAME_LOTTERY: return "Game02";
-    case EPage::GAME_MAGIC_LAMP: return "Game03";
-    case EPage::GAME_ROLLING: return "Game04";
-    case EPage::GAME_DISC: return "Game05";
-    case EPage::GAME_HORSE: return "Game06";
-    case EPage::LOADING: return "Loading";
-    default: return EnumName(value);
+    case EPage::MAIN:
+      return "Main";
+    case EPage::CHOOSE_CHARACTER:
+      return "ChooseCharacters";
+    case EPage::CHOOSE_GAME:
+      return "ChooseGame";
+    case EPage::CHOOSE_OPTION:
+      return "ChooseOpition";
+    case EPage::GAME_DART:
+      return "Game01";
+    case EPage::GAME_LOTTERY:
+      return "Game02";
+    case EPage::GAME_MAGIC_LAMP:
+      return "Game03";
+    case EPage::GAME_ROLLING:
+      return "Game04";
+    case EPage::GAME_DISC:
+      return "Game05";
+    case EPage::GAME_HORSE:
+      return "Game06";
+    case EPage::LOADING:
+      return "Loading";
+    default:
+      return EnumName(value);
   }
 }
 
 std::string EPageFactory::GetResourcePackName(EPage value) {
   switch (value) {
-    case EPage::MAIN: return "Main";
-    case EPage::CHOOSE_CHARACTER: return "ChooseCharacter";
-    case EPage::CHOOSE_GAME: return "ChooseGame";
-    case EPage::CHOOSE_OPTION: return "Option";
-    case EPage::GAME_DART: return "Game01";
-    case EPage::GAME_LOTTERY: return "Game02";
-    case EPage::GAME_MAGIC_LAMP: return "Game03";
-    case EPage::GAME_ROLLING: return "Game04";
-    case EPage::GAME_DISC: return "Game05";
-    case EPage::GAME_HORSE: return "Game06";
-    default: return EnumName(value);
+    case EPage::MAIN:
+      return "Main";
+    case EPage::CHOOSE_CHARACTER:
+      return "ChooseCharacter";
+    case EPage::CHOOSE_GAME:
+      return "ChooseGame";
+    case EPage::CHOOSE_OPTION:
+      return "Option";
+    case EPage::GAME_DART:
+      return "Game01";
+    case EPage::GAME_LOTTERY:
+      return "Game02";
+    case EPage::GAME_MAGIC_LAMP:
+      return "Game03";
+    case EPage::GAME_ROLLING:
+      return "Game04";
+    case EPage::GAME_DISC:
+      return "Game05";
+    case EPage::GAME_HORSE:
+      return "Game06";
+    default:
+      return EnumName(value);
   }
 }
 

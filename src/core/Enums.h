@@ -39,10 +39,10 @@ enum class EInternet { NOT = 0, WIFI = 1, CARRIERDATA = 2 };
 template <typename T>
 struct EnumNames;
 
-#define DILLY_ENUM_NAMES(T, ...)                                       \
-  template <>                                                          \
-  struct EnumNames<T> {                                                \
-    static constexpr std::array names{__VA_ARGS__};                    \
+#define DILLY_ENUM_NAMES(T, ...)                    \
+  template <>                                       \
+  struct EnumNames<T> {                             \
+    static constexpr std::array names{__VA_ARGS__}; \
   };
 
 DILLY_ENUM_NAMES(EPage, "MAIN", "CHOOSE_CHARACTER", "CHOOSE_GAME", "CHOOSE_OPTION", "GAME_DART",

@@ -17,5 +17,6 @@ void LayerManager::SetLayer(engine::Canvas* canvas, ELayerName layer) {
 }  // namespace Model
 
 void SetCanvasLayer::Start() {
-  SingletonManager::Instance().ILayerManager()->SetLayer(GetComponent<engine::Canvas>(), m_ELayerName);
+  SingletonManager::Instance().ILayerManager()->SetLayer(GetComponent<engine::Canvas>(),
+                                                         m_ELayerName);
 }

@@ -16,14 +16,18 @@ void Loader::Start() {
   reg.IUpdate()->AddCountDownTimeFunction(DUpdateFunction::Bind(this, &Loader::GoNext), LOAD_TIME);
 }
 
-void Loader::GoNext() { SingletonManager::Instance().IViewManager()->GoNextPage(true); }
+void Loader::GoNext() {
+  SingletonManager::Instance().IViewManager()->GoNextPage(true);
+}
 
 void Loader::SetToolbar() {
   if (IToolbar* toolbar = SingletonManager::Instance().IViewManager()->GetToolbar())
     toolbar->SetToolButton(::SetToolbar{});
 }
 
-void Loader::InitBG() { SingletonManager::Instance().IViewManager()->ChangeBackGround(nullptr); }
+void Loader::InitBG() {
+  SingletonManager::Instance().IViewManager()->ChangeBackGround(nullptr);
+}
 
 void Loading::Update() {
   if (!word) return;

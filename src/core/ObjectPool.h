@@ -41,7 +41,8 @@ template <typename C>
 class TemplateFactory : public ICreateable<C*> {
  public:
   TemplateFactory(std::shared_ptr<engine::Template> tpl, engine::Node* parent)
-      : m_EnptyTemplate(std::move(tpl)), m_EnptyCanvas(parent ? parent->Handle() : engine::Ref<engine::Node>()) {}
+      : m_EnptyTemplate(std::move(tpl)),
+        m_EnptyCanvas(parent ? parent->Handle() : engine::Ref<engine::Node>()) {}
   C* MyObject() override {
     engine::Node* parent = m_EnptyCanvas.Get();
     if (!m_EnptyTemplate || !parent) {
@@ -50,7 +51,9 @@ class TemplateFactory : public ICreateable<C*> {
     }
     engine::Node* copy = m_EnptyTemplate->Instantiate(*parent);
     C* c = copy ? copy->GetComponent<C>() : nullptr;
-    if (!c) engine::Log::Error("TemplateFactory: the copy of " + m_EnptyTemplate->Name() + " lacks the component asked for");
+    if (!c)
+      engine::Log::Error("TemplateFactory: the copy of " + m_EnptyTemplate->Name() +
+                         " lacks the component asked for");
     return c;
   }
 

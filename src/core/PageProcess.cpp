@@ -9,7 +9,9 @@
 
 namespace {
 
-Model::DataManager& Data() { return *SingletonManager::Instance().DataManager(); }
+Model::DataManager& Data() {
+  return *SingletonManager::Instance().DataManager();
+}
 
 void LoadSceneOf(EPage page) {
   SingletonManager::Instance().World().LoadScene(EPageFactory().GetSceneName(page));
@@ -21,17 +23,24 @@ namespace Model {
 
 EPage SceneProcess::NextPage(EPage current) {
   switch (current) {
-    case EPage::MAIN: return Data().IsFirstPlay() ? EPage::TEACH : EPage::CHOOSE_CHARACTER;
-    case EPage::CHOOSE_CHARACTER: return EPage::CHOOSE_GAME;
-    case EPage::CHOOSE_GAME: return EPage::CHOOSE_OPTION;
+    case EPage::MAIN:
+      return Data().IsFirstPlay() ? EPage::TEACH : EPage::CHOOSE_CHARACTER;
+    case EPage::CHOOSE_CHARACTER:
+      return EPage::CHOOSE_GAME;
+    case EPage::CHOOSE_GAME:
+      return EPage::CHOOSE_OPTION;
     case EPage::LOADING:
       switch (Data().GetInfo<ELoad>()) {
-        case ELoad::GAME: return EPage::CHOOSE_CHARACTER;
-        case ELoad::ENTER_GAME: return PublicFunction::EGameToEPage(Data().GetInfo<EGame>());
-        case ELoad::START: return EPage::MAIN;
+        case ELoad::GAME:
+          return EPage::CHOOSE_CHARACTER;
+        case ELoad::ENTER_GAME:
+          return PublicFunction::EGameToEPage(Data().GetInfo<EGame>());
+        case ELoad::START:
+          return EPage::MAIN;
       }
       return EPage::MAIN;
-    case EPage::TEACH: return EPage::CHOOSE_CHARACTER;
+    case EPage::TEACH:
+      return EPage::CHOOSE_CHARACTER;
     default:
       if (PublicFunction::IsGamePage(current)) {
         Data().SetInfo<ELoad>(ELoad::GAME);
@@ -56,7 +65,8 @@ void SceneProcess::CheckQuit() {
   // The frame clock, so scripted runs with a fixed frame time behave as a person would see.
   float now = reg.World().GetTime().unscaledTime;
   if (now - m_fLastTime < 1.5f) reg.World().RequestQuit();
-  if (ICellphoneNotification* toast = reg.IViewManager()->GetCellphoneNotification()) toast->ShowToast();
+  if (ICellphoneNotification* toast = reg.IViewManager()->GetCellphoneNotification())
+    toast->ShowToast();
   m_fLastTime = now;
 }
 
@@ -70,7 +80,9 @@ void SceneProcess::GoPage(EPage page) {
   LoadSceneOf(page);
 }
 
-void SceneProcess::SetPage(EPage page) { Data().SetInfo<EPage>(page); }
+void SceneProcess::SetPage(EPage page) {
+  Data().SetInfo<EPage>(page);
+}
 
 bool SceneProcess::IsProcessable(EPage page) {
   switch (page) {
@@ -79,25 +91,34 @@ bool SceneProcess::IsProcessable(EPage page) {
     case EPage::CHOOSE_GAME:
     case EPage::CHOOSE_OPTION:
     case EPage::LOADING:
-    case EPage::TEACH: return true;
-    default: return false;
+    case EPage::TEACH:
+      return true;
+    default:
+      return false;
   }
 }
 
 EPage OptionProcess::NextPage(EPage current) {
   switch (current) {
-    case EPage::CHOOSE_LIST: return EPage::LOADING;
-    case EPage::EDITOR_OPTIONS: return EPage::CHOOSE_LIST;
-    case EPage::LOADING: return PublicFunction::EGameToEPage(Data().GetInfo<EGame>());
-    default: return EPage::MAIN;
+    case EPage::CHOOSE_LIST:
+      return EPage::LOADING;
+    case EPage::EDITOR_OPTIONS:
+      return EPage::CHOOSE_LIST;
+    case EPage::LOADING:
+      return PublicFunction::EGameToEPage(Data().GetInfo<EGame>());
+    default:
+      return EPage::MAIN;
   }
 }
 
 EPage OptionProcess::LastPage(EPage current) {
   switch (current) {
-    case EPage::CHOOSE_LIST: return EPage::CHOOSE_GAME;
-    case EPage::EDITOR_OPTIONS: return EPage::CHOOSE_LIST;
-    default: return current;
+    case EPage::CHOOSE_LIST:
+      return EPage::CHOOSE_GAME;
+    case EPage::EDITOR_OPTIONS:
+      return EPage::CHOOSE_LIST;
+    default:
+      return current;
   }
 }
 
@@ -114,15 +135,19 @@ void OptionProcess::GoPage(EPage page) {
   }
 }
 
-void OptionProcess::SetPage(EPage page) { Data().SetInfo<EPage>(page); }
+void OptionProcess::SetPage(EPage page) {
+  Data().SetInfo<EPage>(page);
+}
 
 bool OptionProcess::IsProcessable(EPage page) {
   switch (page) {
     case EPage::CHOOSE_GAME:
     case EPage::CHOOSE_LIST:
     case EPage::EDITOR_OPTIONS:
-    case EPage::LOADING: return true;
-    default: return PublicFunction::IsGamePage(page);
+    case EPage::LOADING:
+      return true;
+    default:
+      return PublicFunction::IsGamePage(page);
   }
 }
 
@@ -132,8 +157,10 @@ namespace Controller {
 
 std::shared_ptr<IChangePage> PageFactory::Create(EProcess process) {
   switch (process) {
-    case EProcess::SCENE: return std::make_shared<Model::SceneProcess>();
-    case EProcess::OPTION: return std::make_shared<Model::OptionProcess>();
+    case EProcess::SCENE:
+      return std::make_shared<Model::SceneProcess>();
+    case EProcess::OPTION:
+      return std::make_shared<Model::OptionProcess>();
   }
   return nullptr;
 }

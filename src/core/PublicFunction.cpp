@@ -39,7 +39,8 @@ std::vector<int> PublicFunction::GetRandomListOrder(int length) {
   std::vector<std::pair<int, int>> keyed;
   keyed.reserve(static_cast<size_t>(length));
   for (int i = 0; i < length; ++i) keyed.emplace_back(draw(gen), i);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   order.reserve(keyed.size());
   for (const auto& k : keyed) order.push_back(k.second);
   return order;

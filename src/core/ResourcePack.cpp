@@ -6,7 +6,8 @@ std::shared_ptr<engine::Sprite> ResourcePack::GetSprite(const std::string& name)
   return s;
 }
 
-std::vector<std::shared_ptr<engine::Sprite>> ResourcePack::GetSprite(const std::vector<std::string>& names) {
+std::vector<std::shared_ptr<engine::Sprite>> ResourcePack::GetSprite(
+    const std::vector<std::string>& names) {
   std::vector<std::shared_ptr<engine::Sprite>> out;
   out.reserve(names.size());
   for (const auto& n : names) out.push_back(pack_->FindSprite(n));

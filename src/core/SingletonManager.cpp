@@ -6,8 +6,8 @@
 #include "core/ViewManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/World.h"
 #include "engine/Paths.h"
+#include "engine/World.h"
 #include "model/IOManager.h"
 #include "model/Internet.h"
 #include "model/QuestionBank.h"
@@ -27,7 +27,9 @@ RegistrySlot& Slot() {
 }
 }  // namespace
 
-void SingletonManager::Bind(engine::World& world) { Slot().world = &world; }
+void SingletonManager::Bind(engine::World& world) {
+  Slot().world = &world;
+}
 
 SingletonManager& SingletonManager::Instance() {
   RegistrySlot& slot = Slot();
@@ -42,7 +44,9 @@ SingletonManager& SingletonManager::Instance() {
   return *slot.instance;
 }
 
-SingletonManager* SingletonManager::TryInstance() { return Slot().instance.get(); }
+SingletonManager* SingletonManager::TryInstance() {
+  return Slot().instance.get();
+}
 
 void SingletonManager::Reset() {
   RegistrySlot& slot = Slot();
@@ -98,14 +102,16 @@ engine::RectTransform* SingletonManager::DontDestoryRootTransform() const {
 
 ::ILayerManager* SingletonManager::ILayerManager() {
   if (!layerManager_) {
-    if (Model::LayerManager* lm = GetViewManager()) layerManager_ = lm->Handle<Model::LayerManager>();
+    if (Model::LayerManager* lm = GetViewManager())
+      layerManager_ = lm->Handle<Model::LayerManager>();
   }
   return layerManager_.Get();
 }
 
 ::IUpdate* SingletonManager::IUpdate() {
   if (!update_) {
-    if (engine::Node* root = root_.Get()) update_ = UpdateManager::GetInstance(*root)->Handle<UpdateManager>();
+    if (engine::Node* root = root_.Get())
+      update_ = UpdateManager::GetInstance(*root)->Handle<UpdateManager>();
   }
   return update_.Get();
 }

@@ -32,10 +32,18 @@ UpdateManager* UpdateManager::GetInstance(engine::Node& parent) {
   return node->AddComponent<UpdateManager>();
 }
 
-void UpdateManager::AddUpdateFunction(DUpdateFunction f) { plain_.entries.push_back(std::move(f)); }
-void UpdateManager::AddUpdateFunction(DUpdateFunctionfloat f) { timed_.entries.push_back(std::move(f)); }
-void UpdateManager::RemoveUpdateFunction(const DUpdateFunction& f) { plain_.Remove(f); }
-void UpdateManager::RemoveUpdateFunction(const DUpdateFunctionfloat& f) { timed_.Remove(f); }
+void UpdateManager::AddUpdateFunction(DUpdateFunction f) {
+  plain_.entries.push_back(std::move(f));
+}
+void UpdateManager::AddUpdateFunction(DUpdateFunctionfloat f) {
+  timed_.entries.push_back(std::move(f));
+}
+void UpdateManager::RemoveUpdateFunction(const DUpdateFunction& f) {
+  plain_.Remove(f);
+}
+void UpdateManager::RemoveUpdateFunction(const DUpdateFunctionfloat& f) {
+  timed_.Remove(f);
+}
 
 std::shared_ptr<UpdateManager::CountDownTimer> UpdateManager::GetCountDownTimer() {
   for (auto it = timers_.rbegin(); it != timers_.rend(); ++it)
@@ -56,7 +64,8 @@ void UpdateManager::AddCountDownTimeFunction(DUpdateFunction f, float delay) {
 }
 
 void UpdateManager::Dispatch(float elapsed) {
-  for (plain_.cursor = 0; plain_.cursor < static_cast<long>(plain_.entries.size()); ++plain_.cursor) {
+  for (plain_.cursor = 0; plain_.cursor < static_cast<long>(plain_.entries.size());
+       ++plain_.cursor) {
     auto& entry = plain_.entries[static_cast<size_t>(plain_.cursor)];
     if (!entry) continue;
     if (!entry.TargetAlive()) {
@@ -67,7 +76,8 @@ void UpdateManager::Dispatch(float elapsed) {
     f.Invoke();
   }
   plain_.cursor = -1;
-  for (timed_.cursor = 0; timed_.cursor < static_cast<long>(timed_.entries.size()); ++timed_.cursor) {
+  for (timed_.cursor = 0; timed_.cursor < static_cast<long>(timed_.entries.size());
+       ++timed_.cursor) {
     auto& entry = timed_.entries[static_cast<size_t>(timed_.cursor)];
     if (!entry) continue;
     if (!entry.TargetAlive()) {
@@ -80,4 +90,6 @@ void UpdateManager::Dispatch(float elapsed) {
   timed_.cursor = -1;
 }
 
-void UpdateManager::Update() { Dispatch(GetWorld().GetTime().deltaTime); }
+void UpdateManager::Update() {
+  Dispatch(GetWorld().GetTime().deltaTime);
+}

@@ -22,7 +22,9 @@ class UpdateManager : public engine::Component, public IUpdate {
     bool m_bRelease() const { return release_; }
     void InitCountDownTimer(float delay, DUpdateFunction f);
     void UpdateTimeCount(float elapsed);
-    DUpdateFunctionfloat AsTimedFunction() { return DUpdateFunctionfloat::Bind(this, &CountDownTimer::UpdateTimeCount); }
+    DUpdateFunctionfloat AsTimedFunction() {
+      return DUpdateFunctionfloat::Bind(this, &CountDownTimer::UpdateTimeCount);
+    }
 
    private:
     bool release_ = false;
@@ -41,7 +43,9 @@ class UpdateManager : public engine::Component, public IUpdate {
   // One pass of both lists (the engine calls it once a frame through Update).
   void Dispatch(float elapsed);
 
-  const std::vector<std::shared_ptr<CountDownTimer>>& m_ListCountDownTimers() const { return timers_; }
+  const std::vector<std::shared_ptr<CountDownTimer>>& m_ListCountDownTimers() const {
+    return timers_;
+  }
   size_t PlainCount() const { return plain_.entries.size(); }
   size_t TimedCount() const { return timed_.entries.size(); }
 

@@ -10,7 +10,9 @@
 
 namespace View {
 
-IToolbar* ViewBehavior::m_Toolbar() const { return m_ViewManager ? m_ViewManager->GetToolbar() : nullptr; }
+IToolbar* ViewBehavior::m_Toolbar() const {
+  return m_ViewManager ? m_ViewManager->GetToolbar() : nullptr;
+}
 
 void ViewBehavior::Awake() {
   SingletonManager& reg = SingletonManager::Instance();
@@ -24,10 +26,12 @@ void ViewBehavior::Awake() {
   engine::Canvas* canvas = GetNode().GetComponentInParent<engine::Canvas>();
   if (m_LayerManager) m_LayerManager->SetLayer(canvas, ELayerName::CONTENT);
   m_ViewManager->SetInformation<EPage>(EPageSerializeField);
-  m_EpageResourcePack = reg.ResourceManager()->GetResourcePack(EPageFactory().GetResourcePackName(EPageSerializeField));
+  m_EpageResourcePack = reg.ResourceManager()->GetResourcePack(
+      EPageFactory().GetResourcePackName(EPageSerializeField));
   m_PublicResourcePack = reg.m_PublicPack();
   m_bInit = true;
-  m_ViewManager->ChangeBackGround(m_PublicResourcePack ? m_PublicResourcePack->GetSprite("Character_base") : nullptr);
+  m_ViewManager->ChangeBackGround(
+      m_PublicResourcePack ? m_PublicResourcePack->GetSprite("Character_base") : nullptr);
   if (m_AudioManager && m_ViewManager->GetInformation<EAudio>() != EAudio::BGM_WELCOME)
     m_AudioManager->PlayMusic(EAudio::BGM_WELCOME, m_AudioClip);
   WakeUp();
@@ -38,7 +42,8 @@ void ViewBehavior::OnDestroy() {
   OnDestroyObj();
   if (!m_bInit) return;
   if (SingletonManager* reg = SingletonManager::TryInstance())
-    if (::IUpdate* update = reg->IUpdate()) update->RemoveUpdateFunction(DUpdateFunction::Bind(this, &ViewBehavior::UpdateGame));
+    if (::IUpdate* update = reg->IUpdate())
+      update->RemoveUpdateFunction(DUpdateFunction::Bind(this, &ViewBehavior::UpdateGame));
   Finish();
 }
 

@@ -36,7 +36,9 @@ void ViewManager::InitBG() {
   if (m_BackGround) backgroundNode_ = m_BackGround->GetNode().Handle();
 }
 
-engine::Image* ViewManager::BackGround() const { return backgroundNode_ ? m_BackGround : nullptr; }
+engine::Image* ViewManager::BackGround() const {
+  return backgroundNode_ ? m_BackGround : nullptr;
+}
 
 void ViewManager::SetCurrentView(View::ViewBehavior* view) {
   currentView_ = view ? view->Handle<View::ViewBehavior>() : engine::Ref<View::ViewBehavior>();
@@ -49,11 +51,15 @@ std::shared_ptr<IChangePage> ViewManager::ProcessOfCurrentView() {
   return currentProcess_;
 }
 
-View::ViewBehavior* ViewManager::CurrentView() const { return currentView_.Get(); }
+View::ViewBehavior* ViewManager::CurrentView() const {
+  return currentView_.Get();
+}
 
 void ViewManager::SetGameResult(const std::string& result, bool sound) {
-  if (IGameNotification* n = GetGameNotifaication()) n->CallAnnounce(result, sound);
-  else engine::Log::Warning("no result announcement to show: " + result);
+  if (IGameNotification* n = GetGameNotifaication())
+    n->CallAnnounce(result, sound);
+  else
+    engine::Log::Warning("no result announcement to show: " + result);
 }
 
 void ViewManager::ChangeBackGround(std::shared_ptr<engine::Sprite> picture) {
@@ -77,7 +83,8 @@ IToolbar* ViewManager::GetToolbar() {
   if (toolbarNode_ && ToolbarInstance) return ToolbarInstance;
   ToolbarInstance = nullptr;
   engine::Node* holder = m_NotificationCanvasTransform.Get();
-  auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::TOOLBAR) : nullptr;
+  auto tpl =
+      m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::TOOLBAR) : nullptr;
   if (!holder || !tpl) return nullptr;
   engine::Node* node = tpl->Instantiate(*holder);
   if (!node) return nullptr;
@@ -92,7 +99,8 @@ IToolbar* ViewManager::GetToolbar() {
 View::NotificationView* ViewManager::GetNotification() {
   if (auto* n = m_Notification.Get()) return n;
   engine::Node* holder = m_NotificationCanvasTransform.Get();
-  auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::NOTIFICATION) : nullptr;
+  auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::NOTIFICATION)
+                          : nullptr;
   if (!holder || !tpl) return nullptr;
   engine::Node* node = tpl->Instantiate(*holder);
   auto* view = node ? node->GetComponentInChildren<View::NotificationView>(true) : nullptr;
@@ -108,7 +116,9 @@ IGameNotification* ViewManager::GetGameNotifaication() {
   return dynamic_cast<IGameNotification*>(GetNotification());
 }
 
-ICellphoneNotification* ViewManager::GetCellphoneNotification() { return GetNotification(); }
+ICellphoneNotification* ViewManager::GetCellphoneNotification() {
+  return GetNotification();
+}
 
 std::vector<std::string> ViewManager::GetOption() {
   SingletonManager& reg = SingletonManager::Instance();
@@ -153,13 +163,19 @@ void ViewManager::GoTargetPage(EPage page) {
 
 void ViewManager::SetToolbarCommand(EToolBar command) {
   switch (command) {
-    case EToolBar::BACK: GoNextPage(false); break;
+    case EToolBar::BACK:
+      GoNextPage(false);
+      break;
     case EToolBar::NEXT:
-    case EToolBar::HOME: GoNextPage(true); break;
+    case EToolBar::HOME:
+      GoNextPage(true);
+      break;
     case EToolBar::AGAIN:
       if (View::ViewBehavior* view = CurrentView()) view->Restart();
       break;
-    case EToolBar::SHARE: engine::Log::Info("sharing is not available yet"); break;
+    case EToolBar::SHARE:
+      engine::Log::Info("sharing is not available yet");
+      break;
   }
 }
 

@@ -55,7 +55,9 @@ class ViewManager : public IViewManager {
   View::NotificationView* GetNotification();
   void InitTool();
   void InitBG();
-  bool ProcessExecutable(const std::shared_ptr<IChangePage>& process) const { return process != nullptr; }
+  bool ProcessExecutable(const std::shared_ptr<IChangePage>& process) const {
+    return process != nullptr;
+  }
   EPage GetNextPage(bool next, IChangePage& process, EPage current);
   bool PageAction(IChangePage& process, EPage current, EPage target);
   bool PageAction(bool next, IChangePage& process, EPage current);

@@ -33,7 +33,8 @@ class TextAsset : public Asset {
 class Template : public Asset {
  public:
   using Builder = std::function<Node*(Node& parent)>;
-  Template(std::string name, Builder builder) : Asset(std::move(name)), builder_(std::move(builder)) {}
+  Template(std::string name, Builder builder)
+      : Asset(std::move(name)), builder_(std::move(builder)) {}
   Node* Instantiate(Node& parent) const;
 
  private:

@@ -22,7 +22,8 @@ std::vector<std::pair<std::string, std::string>> ListFolder(const fs::path& dir)
     out.emplace_back(e.path().stem().string(), e.path().string());
   }
   // Sorted by file name so "first match" is the same on every machine.
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
   return out;
 }
 
@@ -37,7 +38,8 @@ bool ReadWhole(const std::string& path, std::string& out) {
 
 }  // namespace
 
-Pack::Pack(std::string name, std::string folder) : name_(std::move(name)), folder_(std::move(folder)) {}
+Pack::Pack(std::string name, std::string folder)
+    : name_(std::move(name)), folder_(std::move(folder)) {}
 
 void Pack::ScanFiles() {
   if (scanned_) return;
@@ -193,10 +195,11 @@ std::shared_ptr<Sprite> Assets::LoadPicture(const std::string& relativePath) {
 std::string Assets::Locate(const std::string& explicitDir, const std::string& exeDir) {
   if (!explicitDir.empty()) return explicitDir;
   std::error_code ec;
-  for (fs::path candidate : {fs::path(exeDir) / ".." / "share" / "dilly" / "assets",
-                             fs::path(exeDir) / "assets", fs::path("/usr/local/share/dilly/assets"),
-                             fs::path("/usr/share/dilly/assets")}) {
-    if (fs::is_directory(candidate / "packs", ec)) return fs::weakly_canonical(candidate, ec).string();
+  for (fs::path candidate :
+       {fs::path(exeDir) / ".." / "share" / "dilly" / "assets", fs::path(exeDir) / "assets",
+        fs::path("/usr/local/share/dilly/assets"), fs::path("/usr/share/dilly/assets")}) {
+    if (fs::is_directory(candidate / "packs", ec))
+      return fs::weakly_canonical(candidate, ec).string();
   }
   return (fs::path(exeDir) / ".." / "share" / "dilly" / "assets").string();
 }

@@ -66,7 +66,8 @@ class Assets {
 
   // Registration from code: the pack is made when first named.
   Pack& RegisterPack(const std::string& name);
-  void RegisterTemplate(const std::string& pack, const std::string& name, Template::Builder builder);
+  void RegisterTemplate(const std::string& pack, const std::string& name,
+                        Template::Builder builder);
   template <typename T>
   void RegisterData(const std::string& pack, const std::string& name, T value) {
     RegisterPack(pack).AddObject(std::make_shared<DataAsset<T>>(name, std::move(value)));

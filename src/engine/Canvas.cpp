@@ -43,7 +43,8 @@ void CollectUnder(Node& node, const Mat4& parent, Canvas* canvas, std::vector<Dr
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (g && g->Enabled()) out.push_back({g, m, canvas});
   }
-  for (size_t i = 0; i < node.ChildCount(); ++i) CollectUnder(*node.Child(i), m, canvas, out, false);
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    CollectUnder(*node.Child(i), m, canvas, out, false);
 }
 
 }  // namespace

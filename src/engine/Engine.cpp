@@ -10,10 +10,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Audio.h"
-#include "engine/Files.h"
 #include "engine/Clipboard.h"
-#include "engine/Http.h"
+#include "engine/Files.h"
 #include "engine/Fonts.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/Preferences.h"
@@ -67,26 +67,39 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       target = static_cast<std::remove_reference_t<decltype(target)>>(d);
       return true;
     };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--mute") o.mute = true;
-    else if (a == "--help" || a == "-h") cl.wantHelp = true;
-    else if (a == "--version") cl.wantVersion = true;
-    else if (a == "--frames") { if (!number(o.frames, false)) return cl; }
-    else if (a == "--fixed-dt") { if (!number(o.fixedDt, true)) return cl; }
-    else if (a == "--seed") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--mute")
+      o.mute = true;
+    else if (a == "--help" || a == "-h")
+      cl.wantHelp = true;
+    else if (a == "--version")
+      cl.wantVersion = true;
+    else if (a == "--frames") {
+      if (!number(o.frames, false)) return cl;
+    } else if (a == "--fixed-dt") {
+      if (!number(o.fixedDt, true)) return cl;
+    } else if (a == "--seed") {
       long long s = 0;
       if (!number(s, false)) return cl;
       o.seed = static_cast<uint64_t>(s);
-    }
-    else if (a == "--scene") { if (!TakeValue(i, argc, argv, o.scene, cl.error)) return cl; }
-    else if (a == "--script") { if (!TakeValue(i, argc, argv, o.script, cl.error)) return cl; }
-    else if (a == "--data-dir") { if (!TakeValue(i, argc, argv, o.dataDir, cl.error)) return cl; }
-    else if (a == "--assets") { if (!TakeValue(i, argc, argv, o.assetsDir, cl.error)) return cl; }
-    else if (a == "--config") { if (!TakeValue(i, argc, argv, o.configFile, cl.error)) return cl; }
-    else if (a == "--screenshot") { if (!TakeValue(i, argc, argv, o.screenshot, cl.error)) return cl; }
-    else if (a == "--font") { if (!TakeValue(i, argc, argv, o.fontPath, cl.error)) return cl; }
-    else if (a == "--log-file") { if (!TakeValue(i, argc, argv, o.logFile, cl.error)) return cl; }
-    else if (a == "--log-level") {
+    } else if (a == "--scene") {
+      if (!TakeValue(i, argc, argv, o.scene, cl.error)) return cl;
+    } else if (a == "--script") {
+      if (!TakeValue(i, argc, argv, o.script, cl.error)) return cl;
+    } else if (a == "--data-dir") {
+      if (!TakeValue(i, argc, argv, o.dataDir, cl.error)) return cl;
+    } else if (a == "--assets") {
+      if (!TakeValue(i, argc, argv, o.assetsDir, cl.error)) return cl;
+    } else if (a == "--config") {
+      if (!TakeValue(i, argc, argv, o.configFile, cl.error)) return cl;
+    } else if (a == "--screenshot") {
+      if (!TakeValue(i, argc, argv, o.screenshot, cl.error)) return cl;
+    } else if (a == "--font") {
+      if (!TakeValue(i, argc, argv, o.fontPath, cl.error)) return cl;
+    } else if (a == "--log-file") {
+      if (!TakeValue(i, argc, argv, o.logFile, cl.error)) return cl;
+    } else if (a == "--log-level") {
       if (!TakeValue(i, argc, argv, v, cl.error)) return cl;
       if (!Log::ParseLevel(v, o.logLevel)) {
         cl.error = "unknown log level: " + v;
@@ -128,7 +141,8 @@ bool Engine::Init(std::string& error) {
   else
     Random::SeedFromDevice();
 
-  paths_ = std::make_unique<Paths>(Paths::Resolve(options_.dataDir, Assets::Locate(options_.assetsDir, options_.exeDir)));
+  paths_ = std::make_unique<Paths>(
+      Paths::Resolve(options_.dataDir, Assets::Locate(options_.assetsDir, options_.exeDir)));
   if (!paths_->Prepare(error)) return false;
 
   Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
@@ -177,7 +191,8 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Renderer>(renderer_.get());
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
-  audio_ = std::make_unique<Audio>(AudioOptions{options_.mute || MutedInSettings(options_.configFile), options_.headless});
+  audio_ = std::make_unique<Audio>(
+      AudioOptions{options_.mute || MutedInSettings(options_.configFile), options_.headless});
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());
@@ -208,7 +223,8 @@ void Engine::Draw() {
 
 void Engine::RunFrame(bool forceDraw) {
   unsigned long long now = SDL_GetPerformanceCounter();
-  double elapsed = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  double elapsed =
+      static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastTicks_ = now;
   PollEvents();
   bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;

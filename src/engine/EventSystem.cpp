@@ -22,7 +22,9 @@ I* HandlerOn(Node* n) {
   return nullptr;
 }
 
-Node* NodeOf(Graphic* g) { return g ? &g->GetNode() : nullptr; }
+Node* NodeOf(Graphic* g) {
+  return g ? &g->GetNode() : nullptr;
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ Graphic* EventSystem::RaycastTop(World& world, Vec2 screen) {
   return hits.empty() ? nullptr : hits.front();
 }
 
-EventSystem* EventSystem::Current(World& world) { return world.GetService<EventSystem>(); }
+EventSystem* EventSystem::Current(World& world) {
+  return world.GetService<EventSystem>();
+}
 
 void EventSystem::Awake() {
   GetWorld().SetService<EventSystem>(this);
@@ -65,7 +69,9 @@ void EventSystem::SetFocus(IFocusable* focusable, Ref<Node> owner) {
   if (old && old != focusable) old->OnFocusLost();
 }
 
-IFocusable* EventSystem::Focused() const { return focusOwner_ ? focus_ : nullptr; }
+IFocusable* EventSystem::Focused() const {
+  return focusOwner_ ? focus_ : nullptr;
+}
 
 bool EventSystem::IsPointerOverUi() const {
   Input* in = GetWorld().GetInput();
@@ -78,9 +84,15 @@ void EventSystem::Process() {
   if (!focusOwner_) focus_ = nullptr;
   for (const auto& e : in->PointerEvents()) {
     switch (e.kind) {
-      case Input::PointerEvent::Down: PointerDown(e.position); break;
-      case Input::PointerEvent::Up: PointerUp(e.position); break;
-      case Input::PointerEvent::Move: PointerMove(e.position); break;
+      case Input::PointerEvent::Down:
+        PointerDown(e.position);
+        break;
+      case Input::PointerEvent::Up:
+        PointerUp(e.position);
+        break;
+      case Input::PointerEvent::Move:
+        PointerMove(e.position);
+        break;
     }
   }
   if (in->Wheel() != 0) {
@@ -138,7 +150,8 @@ void EventSystem::PointerDown(Vec2 p) {
   potentialDragNode_ = dragOwner ? dragOwner->Handle() : Ref<Node>();
   if (dragOwner) {
     pointer_.dragTarget = potentialDragNode_;
-    if (auto* h = HandlerOn<IInitializePotentialDragHandler>(dragOwner)) h->OnInitializePotentialDrag(pointer_);
+    if (auto* h = HandlerOn<IInitializePotentialDragHandler>(dragOwner))
+      h->OnInitializePotentialDrag(pointer_);
   }
 }
 

@@ -15,7 +15,7 @@ class InputField;
 struct PointerEventData {
   Vec2 position;
   Vec2 pressPosition;
-  Vec2 delta;            // since the last drag event
+  Vec2 delta;  // since the last drag event
   bool dragging = false;
   Ref<Node> pressTarget;  // the node that received the down
   Ref<Node> dragTarget;   // the node that receives drag events

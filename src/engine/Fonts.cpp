@@ -70,13 +70,15 @@ const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
   if (it != d->glyphs.end()) return it->second;
   Glyph g;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(d->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0)
+  if (TTF_GlyphMetrics32(d->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) ==
+      0)
     g.advance = static_cast<float>(advance);
   else
     g.advance = static_cast<float>(pixelSize) * 0.5f;
   bool drawable = c > 0x20 && c != 0x7F && c != 0xA0 && c != 0x3000 && c != 0x200B;
   if (drawable) {
-    SDL_Surface* raw = TTF_RenderGlyph32_Blended(d->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw =
+        TTF_RenderGlyph32_Blended(d->font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (raw && raw->w > 0 && raw->h > 0) {
       SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
       SDL_FreeSurface(raw);

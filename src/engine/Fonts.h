@@ -16,7 +16,7 @@ namespace engine {
 class Font {
  public:
   struct Glyph {
-    int page = -1;  // -1: nothing to draw (space, control)
+    int page = -1;                   // -1: nothing to draw (space, control)
     int x = 0, y = 0, w = 0, h = 0;  // in the atlas page, pixels
     float advance = 0;
     int top = 0;  // glyph box top above the baseline

@@ -11,8 +11,27 @@ namespace engine {
 
 class Renderer;
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Escape,
-                 Copy, Cut, Paste, SelectAll, ShiftLeft, ShiftRight, Other };
+enum class Key {
+  Back,
+  Enter,
+  Tab,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Escape,
+  Copy,
+  Cut,
+  Paste,
+  SelectAll,
+  ShiftLeft,
+  ShiftRight,
+  Other
+};
 
 // Raw input of one frame: the primary pointer in screen points (reference pixels, y up),
 // keys and typed text. Real SDL events and scripted input land here alike.

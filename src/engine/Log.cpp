@@ -22,23 +22,32 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Off: return "off";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+    case LogLevel::Off:
+      return "off";
   }
   return "?";
 }
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
+void Log::SetLevel(LogLevel level) {
+  State().level = level;
+}
+LogLevel Log::Level() {
+  return State().level;
+}
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-  for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error,
-                     LogLevel::Off}) {
+  for (LogLevel l :
+       {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
     if (text == LevelName(l)) {
       out = l;
       return true;
@@ -78,9 +87,13 @@ std::vector<std::string> Log::EndCapture() {
   return std::move(State().captured);
 }
 
-const std::vector<std::string>& Log::Captured() { return State().captured; }
+const std::vector<std::string>& Log::Captured() {
+  return State().captured;
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   int n = 0;
@@ -119,20 +132,40 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
   return out;
 }
 
-std::string ToText(const std::string& s) { return s; }
-std::string ToText(std::string_view s) { return std::string(s); }
-std::string ToText(const char* s) { return s ? s : ""; }
-std::string ToText(int v) { return std::to_string(v); }
-std::string ToText(long v) { return std::to_string(v); }
-std::string ToText(long long v) { return std::to_string(v); }
-std::string ToText(unsigned v) { return std::to_string(v); }
-std::string ToText(unsigned long v) { return std::to_string(v); }
+std::string ToText(const std::string& s) {
+  return s;
+}
+std::string ToText(std::string_view s) {
+  return std::string(s);
+}
+std::string ToText(const char* s) {
+  return s ? s : "";
+}
+std::string ToText(int v) {
+  return std::to_string(v);
+}
+std::string ToText(long v) {
+  return std::to_string(v);
+}
+std::string ToText(long long v) {
+  return std::to_string(v);
+}
+std::string ToText(unsigned v) {
+  return std::to_string(v);
+}
+std::string ToText(unsigned long v) {
+  return std::to_string(v);
+}
 std::string ToText(double v) {
   std::ostringstream os;
   os << v;
   return os.str();
 }
-std::string ToText(float v) { return ToText(static_cast<double>(v)); }
-std::string ToText(bool v) { return v ? "True" : "False"; }
+std::string ToText(float v) {
+  return ToText(static_cast<double>(v));
+}
+std::string ToText(bool v) {
+  return v ? "True" : "False";
+}
 
 }  // namespace engine

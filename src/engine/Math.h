@@ -19,8 +19,16 @@ struct Vec2 {
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
   constexpr Vec2 operator-() const { return {-x, -y}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
   static constexpr Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
@@ -37,7 +45,12 @@ struct Vec3 {
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
-  constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  constexpr Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
   constexpr Vec2 xy() const { return {x, y}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -86,7 +99,9 @@ struct Quat {
   Vec3 Rotate(Vec3 v) const;
   Quat Normalized() const;
   Quat Inverse() const { return {-x, -y, -z, w}; }
-  static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static float Dot(const Quat& a, const Quat& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
   static Quat Slerp(Quat a, Quat b, float t);
   static Quat LerpUnclamped(Quat a, Quat b, float t);
   bool operator==(const Quat&) const = default;
@@ -122,8 +137,14 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b, float eps = 1e-4f) { return std::fabs(a - b) <= eps; }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline bool Approximately(float a, float b, float eps = 1e-4f) {
+  return std::fabs(a - b) <= eps;
+}
 
 }  // namespace engine

@@ -7,8 +7,12 @@
 
 namespace engine {
 
-RectTransform& Component::Transform() const { return node_->Transform(); }
-World& Component::GetWorld() const { return node_->GetWorld(); }
+RectTransform& Component::Transform() const {
+  return node_->Transform();
+}
+World& Component::GetWorld() const {
+  return node_->GetWorld();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy();
@@ -111,8 +115,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     transform_.SetRotation(worldRot);
     Vec3 parentScale = parent ? parent->transform_.LossyScale() : Vec3{1, 1, 1};
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-    transform_.SetLocalScale(
-        {safeDiv(lossy.x, parentScale.x), safeDiv(lossy.y, parentScale.y), safeDiv(lossy.z, parentScale.z)});
+    transform_.SetLocalScale({safeDiv(lossy.x, parentScale.x), safeDiv(lossy.y, parentScale.y),
+                              safeDiv(lossy.z, parentScale.z)});
   }
   CollectActiveChange(was);
   // A node moved under a live tree from a detached build gets its first Awake now.
@@ -140,7 +144,9 @@ void Node::SetAsLastSibling() {
   SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : world_->roots_.size()));
 }
 
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 Node* Node::Find(std::string_view path) const {
   const Node* cur = this;

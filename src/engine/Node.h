@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 
 namespace engine {
 

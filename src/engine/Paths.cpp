@@ -32,7 +32,11 @@ bool Paths::Prepare(std::string& error) const {
   return true;
 }
 
-std::string Paths::Data(const std::string& file) const { return (fs::path(dataDir) / file).string(); }
-std::string Paths::Temp(const std::string& file) const { return (fs::path(tempDir) / file).string(); }
+std::string Paths::Data(const std::string& file) const {
+  return (fs::path(dataDir) / file).string();
+}
+std::string Paths::Temp(const std::string& file) const {
+  return (fs::path(tempDir) / file).string();
+}
 
 }  // namespace engine

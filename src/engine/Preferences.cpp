@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Preferences::Preferences(std::string path) : path_(std::move(path)) { Load(); }
+Preferences::Preferences(std::string path) : path_(std::move(path)) {
+  Load();
+}
 
 void Preferences::Load() {
   auto text = ReadFile(path_);

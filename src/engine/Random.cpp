@@ -24,7 +24,9 @@ void Random::SeedFromDevice() {
   S().seeded = false;
 }
 
-bool Random::IsSeeded() { return S().seeded; }
+bool Random::IsSeeded() {
+  return S().seeded;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -38,10 +40,16 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return d(S().gen);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+  return Range(0.0f, 1.0f);
+}
 
-uint32_t Random::NextSeed() { return static_cast<uint32_t>(S().gen()); }
+uint32_t Random::NextSeed() {
+  return static_cast<uint32_t>(S().gen());
+}
 
-std::mt19937& Random::Generator() { return S().gen; }
+std::mt19937& Random::Generator() {
+  return S().gen;
+}
 
 }  // namespace engine

@@ -91,7 +91,9 @@ Mat4 RectTransform::LocalToWorld() const {
   return parent ? parent->Transform().LocalToWorld() * local : local;
 }
 
-Vec3 RectTransform::Position() const { return LocalToWorld().MultiplyPoint({0, 0, 0}); }
+Vec3 RectTransform::Position() const {
+  return LocalToWorld().MultiplyPoint({0, 0, 0});
+}
 
 void RectTransform::SetPosition(Vec3 world) {
   Node* parent = node_->Parent();

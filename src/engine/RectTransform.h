@@ -16,7 +16,8 @@ constexpr float kPixelsPerUnit = 128.0f;
 
 // Screen = reference canvas, origin bottom-left, y up.
 inline Vec2 WorldToScreen(Vec3 world) {
-  return {world.x * kPixelsPerUnit + kReferenceWidth / 2, world.y * kPixelsPerUnit + kReferenceHeight / 2};
+  return {world.x * kPixelsPerUnit + kReferenceWidth / 2,
+          world.y * kPixelsPerUnit + kReferenceHeight / 2};
 }
 inline Vec3 ScreenToWorld(Vec2 screen, float z = 0) {
   return {(screen.x - kReferenceWidth / 2) / kPixelsPerUnit,
@@ -33,13 +34,32 @@ class RectTransform {
   Vec2 pivot() const { return pivot_; }
   Vec2 anchoredPosition() const { return anchoredPosition_; }
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 v) { anchorMin_ = v; Touch(); }
-  void SetAnchorMax(Vec2 v) { anchorMax_ = v; Touch(); }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Touch(); }
+  void SetAnchorMin(Vec2 v) {
+    anchorMin_ = v;
+    Touch();
+  }
+  void SetAnchorMax(Vec2 v) {
+    anchorMax_ = v;
+    Touch();
+  }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Touch();
+  }
   // Keeps the local position where it is, like editing the pivot in an editor does not.
-  void SetPivot(Vec2 v) { pivot_ = v; Touch(); }
-  void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Touch(); }
-  void SetSizeDelta(Vec2 v) { sizeDelta_ = v; Touch(); }
+  void SetPivot(Vec2 v) {
+    pivot_ = v;
+    Touch();
+  }
+  void SetAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v;
+    Touch();
+  }
+  void SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+    Touch();
+  }
   // Makes the rectangle this size whatever the anchors.
   void SetSize(Vec2 size);
   Vec2 offsetMin() const;
@@ -56,11 +76,17 @@ class RectTransform {
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 p);
   Quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = q; Touch(); }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    Touch();
+  }
   Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(Vec3 deg) { SetLocalRotation(Quat::Euler(deg)); }
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
 
   // World (camera) space.
   Vec3 Position() const;

@@ -14,7 +14,9 @@ namespace {
 const Color kLetterbox = Color::Hex("#2B2233");
 const Color kPaper = Color::Hex("#FFF6E5");
 
-Uint8 To8(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
+Uint8 To8(float v) {
+  return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
@@ -65,10 +67,13 @@ void Renderer::UpdateViewport() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   output_ = {static_cast<float>(w), static_cast<float>(h)};
   scale_ = std::min(output_.x / kReferenceWidth, output_.y / kReferenceHeight);
-  offset_ = {(output_.x - kReferenceWidth * scale_) / 2, (output_.y - kReferenceHeight * scale_) / 2};
+  offset_ = {(output_.x - kReferenceWidth * scale_) / 2,
+             (output_.y - kReferenceHeight * scale_) / 2};
 }
 
-Vec2 Renderer::OutputSize() const { return output_; }
+Vec2 Renderer::OutputSize() const {
+  return output_;
+}
 
 Vec2 Renderer::WindowToScreen(Vec2 p) const {
   return {(p.x - offset_.x) / scale_, kReferenceHeight - (p.y - offset_.y) / scale_};
@@ -117,7 +122,8 @@ void Renderer::Render(World& world) {
         Vec3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
         Vec2 s = ScreenToWindow(WorldToScreen(w));
         Color c = v.color.Clamped();
-        vertices_.push_back(SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
+        vertices_.push_back(
+            SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
       }
       for (int i : b.indices) indices_.push_back(base + i);
     }
@@ -132,8 +138,8 @@ std::shared_ptr<Sprite> Renderer::Capture() {
   if (!shot) return nullptr;
   if (target_) {
     SDL_BlitSurface(target_.get(), nullptr, shot->Surface(), nullptr);
-  } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->Surface()->pixels,
-                                  shot->Surface()->pitch) != 0) {
+  } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                  shot->Surface()->pixels, shot->Surface()->pitch) != 0) {
     Log::Error(std::string("cannot read the screen: ") + SDL_GetError());
     return nullptr;
   }

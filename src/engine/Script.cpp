@@ -47,15 +47,20 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
       }
       words.push_back("\x01" + w);  // marks a quoted word
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+        w += line[i++];
       words.push_back(w);
     }
   }
   return true;
 }
 
-bool IsQuoted(const std::string& w) { return !w.empty() && w[0] == '\x01'; }
-std::string Unquote(const std::string& w) { return IsQuoted(w) ? w.substr(1) : w; }
+bool IsQuoted(const std::string& w) {
+  return !w.empty() && w[0] == '\x01';
+}
+std::string Unquote(const std::string& w) {
+  return IsQuoted(w) ? w.substr(1) : w;
+}
 
 bool ToNumber(const std::string& s, double& out) {
   if (s.empty() || IsQuoted(s)) return false;
@@ -65,13 +70,24 @@ bool ToNumber(const std::string& s, double& out) {
 }
 
 bool ParseKey(const std::string& name, Key& key) {
-  static const std::pair<const char*, Key> kKeys[] = {
-      {"back", Key::Back},       {"escape", Key::Back},    {"enter", Key::Enter},
-      {"tab", Key::Tab},         {"backspace", Key::Backspace}, {"delete", Key::Delete},
-      {"left", Key::Left},       {"right", Key::Right},    {"up", Key::Up},
-      {"down", Key::Down},       {"home", Key::Home},      {"end", Key::End},
-      {"copy", Key::Copy},       {"cut", Key::Cut},        {"paste", Key::Paste},
-      {"select-all", Key::SelectAll}, {"shift-left", Key::ShiftLeft}, {"shift-right", Key::ShiftRight}};
+  static const std::pair<const char*, Key> kKeys[] = {{"back", Key::Back},
+                                                      {"escape", Key::Back},
+                                                      {"enter", Key::Enter},
+                                                      {"tab", Key::Tab},
+                                                      {"backspace", Key::Backspace},
+                                                      {"delete", Key::Delete},
+                                                      {"left", Key::Left},
+                                                      {"right", Key::Right},
+                                                      {"up", Key::Up},
+                                                      {"down", Key::Down},
+                                                      {"home", Key::Home},
+                                                      {"end", Key::End},
+                                                      {"copy", Key::Copy},
+                                                      {"cut", Key::Cut},
+                                                      {"paste", Key::Paste},
+                                                      {"select-all", Key::SelectAll},
+                                                      {"shift-left", Key::ShiftLeft},
+                                                      {"shift-right", Key::ShiftRight}};
   for (const auto& [n, k] : kKeys)
     if (name == n) {
       key = k;
@@ -80,23 +96,29 @@ bool ParseKey(const std::string& name, Key& key) {
   return false;
 }
 
-bool ParseTarget(const std::string& w) { return !w.empty() && !IsQuoted(w); }
+bool ParseTarget(const std::string& w) {
+  return !w.empty() && !IsQuoted(w);
+}
 
 // Area of a quad in screen pixels (shoelace).
 float ScreenArea(const std::array<Vec3, 4>& c) {
   float a = 0;
   for (int i = 0; i < 4; ++i) {
-    Vec2 p = WorldToScreen(c[static_cast<size_t>(i)]), q = WorldToScreen(c[static_cast<size_t>((i + 1) % 4)]);
+    Vec2 p = WorldToScreen(c[static_cast<size_t>(i)]),
+         q = WorldToScreen(c[static_cast<size_t>((i + 1) % 4)]);
     a += p.x * q.y - q.x * p.y;
   }
   return std::fabs(a) / 2;
 }
 
-bool OnScreen(Vec2 p) { return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight; }
+bool OnScreen(Vec2 p) {
+  return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight;
+}
 
 bool PathEndsWith(const std::string& full, const std::string& suffix) {
   if (full == suffix) return true;
-  return full.size() > suffix.size() && full.compare(full.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+  return full.size() > suffix.size() &&
+         full.compare(full.size() - suffix.size(), suffix.size(), suffix) == 0 &&
          full[full.size() - suffix.size() - 1] == '/';
 }
 
@@ -128,7 +150,8 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     size_t argc = w.size() - 1;
     auto arg = [&](size_t i) { return w[i + 1]; };
     if (c.verb == "wait" || c.verb == "frames") {
-      if (argc != 1 || !ToNumber(arg(0), c.number) || c.number < 0) return bad("expects one number");
+      if (argc != 1 || !ToNumber(arg(0), c.number) || c.number < 0)
+        return bad("expects one number");
     } else if (c.verb == "tap") {
       if (argc != 1 || !ParseTarget(arg(0))) return bad("expects a target");
       c.args = {arg(0)};
@@ -164,7 +187,8 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
         for (size_t i = 1; i < argc; ++i)
           if (!IsQuoted(arg(i))) return bad("texts must be \"quoted\"");
         if (c.what != "text-any" && argc != 2) return bad("expects one text");
-      } else if (c.what == "scene" || c.what == "active" || c.what == "inactive" || c.what == "file") {
+      } else if (c.what == "scene" || c.what == "active" || c.what == "inactive" ||
+                 c.what == "file") {
         if (argc != 2) return bad("expects one value");
       } else {
         return bad("unknown expectation");
@@ -186,12 +210,15 @@ bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std:
   return Parse(*text, out, error);
 }
 
-ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands, std::string sourceName)
+ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands,
+                           std::string sourceName)
     : world_(world), commands_(std::move(commands)), source_(std::move(sourceName)) {
   hookId_ = world_.AddFrameHook(FramePhase::Input, [this]() { Tick(); });
 }
 
-ScriptRunner::~ScriptRunner() { world_.RemoveFrameHook(hookId_); }
+ScriptRunner::~ScriptRunner() {
+  world_.RemoveFrameHook(hookId_);
+}
 
 std::vector<std::string> ScriptRunner::VisibleTexts(World& world) {
   std::vector<std::string> out;
@@ -205,14 +232,16 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world) {
                                 it->localToWorld.MultiplyPoint({r.x + r.width, r.y + r.height, 0}),
                                 it->localToWorld.MultiplyPoint({r.x + r.width, r.y, 0})};
     if (ScreenArea(corners) <= 0) continue;
-    Vec2 centre = WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    Vec2 centre =
+        WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
     if (!OnScreen(centre)) continue;
     out.push_back(t->GetText());
   }
   return out;
 }
 
-bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why) {
+bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& point,
+                                 std::string& why) {
   size_t comma = target.find(',');
   if (comma != std::string::npos) {
     double x, y;
@@ -227,7 +256,8 @@ bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& 
     for (Node* n = &it->graphic->GetNode(); n; n = n->Parent()) {
       if (!PathEndsWith(n->Path(), target)) continue;
       Rect r = n->Transform().GetRect();
-      point = WorldToScreen(n->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+      point =
+          WorldToScreen(n->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
       return true;
     }
   }
@@ -236,7 +266,8 @@ bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& 
   for (Node* n : nodes) {
     if (!PathEndsWith(n->Path(), target)) continue;
     Rect r = n->Transform().GetRect();
-    point = WorldToScreen(n->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    point =
+        WorldToScreen(n->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
     return true;
   }
   why = "no active node matches " + target;
@@ -245,8 +276,10 @@ bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& 
 
 void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
   std::string onScreen;
-  for (const auto& t : VisibleTexts(world_)) onScreen += (onScreen.empty() ? "\"" : ", \"") + t + "\"";
-  message_ = source_ + ":" + std::to_string(c.line) + ": " + what + "; scene " + world_.ActiveSceneName() +
+  for (const auto& t : VisibleTexts(world_))
+    onScreen += (onScreen.empty() ? "\"" : ", \"") + t + "\"";
+  message_ = source_ + ":" + std::to_string(c.line) + ": " + what + "; scene " +
+             world_.ActiveSceneName() +
              ", texts on screen: " + (onScreen.empty() ? "none" : onScreen);
   Log::Error(message_);
   Finish(1);
@@ -345,7 +378,8 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     } else if (c.what == "text" || c.what == "no-text" || c.what == "text-any") {
       auto texts = VisibleTexts(world_);
       auto seen = [&](const std::string& s) {
-        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(s) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return t.find(s) != std::string::npos; });
       };
       if (c.what == "text" && !seen(v)) Fail(c, "expected text \"" + v + "\"");
       if (c.what == "no-text" && seen(v)) Fail(c, "expected no text \"" + v + "\"");
@@ -354,12 +388,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     } else if (c.what == "active" || c.what == "inactive") {
       std::vector<Node*> nodes;
       for (Node* root : world_.RootNodes()) CollectNodes(*root, nodes);
-      bool active = std::any_of(nodes.begin(), nodes.end(), [&](Node* n) { return PathEndsWith(n->Path(), v); });
+      bool active = std::any_of(nodes.begin(), nodes.end(),
+                                [&](Node* n) { return PathEndsWith(n->Path(), v); });
       if (c.what == "active" && !active) Fail(c, "expected an active node " + v);
       if (c.what == "inactive" && active) Fail(c, "expected no active node " + v);
     } else if (c.what == "file") {
       const Paths* paths = world_.GetPaths();
-      if (!paths || !FileExists(paths->Data(v))) Fail(c, "expected file " + v + " in the data folder");
+      if (!paths || !FileExists(paths->Data(v)))
+        Fail(c, "expected file " + v + " in the data folder");
     }
     return !finished_;
   }

@@ -23,8 +23,8 @@ class Node;
 // paths, front-most first) or X,Y in reference pixels (origin bottom-left, y up).
 struct ScriptCommand {
   int line = 0;
-  std::string verb;   // wait, frames, tap, hold, drag, key, type, screenshot, log, quit, expect
-  std::string what;   // for expect: scene, text, text-any, no-text, active, inactive, file
+  std::string verb;  // wait, frames, tap, hold, drag, key, type, screenshot, log, quit, expect
+  std::string what;  // for expect: scene, text, text-any, no-text, active, inactive, file
   std::vector<std::string> args;
   double number = 0;  // seconds or frame count
   Vec2 delta;         // drag

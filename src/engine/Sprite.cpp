@@ -9,8 +9,12 @@
 
 namespace engine {
 
-void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-void TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+  SDL_FreeSurface(s);
+}
+void TextureDeleter::operator()(SDL_Texture* t) const {
+  SDL_DestroyTexture(t);
+}
 
 static SurfacePtr ToRGBA(SDL_Surface* raw) {
   if (!raw) return nullptr;

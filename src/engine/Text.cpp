@@ -148,8 +148,9 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
   float blockH = height + skip * static_cast<float>(lines.size() - 1);
   out.preferredSize = {unwrapped, blockH};
   int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  float top = row == 0 ? rect.y + rect.height
-                       : row == 1 ? rect.y + rect.height / 2 + blockH / 2 : rect.y + blockH;
+  float top = row == 0   ? rect.y + rect.height
+              : row == 1 ? rect.y + rect.height / 2 + blockH / 2
+                         : rect.y + blockH;
 
   out.quads.resize(chars.size());
   for (size_t li = 0; li < lines.size(); ++li) {
@@ -163,7 +164,9 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
       if (c != U' ') w = std::max(w, right);
     }
     float lineTop = top - skip * static_cast<float>(li);
-    float offset = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - w) / 2 : rect.x + rect.width - w;
+    float offset = col == 0   ? rect.x
+                   : col == 1 ? rect.x + (rect.width - w) / 2
+                              : rect.x + rect.width - w;
     float baseline = lineTop - ascent;
     out.lines.push_back({s, lineTop, height, w});
     for (int i = s; i < e; ++i) {
@@ -178,7 +181,8 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         continue;
       }
       Sprite* page = font->Page(fontSize, g.page);
-      float pw = page ? static_cast<float>(page->Width()) : 1, ph = page ? static_cast<float>(page->Height()) : 1;
+      float pw = page ? static_cast<float>(page->Width()) : 1,
+            ph = page ? static_cast<float>(page->Height()) : 1;
       float gt = baseline + static_cast<float>(g.top);
       float gb = gt - static_cast<float>(g.h);
       float u0 = static_cast<float>(g.x) / pw, u1 = static_cast<float>(g.x + g.w) / pw;

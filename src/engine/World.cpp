@@ -41,7 +41,9 @@ std::shared_ptr<Node> World::Detach(Node& node) {
   return {};
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+  ++buildDepth_;
+}
 
 void World::EndBuild(Node* builtRoot) {
   if (buildDepth_ > 0) --buildDepth_;
@@ -55,7 +57,9 @@ void World::EndBuild(Node* builtRoot) {
   }
 }
 
-void World::RegisterComponent(Component& c) { components_.push_back(c.weak_from_this()); }
+void World::RegisterComponent(Component& c) {
+  components_.push_back(c.weak_from_this());
+}
 
 void World::QueueStart(Component& c) {
   if (c.started_ || c.startQueued_) return;
@@ -85,7 +89,9 @@ void World::AwakenTree(Node& node) {
     if (child->parent_ == &node) AwakenTree(*child);
 }
 
-void World::EnableTree(Node& node) { AwakenTree(node); }
+void World::EnableTree(Node& node) {
+  AwakenTree(node);
+}
 
 void World::DisableTree(Node& node) {
   auto comps = node.components_;
@@ -137,7 +143,9 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
   scenes_[name] = std::move(builder);
 }
 
-bool World::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool World::HasScene(const std::string& name) const {
+  return scenes_.count(name) > 0;
+}
 
 std::vector<std::string> World::SceneNames() const {
   std::vector<std::string> out;

@@ -9,7 +9,6 @@ using engine::Quat;
 using engine::Vec2;
 namespace tw = engine::tween;
 
-
 void UIAnimationMono::Start() {
   Build();
 }
@@ -122,7 +121,8 @@ void UIAnimationMono::Build() {
   // 7.
   if (playAudioOnPlay) {
     engine::AudioSource* source = node.GetComponent<engine::AudioSource>();
-    audioSource = source ? source->Handle<engine::AudioSource>() : engine::Ref<engine::AudioSource>();
+    audioSource =
+        source ? source->Handle<engine::AudioSource>() : engine::Ref<engine::AudioSource>();
     if (!source) engine::Log::Error("No audio source found!");
   }
   // 8.

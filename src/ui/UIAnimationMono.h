@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
-#include "engine/Audio.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"

@@ -6,7 +6,8 @@
 // = 128 reference pixels (the screen is 10 units high). The world z becomes 0.
 class UIGlobalPositionAnimation : public UIPositionAnimation {
  public:
-  UIGlobalPositionAnimation(engine::Node& rect, engine::Vec2 origin, engine::Vec2 target, float duration);
+  UIGlobalPositionAnimation(engine::Node& rect, engine::Vec2 origin, engine::Vec2 target,
+                            float duration);
   UIGlobalPositionAnimation(engine::Node& rect, const UIGlobalPositionAnimation& other)
       : UIPositionAnimation(rect, other) {}
   std::string Describe() const override { return "UIGlobalPositionAnimation"; }

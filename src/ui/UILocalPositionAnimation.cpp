@@ -3,8 +3,8 @@
 #include "engine/Node.h"
 #include "engine/RectTransform.h"
 
-UILocalPositionAnimation::UILocalPositionAnimation(engine::Node& rect, engine::Vec2 origin, engine::Vec2 target,
-                                                   float duration)
+UILocalPositionAnimation::UILocalPositionAnimation(engine::Node& rect, engine::Vec2 origin,
+                                                   engine::Vec2 target, float duration)
     : UIPositionAnimation(rect, origin, target, duration, engine::kReferenceHeight) {}
 
 void UILocalPositionAnimation::Place(engine::Node& node, engine::Vec2 position) {

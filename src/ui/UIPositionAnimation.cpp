@@ -6,9 +6,13 @@
 
 using engine::Vec2;
 
-UIPositionAnimation::UIPositionAnimation(engine::Node& rect, Vec2 origin, Vec2 target, float duration,
-                                         float screenHeight)
-    : Tween(duration), transform(rect), originPosition(origin), targetPosition(target), screenHeight_(screenHeight) {}
+UIPositionAnimation::UIPositionAnimation(engine::Node& rect, Vec2 origin, Vec2 target,
+                                         float duration, float screenHeight)
+    : Tween(duration),
+      transform(rect),
+      originPosition(origin),
+      targetPosition(target),
+      screenHeight_(screenHeight) {}
 
 UIPositionAnimation::UIPositionAnimation(engine::Node& rect, const UIPositionAnimation& other)
     : Tween(other.Duration()),
@@ -33,11 +37,14 @@ void UIPositionAnimation::OnEnd() {
   if (engine::Node* n = transform.Get()) Place(*n, targetPosition);
 }
 
-void UIPositionAnimation::Reverse() { std::swap(originPosition, targetPosition); }
+void UIPositionAnimation::Reverse() {
+  std::swap(originPosition, targetPosition);
+}
 
 engine::tween::Tween& UIPositionAnimation::SetEffect(engine::tween::EffectCurve effect,
                                                      const engine::Quat& direction) {
-  effectBehaviour = ui_detail::PositionEffect(originPosition, targetPosition, effect, direction, screenHeight_);
+  effectBehaviour =
+      ui_detail::PositionEffect(originPosition, targetPosition, effect, direction, screenHeight_);
   StoreEffect(std::move(effect), direction);
   return *this;
 }

@@ -33,7 +33,8 @@ TEST(AudioManager, EveryClipNameResolvesToARealClip) {
     if (AudioManager::IsBGM(audio)) {
       // The welcome music in every page pack, each game's music in its own.
       if (audio == EAudio::BGM_WELCOME)
-        for (int p = 0; p < EnumCount<EPage>(); ++p) packs.push_back(pages.GetResourcePackName(static_cast<EPage>(p)));
+        for (int p = 0; p < EnumCount<EPage>(); ++p)
+          packs.push_back(pages.GetResourcePackName(static_cast<EPage>(p)));
       else
         packs.push_back(name);
     } else {
@@ -146,7 +147,8 @@ TEST(CustomButton, PlaysItsSoundBeforeTheListenersAndNothingWhenDisabled) {
   AudioApp app;
   AudioManager& audio = app.Audio();
   engine::Node* canvas = content::MakeCanvas(app.world, "ButtonCanvas", 5);
-  auto* img = content::MakeImage(*canvas, "Button", content::Place::Center({0, 0}, {200, 100}), nullptr);
+  auto* img =
+      content::MakeImage(*canvas, "Button", content::Place::Center({0, 0}, {200, 100}), nullptr);
   auto* button = img->GetNode().AddComponent<CustomButton>();
   button->SetAudio(EAudio::CHOOSE);
   size_t playersWhenClicked = 99;

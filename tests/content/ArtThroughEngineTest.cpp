@@ -37,7 +37,8 @@ bool DeclaredSize(const std::string& path, int& w, int& h) {
   ss << in.rdbuf();
   std::smatch m;
   std::string text = ss.str();
-  if (!std::regex_search(text, m, std::regex(R"(<svg[^>]*\bwidth="([0-9.]+)\"[^>]*\bheight="([0-9.]+)\")")))
+  if (!std::regex_search(text, m,
+                         std::regex(R"(<svg[^>]*\bwidth="([0-9.]+)\"[^>]*\bheight="([0-9.]+)\")")))
     return false;
   w = static_cast<int>(std::lround(std::stod(m[1])));
   h = static_cast<int>(std::lround(std::stod(m[2])));
@@ -54,7 +55,8 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
     auto sprite = pack->FindSprite(art.name);
     ASSERT_TRUE(sprite);
     int w = 0, h = 0;
-    ASSERT_TRUE(DeclaredSize(tw.assets.PathOf("packs/" + art.pack + "/sprites/" + art.name + ".svg"), w, h));
+    ASSERT_TRUE(DeclaredSize(
+        tw.assets.PathOf("packs/" + art.pack + "/sprites/" + art.name + ".svg"), w, h));
     EXPECT_EQ(sprite->Width(), w);
     EXPECT_EQ(sprite->Height(), h);
     // Drawn by the engine at native size in the middle of the screen.
@@ -71,13 +73,14 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
     for (int y = y0; y < y0 + std::min(h, 1280); y += 3)
       for (int x = x0; x < x0 + std::min(w, 720); x += 3) {
         engine::Color c = shot->GetPixel(x, y);
-        colours.insert((static_cast<unsigned>(c.r * 15) << 8) | (static_cast<unsigned>(c.g * 15) << 4) |
-                       static_cast<unsigned>(c.b * 15));
+        colours.insert((static_cast<unsigned>(c.r * 15) << 8) |
+                       (static_cast<unsigned>(c.g * 15) << 4) | static_cast<unsigned>(c.b * 15));
       }
     // White and the mask are flat by design: one colour, and not the bare paper.
     if (art.name == "White" || art.name == "Mask") {
       engine::Color c = shot->GetPixel(360, 640), paper = engine::Color::Hex("#FFF6E5");
-      EXPECT_GT(std::fabs(c.r - paper.r) + std::fabs(c.g - paper.g) + std::fabs(c.b - paper.b), 0.02f);
+      EXPECT_GT(std::fabs(c.r - paper.r) + std::fabs(c.g - paper.g) + std::fabs(c.b - paper.b),
+                0.02f);
       continue;
     }
     EXPECT_GT(colours.size(), 2u);

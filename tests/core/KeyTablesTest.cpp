@@ -26,8 +26,9 @@ TEST(KeyTables, PagesByScene) {
     EPage page;
   };
   for (const Case& c : {Case{"Game03", EPage::GAME_MAGIC_LAMP}, Case{"TEACH", EPage::TEACH},
-                        Case{"ChooseOpition", EPage::CHOOSE_OPTION}, Case{"Loading", EPage::LOADING},
-                        Case{"game03", EPage::MAIN}, Case{"Nowhere", EPage::MAIN}, Case{"CHOOSE_LIST", EPage::CHOOSE_LIST}})
+                        Case{"ChooseOpition", EPage::CHOOSE_OPTION},
+                        Case{"Loading", EPage::LOADING}, Case{"game03", EPage::MAIN},
+                        Case{"Nowhere", EPage::MAIN}, Case{"CHOOSE_LIST", EPage::CHOOSE_LIST}})
     EXPECT_EQ(f.GetEPageBySceneName(c.scene), c.page) << c.scene;
   EXPECT_EQ(f.GetResourcePackName(EPage::CHOOSE_OPTION), "Option");
   EXPECT_EQ(f.GetResourcePackName(EPage::LOADING), "LOADING");

@@ -186,14 +186,16 @@ TEST(Registry, OneRegistryOneRootOneEventSystem) {
   app.world.LoadSceneNow("ChooseGame");
   int roots = 0, eventSystems = 0;
   for (engine::Node* r : app.world.RootNodes()) roots += r->Name() == "DontDestoryRoot";
-  for (engine::Node* child : a.DontDestoryRoot()->Children()) eventSystems += child->Name() == "EventSystem";
+  for (engine::Node* child : a.DontDestoryRoot()->Children())
+    eventSystems += child->Name() == "EventSystem";
   EXPECT_EQ(roots, 1);
   EXPECT_EQ(eventSystems, 1);
   EXPECT_NE(a.DontDestoryRoot()->Find("UpdateManager"), nullptr);
   // The dispatcher was made before the tween driver, so it updates first in every frame.
   auto children = a.DontDestoryRoot()->Children();
   auto at = [&](const char* name) {
-    return std::find_if(children.begin(), children.end(), [&](engine::Node* n) { return n->Name() == name; }) -
+    return std::find_if(children.begin(), children.end(),
+                        [&](engine::Node* n) { return n->Name() == name; }) -
            children.begin();
   };
   EXPECT_LT(at("UpdateManager"), at("UIAnimatorManager"));

@@ -20,7 +20,9 @@ class Target : public engine::Component {
     if (onA) onA();
   }
   void B() { log->push_back(name + ".B"); }
-  void T(float dt) { log->push_back(name + ".T" + std::to_string(static_cast<int>(dt * 1000 + 0.5f))); }
+  void T(float dt) {
+    log->push_back(name + ".T" + std::to_string(static_cast<int>(dt * 1000 + 0.5f)));
+  }
 };
 
 struct Dispatcher {
@@ -78,7 +80,7 @@ TEST(UpdateManager, IdentityIsTargetAndOperation) {
   d.um->AddUpdateFunction(DUpdateFunction::Bind(a, &Target::A));
   d.um->AddUpdateFunction(DUpdateFunction::Bind(a, &Target::A));
   d.Frame();
-  EXPECT_EQ(d.log, (Log{"a.A", "a.A"}));  // registered twice, runs twice
+  EXPECT_EQ(d.log, (Log{"a.A", "a.A"}));                             // registered twice, runs twice
   d.um->RemoveUpdateFunction(DUpdateFunction::Bind(a, &Target::B));  // other operation
   d.um->RemoveUpdateFunction(DUpdateFunction::Bind(b, &Target::A));  // other target
   d.um->RemoveUpdateFunction(DUpdateFunction::Bind(a, &Target::A));  // built anew: equal

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -34,10 +33,13 @@ TEST(Draw, CanvasesDrawBySortingOrderThenHierarchy) {
   ASSERT_TRUE(renderer);
   // The canvas made first has the higher order, so it must still end up on top.
   Node* top = content::MakeCanvas(tw.world, "top", 5);
-  content::MakeImage(*top, "red", content::Place::Center({0, 0}, {100, 100}), nullptr, Color(1, 0, 0));
+  content::MakeImage(*top, "red", content::Place::Center({0, 0}, {100, 100}), nullptr,
+                     Color(1, 0, 0));
   Node* bottom = content::MakeCanvas(tw.world, "bottom", 1);
-  content::MakeImage(*bottom, "blue", content::Place::Center({30, 0}, {100, 100}), nullptr, Color(0, 0, 1));
-  content::MakeImage(*bottom, "green", content::Place::Center({60, 0}, {100, 100}), nullptr, Color(0, 1, 0));
+  content::MakeImage(*bottom, "blue", content::Place::Center({30, 0}, {100, 100}), nullptr,
+                     Color(0, 0, 1));
+  content::MakeImage(*bottom, "green", content::Place::Center({60, 0}, {100, 100}), nullptr,
+                     Color(0, 1, 0));
   tw.world.Step();
   renderer->Render(tw.world);
   auto shot = renderer->Capture();
@@ -64,7 +66,8 @@ TEST_P(RadialTest, FillCoversTheSweepFromTheTop) {
   TestWorld tw;
   auto renderer = Renderer::CreateHeadless();
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);
-  auto* img = content::MakeImage(*canvas, "pie", content::Place::Center({0, 0}, {400, 400}), nullptr, Color(1, 0, 0));
+  auto* img = content::MakeImage(*canvas, "pie", content::Place::Center({0, 0}, {400, 400}),
+                                 nullptr, Color(1, 0, 0));
   img->SetType(Image::Type::Filled);
   img->SetFillAmount(c.fill);
   img->SetFillClockwise(c.clockwise);
@@ -76,17 +79,19 @@ TEST_P(RadialTest, FillCoversTheSweepFromTheTop) {
   EXPECT_EQ(Near(px, Color(1, 0, 0)), c.filled) << "fill " << c.fill << " at " << c.angleDeg;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RadialTest,
-                         ::testing::Values(RadialCase{0.25f, true, 45, true}, RadialCase{0.25f, true, 135, false},
-                                           RadialCase{0.25f, true, 315, false}, RadialCase{0.25f, false, 315, true},
-                                           RadialCase{0.25f, false, 45, false}, RadialCase{0.625f, true, 200, true},
-                                           RadialCase{0.625f, true, 250, false}, RadialCase{0.0f, true, 10, false},
-                                           RadialCase{1.0f, true, 359, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RadialTest,
+    ::testing::Values(RadialCase{0.25f, true, 45, true}, RadialCase{0.25f, true, 135, false},
+                      RadialCase{0.25f, true, 315, false}, RadialCase{0.25f, false, 315, true},
+                      RadialCase{0.25f, false, 45, false}, RadialCase{0.625f, true, 200, true},
+                      RadialCase{0.625f, true, 250, false}, RadialCase{0.0f, true, 10, false},
+                      RadialCase{1.0f, true, 359, true}));
 
 TEST(Draw, RadialOutlineFollowsTheRectangleEdge) {
   TestWorld tw;
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);
-  auto* img = content::MakeImage(*canvas, "pie", content::Place::Center({0, 0}, {200, 100}), nullptr);
+  auto* img =
+      content::MakeImage(*canvas, "pie", content::Place::Center({0, 0}, {200, 100}), nullptr);
   img->SetType(Image::Type::Filled);
   img->SetFillAmount(0.5f);
   auto fan = img->RadialOutline();
@@ -105,7 +110,8 @@ TEST(Draw, RadialOutlineFollowsTheRectangleEdge) {
 TEST(Draw, SampleRunWritesAScreenshotWithEveryPiece) {
   TempDir dir;
   std::string out = dir.File("out.png");
-  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --scene EngineSample --frames 5 --data-dir " + dir.Path() +
+  std::string cmd = std::string(DILLY_BIN_DIR) +
+                    "/dilly --headless --scene EngineSample --frames 5 --data-dir " + dir.Path() +
                     " --screenshot " + out + " --log-level warning";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   auto shot = Sprite::Load("out", out);
@@ -127,7 +133,9 @@ TEST(Draw, SampleRunWritesAScreenshotWithEveryPiece) {
   int ink = 0;
   for (int x = 100; x < 620; ++x)
     for (int y = 340; y < 420; ++y)
-      if (Near(At(*shot, static_cast<float>(x), static_cast<float>(y)), Color::Hex("#4A3B52"), 0.1f)) ++ink;
+      if (Near(At(*shot, static_cast<float>(x), static_cast<float>(y)), Color::Hex("#4A3B52"),
+               0.1f))
+        ++ink;
   EXPECT_GT(ink, 500);
 }
 

@@ -9,8 +9,13 @@ using testing_support::TestWorld;
 
 namespace {
 
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler,
-                  IDragHandler, IEndDragHandler {
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
   std::vector<std::string>* log = nullptr;
   void OnPointerDown(PointerEventData&) override { log->push_back(GetNode().Name() + ":down"); }
   void OnPointerUp(PointerEventData&) override { log->push_back(GetNode().Name() + ":up"); }
@@ -52,7 +57,8 @@ TEST(EventSystem, HitTestWalksCanvasesFromTheTopAndSkipsNonRaycastImages) {
   Scene s;
   s.Add(*s.canvas, "under", content::Place::Center({0, 0}, {300, 300}));
   Node* overlay = content::MakeCanvas(s.tw.world, "overlay", 3);
-  s.Add(*overlay, "glass", content::Place::Center({0, 0}, {300, 300}), false);  // transparent to touches
+  s.Add(*overlay, "glass", content::Place::Center({0, 0}, {300, 300}),
+        false);  // transparent to touches
   s.Add(*overlay, "badge", content::Place::Center({100, 0}, {50, 50}));
   s.tw.Frame();
   s.Tap({360, 640});
@@ -65,7 +71,8 @@ TEST(EventSystem, HitTestWalksCanvasesFromTheTopAndSkipsNonRaycastImages) {
 
 TEST(EventSystem, EventsBubbleToTheNearestHandlerOnTheAncestorChain) {
   Scene s;
-  auto* panel = content::MakeImage(*s.canvas, "panel", content::Place::Center({0, 0}, {400, 400}), nullptr);
+  auto* panel =
+      content::MakeImage(*s.canvas, "panel", content::Place::Center({0, 0}, {400, 400}), nullptr);
   auto* clicks = panel->GetNode().AddComponent<ClickOnly>();
   content::MakeImage(panel->GetNode(), "icon", content::Place::Center({0, 0}, {100, 100}), nullptr);
   s.tw.Frame();
@@ -94,14 +101,16 @@ TEST(EventSystem, DragPastThresholdIsNotAClickAndUpGoesToThePressedHandler) {
   s.tw.input.InjectPointerMove({360, 940});
   s.tw.input.InjectPointerUp({360, 940});
   s.tw.Frame();
-  EXPECT_EQ(s.log, (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
+  EXPECT_EQ(s.log,
+            (std::vector<std::string>{"a:down", "a:begin", "a:drag", "a:drag", "a:up", "a:end"}));
 }
 
 TEST(EventSystem, UpOverAnotherHandlerIsNoClick) {
   Scene s;
   auto* a = content::MakeImage(*s.canvas, "a", content::Place::Center({0, 0}, {200, 200}), nullptr);
   auto* ca = a->GetNode().AddComponent<ClickOnly>();
-  auto* b = content::MakeImage(*s.canvas, "b", content::Place::Center({0, 300}, {200, 200}), nullptr);
+  auto* b =
+      content::MakeImage(*s.canvas, "b", content::Place::Center({0, 300}, {200, 200}), nullptr);
   auto* cb = b->GetNode().AddComponent<ClickOnly>();
   s.tw.Frame();
   s.tw.input.InjectPointerDown({360, 640});
@@ -123,12 +132,14 @@ struct FakeField : Component, IFocusable, IPointerClickHandler {
 
 TEST(EventSystem, TapOutsideFocusedFieldEndsTheEditBeforeTheTap) {
   Scene s;
-  auto* field = content::MakeImage(*s.canvas, "field", content::Place::Center({0, 0}, {300, 80}), nullptr)
-                    ->GetNode()
-                    .AddComponent<FakeField>();
-  auto* other = content::MakeImage(*s.canvas, "other", content::Place::Center({0, 300}, {200, 200}), nullptr)
-                    ->GetNode()
-                    .AddComponent<ClickOnly>();
+  auto* field =
+      content::MakeImage(*s.canvas, "field", content::Place::Center({0, 0}, {300, 80}), nullptr)
+          ->GetNode()
+          .AddComponent<FakeField>();
+  auto* other =
+      content::MakeImage(*s.canvas, "other", content::Place::Center({0, 300}, {200, 200}), nullptr)
+          ->GetNode()
+          .AddComponent<ClickOnly>();
   s.tw.Frame();
   s.Tap({360, 640});
   EXPECT_EQ(EventSystem::Current(s.tw.world)->Focused(), field);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,7 +46,8 @@ TEST(Files, AnInterruptedWriteLeavesTheOldFileWhole) {
   waitpid(child, &status, 0);
   auto text = ReadFile(path);
   ASSERT_TRUE(text);
-  EXPECT_TRUE(*text == "the old file" || *text == big) << "half-written file of " << text->size() << " bytes";
+  EXPECT_TRUE(*text == "the old file" || *text == big)
+      << "half-written file of " << text->size() << " bytes";
 }
 
 TEST(Files, WriteIntoMissingFolderFailsAndSaysSo) {

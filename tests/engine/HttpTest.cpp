@@ -25,7 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 using testing_support::LoopbackServer;
 
-
 // Polls until `done` holds or the iteration budget runs out; returns whether it held.
 bool PollUntil(engine::Http& http, const std::function<bool()>& done, int iterations = 1000) {
   for (int i = 0; i < iterations; ++i) {

@@ -56,7 +56,9 @@ TEST(Lifecycle, TemplateTreeAwakesDepthFirstAfterItIsWhole) {
   Template tpl("tpl", [&](Node& p) {
     Node* root = Node::Create(p.GetWorld(), "root", &p);
     auto* probe = root->AddComponent<Probe>(log, "root");
-    probe->onAwake = [&](Probe& self) { childrenSeenInAwake = static_cast<int>(self.GetNode().ChildCount()); };
+    probe->onAwake = [&](Probe& self) {
+      childrenSeenInAwake = static_cast<int>(self.GetNode().ChildCount());
+    };
     Node* a = Node::Create(p.GetWorld(), "a", root);
     a->AddComponent<Probe>(log, "a");
     Node* hidden = Node::Create(p.GetWorld(), "hidden", root);
@@ -68,7 +70,8 @@ TEST(Lifecycle, TemplateTreeAwakesDepthFirstAfterItIsWhole) {
   });
   Node* root = tpl.Instantiate(*parent);
   EXPECT_EQ(childrenSeenInAwake, 3);
-  EXPECT_EQ(log, (Log{"root:Awake", "root:OnEnable", "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+  EXPECT_EQ(log,
+            (Log{"root:Awake", "root:OnEnable", "a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
   log.clear();
   world.Step();
   EXPECT_EQ(log, (Log{"root:Start", "a:Start", "b:Start", "root:Update", "a:Update", "b:Update"}));
@@ -89,7 +92,9 @@ TEST(Lifecycle, DestroyIsDeferredAndOnDestroySeesTheWholeTree) {
   Node* child = Node::Create(world, "child", root);
   auto* childProbe = child->AddComponent<Probe>(log, "child");
   bool childStillThere = false;
-  childProbe->onDestroy = [&](Probe& self) { childStillThere = self.GetNode().Parent() == root && root->ChildCount() == 1; };
+  childProbe->onDestroy = [&](Probe& self) {
+    childStillThere = self.GetNode().Parent() == root && root->ChildCount() == 1;
+  };
   Ref<Node> rootRef = root->Handle();
   Ref<Probe> childRef = childProbe->Handle<Probe>();
   world.Step();
@@ -97,7 +102,8 @@ TEST(Lifecycle, DestroyIsDeferredAndOnDestroySeesTheWholeTree) {
   rootProbe->onUpdate = [&](Probe& self) { self.GetNode().Destroy(); };
   world.Step();
   // Still updated in the frame it was destroyed in, gone after the frame.
-  EXPECT_EQ(log, (Log{"root:Update", "root:OnDisable", "child:OnDisable", "root:OnDestroy", "child:OnDestroy"}));
+  EXPECT_EQ(log, (Log{"root:Update", "root:OnDisable", "child:OnDisable", "root:OnDestroy",
+                      "child:OnDestroy"}));
   EXPECT_TRUE(childStillThere);
   EXPECT_FALSE(rootRef);
   EXPECT_FALSE(childRef);
@@ -127,7 +133,8 @@ TEST(Lifecycle, ObjectsMadeAndDestroyedDuringAFrame) {
   world.Step();
   // The new one woke at once but starts and updates only next frame; the destroyed one
   // is not updated once its destroy is pending.
-  EXPECT_EQ(log, (Log{"spawner:Update", "made:Awake", "made:OnEnable", "victim:OnDisable", "victim:OnDestroy"}));
+  EXPECT_EQ(log, (Log{"spawner:Update", "made:Awake", "made:OnEnable", "victim:OnDisable",
+                      "victim:OnDestroy"}));
   EXPECT_EQ(victimProbe->updates, 1);
   log.clear();
   world.Step();

@@ -13,8 +13,8 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/PictureDownload.h"
-#include "support/LoopbackServer.h"
 #include "engine/Sprite.h"
+#include "support/LoopbackServer.h"
 #include "support/TestWorld.h"
 
 namespace {

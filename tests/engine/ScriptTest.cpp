@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "engine/Files.h"
 #include "engine/Script.h"
@@ -23,8 +23,10 @@ RunResult RunDilly(const TempDir& dir, const std::string& script) {
   std::string path = dir.File("s.txt");
   std::ofstream(path) << script;
   std::string out = dir.File("out.txt");
-  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --headless --scene EngineSample --fixed-dt 0.033333 --seed 1 --data-dir " +
-                    dir.Path() + " --script " + path + " > " + out + " 2>&1";
+  std::string cmd =
+      std::string(DILLY_BIN_DIR) +
+      "/dilly --headless --scene EngineSample --fixed-dt 0.033333 --seed 1 --data-dir " +
+      dir.Path() + " --script " + path + " > " + out + " 2>&1";
   int rc = std::system(cmd.c_str());
   return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(out).value_or("")};
 }
@@ -36,8 +38,8 @@ TEST(Script, ParseRefusesBadLinesNamingThem) {
   };
   for (const Case& c : {Case{"wait 1\nfly away\n", "line 2"}, Case{"tap\n", "line 1"},
                         Case{"type unquoted\n", "line 1"}, Case{"expect text \"open\n", "line 1"},
-                        Case{"# ok\n\nexpect colour red\n", "line 3"}, Case{"drag A 1 2\n", "line 1"},
-                        Case{"key flyaway\n", "line 1"}}) {
+                        Case{"# ok\n\nexpect colour red\n", "line 3"},
+                        Case{"drag A 1 2\n", "line 1"}, Case{"key flyaway\n", "line 1"}}) {
     std::vector<ScriptCommand> cmds;
     std::string error;
     EXPECT_FALSE(Script::Parse(c.text, cmds, error)) << c.text;
@@ -45,7 +47,9 @@ TEST(Script, ParseRefusesBadLinesNamingThem) {
   }
   std::vector<ScriptCommand> cmds;
   std::string error;
-  ASSERT_TRUE(Script::Parse("tap Canvas/Star # comment\ndrag 10,20 5 -5 0.5\nexpect text-any \"a b\" \"c\"\n", cmds, error))
+  ASSERT_TRUE(Script::Parse(
+      "tap Canvas/Star # comment\ndrag 10,20 5 -5 0.5\nexpect text-any \"a b\" \"c\"\n", cmds,
+      error))
       << error;
   ASSERT_EQ(cmds.size(), 3u);
   EXPECT_EQ(cmds[0].args[0], "Canvas/Star");
@@ -72,7 +76,8 @@ key enter
 wait 0.1
 expect text "你寫了：午餐吃麵"
 expect inactive Nothing/Here
-screenshot )" + dir.File("shot.png") + R"(
+screenshot )" + dir.File("shot.png") +
+                             R"(
 frames 2
 expect file shot.png
 )");

@@ -22,8 +22,8 @@ TEST(Text, OneQuadPerCharacterInOrderWithBreaks) {
   TestWorld tw;
   ASSERT_TRUE(testing_support::SharedFonts().Ok());
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);
-  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {600, 400}), "今天 吃\n麵A", 40,
-                              Color::Black(), TextAnchor::UpperLeft);
+  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {600, 400}),
+                              "今天 吃\n麵A", 40, Color::Black(), TextAnchor::UpperLeft);
   const TextLayout& l = t->Layout();
   ASSERT_EQ(l.characterCount, 7);
   ASSERT_EQ(l.quads.size(), 7u);
@@ -53,8 +53,8 @@ TEST(Text, OneQuadPerCharacterInOrderWithBreaks) {
 TEST(Text, WrapsToTheRectangleAndAligns) {
   TestWorld tw;
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);
-  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {130, 400}), "一二三四五六七", 40,
-                              Color::Black(), TextAnchor::MiddleCenter);
+  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {130, 400}),
+                              "一二三四五六七", 40, Color::Black(), TextAnchor::MiddleCenter);
   const TextLayout& l = t->Layout();
   ASSERT_GE(l.lines.size(), 2u);
   for (const auto& line : l.lines) EXPECT_LE(line.width, 130.5f);

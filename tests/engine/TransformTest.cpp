@@ -125,9 +125,9 @@ TEST(Transform, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     Vec3 in, out;
   };
-  for (const Case& c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}},
-                        Case{{30, 0, 0}, {30, 0, 0}}, Case{{0, 60, 0}, {0, 60, 0}},
-                        Case{{10, 20, 30}, {10, 20, 30}}}) {
+  for (const Case& c :
+       {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}}, Case{{30, 0, 0}, {30, 0, 0}},
+        Case{{0, 60, 0}, {0, 60, 0}}, Case{{10, 20, 30}, {10, 20, 30}}}) {
     Vec3 e = Quat::Euler(c.in).EulerAngles();
     ExpectNear(e, c.out, 1e-2f);
   }

@@ -20,9 +20,9 @@ TEST(SheetDownloadFlow, TheAppWritesTheConfiguredSheetsFromTheLocalEndpoint) {
   std::ofstream(config) << R"({"sheetEndpoint": ")" << sheets.Address()
                         << R"(/exec", "sheetUrl": "local-sample"})";
   std::string data = work.File("data");
-  auto run = RunAppScript(work, data,
-                          "wait 3\nexpect file Chinese.json\nexpect file Advertisement.json\n",
-                          "--config " + config + " --log-level info", true);
+  auto run =
+      RunAppScript(work, data, "wait 3\nexpect file Chinese.json\nexpect file Advertisement.json\n",
+                   "--config " + config + " --log-level info", true);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Chinese, Write File Finished"), std::string::npos) << run.output;
   // Written unchanged: the local sample's own text table, not the stored copy.

@@ -71,7 +71,8 @@ struct AppFixture {
     world.RegisterScene("Loading", content::BuildLoadingScene);
     for (int i = 0; i < EnumCount<EPage>(); ++i) {
       EPage page = static_cast<EPage>(i);
-      if (page == EPage::MAIN || page == EPage::LOADING || page == EPage::CHOOSE_LIST || page == EPage::EDITOR_OPTIONS)
+      if (page == EPage::MAIN || page == EPage::LOADING || page == EPage::CHOOSE_LIST ||
+          page == EPage::EDITOR_OPTIONS)
         continue;
       world.RegisterScene(pages.GetSceneName(page), [page](engine::World& w) {
         engine::Node* canvas = content::MakeCanvas(w, "Canvas_" + EnumName(page), 1);
@@ -85,7 +86,9 @@ struct AppFixture {
   ~AppFixture() { SingletonManager::Reset(); }
 
   SingletonManager& Reg() { return SingletonManager::Instance(); }
-  Controller::ViewManager& Pages() { return *static_cast<Controller::ViewManager*>(Reg().IViewManager()); }
+  Controller::ViewManager& Pages() {
+    return *static_cast<Controller::ViewManager*>(Reg().IViewManager());
+  }
   EPage Current() { return Reg().DataManager()->GetInfo<EPage>(); }
   const std::string& Scene() { return world.ActiveSceneName(); }
   void Frames(int n) {

@@ -15,8 +15,7 @@ using ui_test::UITweenTest;
 using ui_test::ZAngle;
 using M = UIAnimatorManager;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(UITweenTest, MonoBuildsItsTweenWhenItsElementFirstRuns) {
   Node* e = Element();

@@ -22,7 +22,8 @@ constexpr float kTop = 8;
 void RegisterArtGallery(engine::World& world) {
   world.RegisterScene(kArtGalleryScene, [](engine::World& w) {
     engine::Node* canvas = MakeCanvas(w, "Canvas_ArtGallery", 1);
-    MakeImage(*canvas, "Paper", Place::Stretch(), nullptr, engine::Color::Hex("#FFFFFF"))->SetRaycastTarget(false);
+    MakeImage(*canvas, "Paper", Place::Stretch(), nullptr, engine::Color::Hex("#FFFFFF"))
+        ->SetRaycastTarget(false);
     engine::Assets* assets = w.GetAssets();
     if (!assets) return;
     int cell = 0;
@@ -36,14 +37,16 @@ void RegisterArtGallery(engine::World& world) {
         if (!sprite) continue;
         int col = cell % kColumns, row = cell / kColumns;
         ++cell;
-        engine::Vec2 centre{kCellW * (static_cast<float>(col) + 0.5f), -kTop - kCellH * (static_cast<float>(row) + 0.5f)};
+        engine::Vec2 centre{kCellW * (static_cast<float>(col) + 0.5f),
+                            -kTop - kCellH * (static_cast<float>(row) + 0.5f)};
         engine::Node* slot = MakeNode(*canvas, name, Place::At({0, 1}, centre, {kCellW, kCellH}));
         // Fit the picture into the box, keeping its shape.
         float scale = std::min(kPictureBox / static_cast<float>(sprite->Width()),
                                kPictureBox / static_cast<float>(sprite->Height()));
         engine::Vec2 size = sprite->Size() * scale;
         MakeImage(*slot, "Picture", Place::Center({0, 8}, size), sprite)->SetRaycastTarget(false);
-        MakeText(*slot, "Name", Place::Center({0, -kCellH / 2 + 9}, {kCellW, 18}), name, kLabelFont);
+        MakeText(*slot, "Name", Place::Center({0, -kCellH / 2 + 9}, {kCellW, 18}), name,
+                 kLabelFont);
       }
     }
   });

@@ -5,8 +5,8 @@
 namespace content {
 
 engine::Node* BuildCanvasBackground(engine::Node& parent) {
-  engine::Node* canvas =
-      MakeCanvas(parent.GetWorld(), "Canvas_BackGround", static_cast<int>(ELayerName::BACKGROUND), &parent);
+  engine::Node* canvas = MakeCanvas(parent.GetWorld(), "Canvas_BackGround",
+                                    static_cast<int>(ELayerName::BACKGROUND), &parent);
   canvas->AddComponent<SetCanvasLayer>()->m_ELayerName = ELayerName::BACKGROUND;
   auto* picture = MakeImage(*canvas, "BackGround", Place::Center({0, 0}, {720, 1280}), nullptr);
   picture->SetRaycastTarget(false);

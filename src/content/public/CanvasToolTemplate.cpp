@@ -5,7 +5,8 @@
 namespace content {
 
 engine::Node* BuildCanvasTool(engine::Node& parent) {
-  engine::Node* canvas = MakeCanvas(parent.GetWorld(), "Canvas_Tool", static_cast<int>(ELayerName::TOOLBAR), &parent);
+  engine::Node* canvas =
+      MakeCanvas(parent.GetWorld(), "Canvas_Tool", static_cast<int>(ELayerName::TOOLBAR), &parent);
   canvas->AddComponent<SetCanvasLayer>()->m_ELayerName = ELayerName::TOOLBAR;
   MakeNode(*canvas, "NotificationCanvas", Place::Stretch());
   return canvas;

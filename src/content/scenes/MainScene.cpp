@@ -10,7 +10,8 @@ void BuildMainScene(engine::World& world) {
   std::shared_ptr<engine::Sprite> cover;
   if (engine::Pack* pub = world.GetAssets() ? world.GetAssets()->FindPack("Public") : nullptr)
     cover = pub->FindSprite("封面");
-  MakeImage(*canvas, "Cover", Place::Stretch(), cover, cover ? engine::Color::White() : engine::Color::Hex("#FFF6E5"))
+  MakeImage(*canvas, "Cover", Place::Stretch(), cover,
+            cover ? engine::Color::White() : engine::Color::Hex("#FFF6E5"))
       ->SetRaycastTarget(false);
   canvas->AddComponent<Main>();
 }

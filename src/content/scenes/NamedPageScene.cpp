@@ -7,7 +7,8 @@ namespace content {
 
 void BuildNamedPage(engine::World& world, EPage page) {
   engine::Node* canvas = MakeCanvas(world, "Canvas_" + EnumName(page), 1);
-  MakeText(*canvas, "PageName", Place::Center({0, 0}, {680, 120}), EPageFactory().GetSceneName(page), 48);
+  MakeText(*canvas, "PageName", Place::Center({0, 0}, {680, 120}),
+           EPageFactory().GetSceneName(page), 48);
 }
 
 void BuildGameScene(engine::World& world, EPage page) {

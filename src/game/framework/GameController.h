@@ -10,10 +10,10 @@ class GameController {
   virtual int GameNumber() const = 0;
 };
 
-#define DILLY_GAME_CONTROLLER(N)                          \
-  class Game0##N##Controller : public GameController {    \
-   public:                                                \
-    int GameNumber() const override { return N; }         \
+#define DILLY_GAME_CONTROLLER(N)                       \
+  class Game0##N##Controller : public GameController { \
+   public:                                             \
+    int GameNumber() const override { return N; }      \
   };
 DILLY_GAME_CONTROLLER(1)
 DILLY_GAME_CONTROLLER(2)

@@ -18,6 +18,8 @@ void NotificationView::CloseToast() {
   if (m_Toast) m_Toast->GetNode().SetActive(false);
 }
 
-bool NotificationView::ToastShown() const { return m_Toast && m_Toast->GetNode().ActiveInHierarchy(); }
+bool NotificationView::ToastShown() const {
+  return m_Toast && m_Toast->GetNode().ActiveInHierarchy();
+}
 
 }  // namespace View
