@@ -35,4 +35,13 @@ TEST(StartupFlow, AGameSceneOpensDirectly) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST(StartupFlow, ADataFolderThatCannotBeMadeIsAClearErrorAtStart) {
+  TempDir work;
+  std::string blocker = work.File("file");
+  std::ofstream(blocker) << "not a folder";
+  auto run = RunAppScript(work, blocker + "/data", "wait 0.1\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot create folder"), std::string::npos) << run.output;
+}
+
 }  // namespace
