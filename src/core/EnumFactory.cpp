@@ -90,60 +90,41 @@ std::string ELanguageFactory::GetResourcePackName(ELanguage value) {
   return ESheetNameFactory().GetSheetName(value);
 }
 
+namespace {
+// Scene and pack of every page that has its own; the rest use the member's name.
+struct PageNames {
+  EPage page;
+  const char* scene;
+  const char* pack;
+};
+constexpr PageNames kPageNames[] = {
+    {EPage::MAIN, "Main", "Main"},
+    {EPage::CHOOSE_CHARACTER, "ChooseCharacters", "ChooseCharacter"},
+    {EPage::CHOOSE_GAME, "ChooseGame", "ChooseGame"},
+    {EPage::CHOOSE_OPTION, "ChooseOpition", "Option"},
+    {EPage::GAME_DART, "Game01", "Game01"},
+    {EPage::GAME_LOTTERY, "Game02", "Game02"},
+    {EPage::GAME_MAGIC_LAMP, "Game03", "Game03"},
+    {EPage::GAME_ROLLING, "Game04", "Game04"},
+    {EPage::GAME_DISC, "Game05", "Game05"},
+    {EPage::GAME_HORSE, "Game06", "Game06"},
+    {EPage::LOADING, "Loading", nullptr},
+};
+const PageNames* NamesOf(EPage value) {
+  for (const auto& n : kPageNames)
+    if (n.page == value) return &n;
+  return nullptr;
+}
+}  // namespace
+
 std::string EPageFactory::GetSceneName(EPage value) {
-  switch (value) {
-    case EPage::MAIN:
-      return "Main";
-    case EPage::CHOOSE_CHARACTER:
-      return "ChooseCharacters";
-    case EPage::CHOOSE_GAME:
-      return "ChooseGame";
-    case EPage::CHOOSE_OPTION:
-      return "ChooseOpition";
-    case EPage::GAME_DART:
-      return "Game01";
-    case EPage::GAME_LOTTERY:
-      return "Game02";
-    case EPage::GAME_MAGIC_LAMP:
-      return "Game03";
-    case EPage::GAME_ROLLING:
-      return "Game04";
-    case EPage::GAME_DISC:
-      return "Game05";
-    case EPage::GAME_HORSE:
-      return "Game06";
-    case EPage::LOADING:
-      return "Loading";
-    default:
-      return EnumName(value);
-  }
+  const PageNames* n = NamesOf(value);
+  return n && n->scene ? n->scene : EnumName(value);
 }
 
 std::string EPageFactory::GetResourcePackName(EPage value) {
-  switch (value) {
-    case EPage::MAIN:
-      return "Main";
-    case EPage::CHOOSE_CHARACTER:
-      return "ChooseCharacter";
-    case EPage::CHOOSE_GAME:
-      return "ChooseGame";
-    case EPage::CHOOSE_OPTION:
-      return "Option";
-    case EPage::GAME_DART:
-      return "Game01";
-    case EPage::GAME_LOTTERY:
-      return "Game02";
-    case EPage::GAME_MAGIC_LAMP:
-      return "Game03";
-    case EPage::GAME_ROLLING:
-      return "Game04";
-    case EPage::GAME_DISC:
-      return "Game05";
-    case EPage::GAME_HORSE:
-      return "Game06";
-    default:
-      return EnumName(value);
-  }
+  const PageNames* n = NamesOf(value);
+  return n && n->pack ? n->pack : EnumName(value);
 }
 
 EPage EPageFactory::GetEPageBySceneName(const std::string& sceneName) {

@@ -19,6 +19,7 @@
 #include "model/IOManager.h"
 #include "model/QuestionBank.h"
 #include "model/StringManager.h"
+#include "support/LoopbackServer.h"
 #include "support/TestWorld.h"
 
 namespace model_test {
@@ -64,36 +65,6 @@ struct DataServices {
   std::string DataFile(const std::string& name) const { return dataDir.File(name); }
 };
 
-// An HTTP server on 127.0.0.1 and a free port, on its own thread for the life of the object.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(const std::function<void(httplib::Server&, LoopbackServer&)>& routes) {
-    routes(server_, *this);
-    server_.set_keep_alive_timeout(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~LoopbackServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-
-  bool Running() const { return port_ > 0 && server_.is_running(); }
-  bool Stopping() const { return stopping_; }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  std::atomic<bool> stopping_{false};
-  int port_ = -1;
-};
+using testing_support::LoopbackServer;
 
 }  // namespace model_test
