@@ -11,28 +11,14 @@
 
 #include "Catalog.h"
 
+#include "../common/WriteIfChanged.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Unchanged files keep their time stamps, so nothing downstream rebuilds for nothing.
-bool WriteIfChanged(const fs::path& p, const std::string& bytes) {
-  if (fs::exists(p) && ReadAll(p) == bytes) return true;
-  fs::create_directories(p.parent_path());
-  const fs::path tmp = p.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  fs::rename(tmp, p);
-  return true;
-}
+using toolkit::ReadAll;
+using toolkit::WriteIfChanged;
 
 // The desktop icon as a PNG, rasterised by the same SVG reader the app uses.
 bool WriteIconPng(const std::string& svg, const fs::path& png) {

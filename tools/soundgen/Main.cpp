@@ -14,28 +14,14 @@
 #include "Wav.h"
 #include "content/SoundNames.h"
 
+#include "../common/WriteIfChanged.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Unchanged files keep their time stamps, so nothing downstream rebuilds for nothing.
-bool WriteIfChanged(const fs::path& p, const std::string& bytes) {
-  if (fs::exists(p) && ReadAll(p) == bytes) return true;
-  fs::create_directories(p.parent_path());
-  const fs::path tmp = p.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  fs::rename(tmp, p);
-  return true;
-}
+using toolkit::ReadAll;
+using toolkit::WriteIfChanged;
 
 fs::path ClipPath(const fs::path& assets, std::string_view pack, std::string_view clip) {
   return assets / "packs" / std::string(pack) / "audio" / (std::string(clip) + ".wav");
