@@ -143,6 +143,22 @@ std::shared_ptr<Sprite> Renderer::Capture() {
     Log::Error(std::string("cannot read the screen: ") + SDL_GetError());
     return nullptr;
   }
+  // A window shows the reference canvas scaled and letterboxed; a capture is always the
+  // 720 x 1280 canvas itself.
+  int refW = static_cast<int>(kReferenceWidth), refH = static_cast<int>(kReferenceHeight);
+  if (w != refW || h != refH) {
+    auto scaled = Sprite::CreateBlank("capture", refW, refH);
+    SDL_Rect from{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
+                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
+                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
+    if (!scaled || SDL_SoftStretchLinear(shot->Surface(), &from, scaled->Surface(), nullptr) != 0) {
+      Log::Error(std::string("cannot scale the screenshot: ") + SDL_GetError());
+      return nullptr;
+    }
+    shot = scaled;
+    w = refW;
+    h = refH;
+  }
   // The surface may hold alpha below 1 where nothing opaque was drawn; a screenshot is opaque.
   auto* px = static_cast<Uint8*>(shot->Surface()->pixels);
   for (int y = 0; y < h; ++y)
