@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   content::RegisterAll(engine.GetWorld(), engine.GetAssets());
   SingletonManager::Bind(engine.GetWorld());
   int code = engine.Run("Main");
+  // Pages go first, while the registry they talk to is still there.
+  engine.GetWorld().UnloadScene();
   SingletonManager::Reset();
   return code;
 }

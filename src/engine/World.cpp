@@ -171,14 +171,18 @@ void World::LoadSceneNow(const std::string& name) {
     Log::Error("no scene named " + name);
     return;
   }
-  auto roots = roots_;
-  for (auto& r : roots)
-    if (!r->persistent_ && !r->destroyed_) DestroyNow(*r);
+  UnloadScene();
   activeScene_ = name;
   SceneBuilder builder = it->second;
   BeginBuild();
   builder(*this);
   EndBuild(nullptr);
+}
+
+void World::UnloadScene() {
+  auto roots = roots_;
+  for (auto& r : roots)
+    if (!r->persistent_ && !r->destroyed_) DestroyNow(*r);
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> fn) {

@@ -89,6 +89,9 @@ class World {
   void LoadScene(const std::string& name);
   // Builds a scene right now (start-up and tests).
   void LoadSceneNow(const std::string& name);
+  // Destroys every root not kept across scenes, now (shutdown: pages go while the services
+  // they talk to still exist).
+  void UnloadScene();
   const std::string& ActiveSceneName() const { return activeScene_; }
   std::vector<std::string> SceneNames() const;
 

@@ -83,7 +83,10 @@ struct AppFixture {
     }
     SingletonManager::Bind(world);
   }
-  ~AppFixture() { SingletonManager::Reset(); }
+  ~AppFixture() {
+    world.UnloadScene();
+    SingletonManager::Reset();
+  }
 
   SingletonManager& Reg() { return SingletonManager::Instance(); }
   Controller::ViewManager& Pages() {
