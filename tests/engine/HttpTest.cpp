@@ -25,6 +25,15 @@ using Clock = std::chrono::steady_clock;
 
 using testing_support::LoopbackServer;
 
+// "/stall" answers only after 5 s, or when the server stops.
+void StallRoute(httplib::Server& s, LoopbackServer& self) {
+  s.Get("/stall", [&self](const httplib::Request&, httplib::Response& res) {
+    const auto deadline = Clock::now() + 5s;
+    while (!self.Stopping() && Clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    res.set_content("too late", "text/plain");
+  });
+}
+
 // Polls until `done` holds or the iteration budget runs out; returns whether it held.
 bool PollUntil(engine::Http& http, const std::function<bool()>& done, int iterations = 1000) {
   for (int i = 0; i < iterations; ++i) {
@@ -157,15 +166,7 @@ TEST(HttpTest, ClosedPortGivesReadableError) {
 }
 
 TEST(HttpTest, StalledServerTimesOutWithoutBlockingPoll) {
-  LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
-    s.Get("/stall", [&self](const httplib::Request&, httplib::Response& res) {
-      const auto deadline = Clock::now() + 5s;
-      while (!self.Stopping() && Clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-      }
-      res.set_content("too late", "text/plain");
-    });
-  });
+  LoopbackServer server(StallRoute);
   ASSERT_TRUE(server.Running());
 
   engine::HttpOptions options;
@@ -221,15 +222,7 @@ TEST(HttpTest, CallbackCanStartAnotherRequest) {
 }
 
 TEST(HttpTest, CancelAllFinishesPendingRequestsWithoutCallbacks) {
-  LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
-    s.Get("/stall", [&self](const httplib::Request&, httplib::Response& res) {
-      const auto deadline = Clock::now() + 5s;
-      while (!self.Stopping() && Clock::now() < deadline) {
-        std::this_thread::sleep_for(5ms);
-      }
-      res.set_content("too late", "text/plain");
-    });
-  });
+  LoopbackServer server(StallRoute);
   ASSERT_TRUE(server.Running());
 
   engine::Http http;

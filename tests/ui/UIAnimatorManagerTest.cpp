@@ -16,12 +16,7 @@ using ui_test::UITweenTest;
 using ui_test::ZAngle;
 using M = UIAnimatorManager;
 
-namespace {
-void ExpectNear(Vec2 a, Vec2 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-}
-}  // namespace
+using ui_test::ExpectNear;
 
 TEST_F(UITweenTest, InitAnimatorPutsTheDriverUnderThePersistentParent) {
   ASSERT_NE(animatorNode, nullptr);

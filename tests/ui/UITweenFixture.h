@@ -15,6 +15,11 @@
 
 namespace ui_test {
 
+inline void ExpectNear(engine::Vec2 a, engine::Vec2 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+}
+
 // A world set up as the registry sets it up: a persistent root with the animation manager
 // under it, and a screen canvas for the elements. Frames are 1/16 s so sums are exact.
 class UITweenTest : public ::testing::Test {
