@@ -3,6 +3,7 @@
 #include "Costumes.h"
 #include "Kit.h"
 #include "Mascot.h"
+#include "packs/Packs.h"
 
 namespace artgen {
 
@@ -29,6 +30,9 @@ std::vector<Asset> BuildCatalog() {
     add("Game01", "DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who)));
   }
 
+  for (auto* pack : {packs::Game04, packs::Game05, packs::Game06}) {
+    for (Asset& a : pack()) out.push_back(std::move(a));
+  }
   for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
   out.push_back({kIconSvgPath, kit::Icon()});
   return out;

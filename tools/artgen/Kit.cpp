@@ -13,30 +13,16 @@ namespace artgen::kit {
 using namespace palette;
 
 namespace {
-
 constexpr double kPi = std::numbers::pi;
+}  // namespace
 
-// A small fixed generator for scattered decoration: same bytes on every machine.
-class Scatter {
- public:
-  explicit Scatter(std::uint32_t seed) : state_(seed) {}
-  double Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) / static_cast<double>(1u << 24);
-  }
-  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
-
- private:
-  std::uint32_t state_;
-};
-
-void Highlight(Svg& svg, Pt at, double rx, double ry, double angle, double opacity = kHighlight) {
+void Highlight(Svg& svg, Pt at, double rx, double ry, double angle, double opacity) {
   svg.Begin("rotate(" + Num(angle) + " " + Num(at.x) + " " + Num(at.y) + ")");
   svg.Ellipse(at, rx, ry, Fill(kWhite, opacity));
   svg.End();
 }
 
-void Sparkle(Svg& svg, Pt c, double r, Color color, double opacity = 1) {
+void Sparkle(Svg& svg, Pt c, double r, Color color, double opacity) {
   const double k = r * 0.28;
   PathD d;
   d.M(c + Pt{0, -r}).Q(c + Pt{k, -k}, c + Pt{r, 0}).Q(c + Pt{k, k}, c + Pt{0, r});
@@ -44,6 +30,8 @@ void Sparkle(Svg& svg, Pt c, double r, Color color, double opacity = 1) {
   Style s = Fill(color, opacity);
   svg.Path(d, s);
 }
+
+namespace {
 
 // Puffs drawn as outlines first and fills second, so they merge into one soft shape.
 void Cloud(Svg& svg, Pt c, double scale) {
@@ -64,6 +52,8 @@ void Cloud(Svg& svg, Pt c, double scale) {
   Highlight(svg, c + Pt{8, -52} * scale, 22 * scale, 7 * scale, -10, 0.9);
 }
 
+}  // namespace
+
 void PlaceMascot(Svg& svg, const Character& who, const Pose& pose, Pt foot, double scale) {
   svg.Begin("translate(" + Num(foot.x - 200 * scale) + " " + Num(foot.y - kBaseline * scale) +
             ") scale(" + Num(scale) + ")");
@@ -71,14 +61,6 @@ void PlaceMascot(Svg& svg, const Character& who, const Pose& pose, Pt foot, doub
   svg.End();
 }
 
-// --- buttons with a lip: the face sits on a darker ledge and sinks into it when pressed ---
-
-struct ButtonBox {
-  double w, h, radius;
-  double lip = 10;
-};
-
-// Draws the face and returns its centre, for the icon or label on it.
 Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed) {
   const double inset = kOutline / 2 + 1;
   const double faceH = b.h - b.lip - 2 * inset;
@@ -94,6 +76,8 @@ Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed) {
             faceH * 0.09, -12, pressed ? kHighlight * 0.6 : kHighlight);
   return {b.w / 2, top + faceH / 2};
 }
+
+namespace {
 
 // --- toolbar icons, drawn in cream with the button's outline ---
 
@@ -155,6 +139,15 @@ std::string ToolbarButton(Color fill, IconFn icon, bool pressed) {
   icon(svg, c, OutlineOf(fill));
   return svg.Finish();
 }
+
+}  // namespace
+
+std::string ToolbarButton(Color fill, ToolIcon icon, bool pressed) {
+  constexpr IconFn icons[] = {BackIcon, HomeIcon, AgainIcon, ShareIcon, SaveIcon};
+  return ToolbarButton(fill, icons[static_cast<int>(icon)], pressed);
+}
+
+namespace {
 
 // --- single pictures ---
 
@@ -354,6 +347,20 @@ std::string White() {
 }
 
 }  // namespace
+
+std::vector<Sprite> GameToolbar(Color again, Color back, Color share) {
+  std::vector<Sprite> out;
+  // The home button shows the "Back_button" pair: it leaves the game.
+  const std::pair<const char*, std::pair<Color, ToolIcon>> buttons[] = {
+      {"Again_button", {again, ToolIcon::Again}},
+      {"Back_button", {back, ToolIcon::Home}},
+      {"Share_button", {share, ToolIcon::Share}}};
+  for (const auto& [name, look] : buttons) {
+    out.push_back({name, ToolbarButton(look.first, look.second, false)});
+    out.push_back({std::string(name) + "_light", ToolbarButton(look.first, look.second, true)});
+  }
+  return out;
+}
 
 std::vector<Sprite> PublicKit() {
   std::vector<Sprite> kit;
