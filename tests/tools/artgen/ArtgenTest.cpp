@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
 
 namespace fs = std::filesystem;
 
@@ -170,13 +173,43 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
     name(content::ArtPacks::DART, c.dartHolder);
   }
   for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  for (auto n : content::game04::kGame04Art) name(content::game04::kArtPack, n);
+  for (auto n : content::game05::kGame05Art) name(content::game05::kArtPack, n);
+  for (auto n : content::game06::kGame06Art) name(content::game06::kArtPack, n);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
   const auto files = RelativeFiles(out_);
   const std::set<std::string> written(files.begin(), files.end());
   for (const auto& n : named) EXPECT_TRUE(written.contains(n)) << "not generated: " << n;
-  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in ArtNames.h: " << w;
+  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in a names header: " << w;
+}
+
+// The names the games pick by character or frame must be among the pack's pictures.
+TEST(ArtNames, GameTablesNameOnlyPicturesOfTheirPack) {
+  auto in = [](const auto& all, std::string_view n) {
+    return std::find(all.begin(), all.end(), n) != all.end();
+  };
+  using content::game04::kGame04Art;
+  for (const auto& god : content::game04::kCharacterArt) {
+    EXPECT_TRUE(in(kGame04Art, god.still)) << god.still;
+    EXPECT_TRUE(in(kGame04Art, god.ok)) << god.ok;
+    EXPECT_TRUE(in(kGame04Art, god.end)) << god.end;
+    for (auto f : god.idle) EXPECT_TRUE(in(kGame04Art, f)) << f;
+  }
+  for (const auto& charm : content::game05::kCharacterArt) {
+    for (auto f : charm) EXPECT_TRUE(in(content::game05::kGame05Art, f)) << f;
+  }
+  for (auto f : content::game05::kSmokeFrames) EXPECT_TRUE(in(content::game05::kGame05Art, f)) << f;
+  std::set<std::string_view> announcers;
+  for (const auto& frames : content::game06::kCharacterArt) {
+    for (auto f : frames) {
+      EXPECT_TRUE(in(content::game06::kGame06Art, f)) << f;
+      EXPECT_TRUE(announcers.insert(f).second) << "two characters share " << f;
+    }
+  }
+  for (auto f : content::game06::kHorseSprites)
+    EXPECT_TRUE(in(content::game06::kGame06Art, f)) << f;
 }
 
 // Plain pictures that are meant to be one colour; everything else must be real art.
@@ -242,15 +275,34 @@ TEST_F(ArtgenOutput, IconPngIs256Square) {
 
 TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   using K = content::KitSprites;
-  const std::pair<std::string_view, std::string_view> pairs[] = {
-      {K::BACK, K::BACK_PRESSED},   {K::HOME, K::HOME_PRESSED}, {K::AGAIN, K::AGAIN_PRESSED},
-      {K::SHARE, K::SHARE_PRESSED}, {K::SAVE, K::SAVE_PRESSED}, {K::BUTTON, K::BUTTON_PRESSED},
-      {K::PANEL, K::PANEL_PRESSED},
+  struct Pair {
+    std::string_view pack, normal, pressed;
   };
-  for (const auto& [normal, pressed] : pairs) {
-    SCOPED_TRACE(std::string(normal));
-    const auto a = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, normal));
-    const auto b = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, pressed));
+  std::vector<Pair> pairs = {
+      {content::ArtPacks::PUBLIC, K::BACK, K::BACK_PRESSED},
+      {content::ArtPacks::PUBLIC, K::HOME, K::HOME_PRESSED},
+      {content::ArtPacks::PUBLIC, K::AGAIN, K::AGAIN_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SHARE, K::SHARE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SAVE, K::SAVE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::BUTTON, K::BUTTON_PRESSED},
+      {content::ArtPacks::PUBLIC, K::PANEL, K::PANEL_PRESSED},
+      {content::game04::kArtPack, content::game04::Game04Sprites::ROLL_BUTTON,
+       content::game04::Game04Sprites::ROLL_BUTTON_PRESSED},
+      {content::game06::kArtPack, content::game06::Game06Sprites::START,
+       content::game06::Game06Sprites::START_PRESSED},
+  };
+  // Every game pack carries its own toolbar.
+  for (std::string_view pack :
+       {content::game04::kArtPack, content::game05::kArtPack, content::game06::kArtPack}) {
+    using T = content::game06::Game06Sprites;
+    pairs.push_back({pack, T::AGAIN, T::AGAIN_PRESSED});
+    pairs.push_back({pack, T::BACK, T::BACK_PRESSED});
+    pairs.push_back({pack, T::SHARE, T::SHARE_PRESSED});
+  }
+  for (const auto& [pack, normal, pressed] : pairs) {
+    SCOPED_TRACE(std::string(pack) + "/" + std::string(normal));
+    const auto a = Load(SpriteFile(out_, pack, normal));
+    const auto b = Load(SpriteFile(out_, pack, pressed));
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size, b->size);
     EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
@@ -318,5 +370,98 @@ std::string CharacterCaseName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
                          ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
                          CharacterCaseName);
+
+// The games' own frame sequences: a loop plays without a jump, a one-shot only has to keep
+// its canvas. One case per sequence.
+struct FrameSequence {
+  std::string label;
+  std::string_view pack;
+  std::vector<std::string_view> frames;
+  bool loops;
+};
+
+void PrintTo(const FrameSequence& s, std::ostream* os) {
+  *os << s.label;
+}
+
+std::vector<FrameSequence> GameSequences() {
+  std::vector<FrameSequence> out;
+  static const char* const who[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
+  for (std::size_t c = 0; c < 5; ++c) {
+    const auto& god = content::game04::kCharacterArt[c];
+    out.push_back({std::string("GodIdle") + who[c],
+                   content::game04::kArtPack,
+                   {god.idle.begin(), god.idle.end()},
+                   true});
+    const auto& charm = content::game05::kCharacterArt[c];
+    out.push_back({std::string("Charm") + who[c],
+                   content::game05::kArtPack,
+                   {charm.begin(), charm.end()},
+                   true});
+    const auto& announcer = content::game06::kCharacterArt[c];
+    out.push_back({std::string("Announcer") + who[c],
+                   content::game06::kArtPack,
+                   {announcer.begin(), announcer.end()},
+                   true});
+  }
+  using content::game05::kCandle1Frames, content::game05::kCandle2Frames;
+  out.push_back(
+      {"Candle1", content::game05::kArtPack, {kCandle1Frames.begin(), kCandle1Frames.end()}, true});
+  out.push_back(
+      {"Candle2", content::game05::kArtPack, {kCandle2Frames.begin(), kCandle2Frames.end()}, true});
+  out.push_back({"Smoke",
+                 content::game05::kArtPack,
+                 {content::game05::kSmokeFrames.begin(), content::game05::kSmokeFrames.end()},
+                 false});
+  const auto& horses = content::game06::kHorseSprites;
+  for (int h = 0; h < content::game06::kHorseCount; ++h) {
+    // Standing and both gallop frames sit on the same lane; the gallop alternates.
+    out.push_back({"Horse" + std::to_string(h + 1),
+                   content::game06::kArtPack,
+                   {horses[3 * h], horses[3 * h + 1], horses[3 * h + 2]},
+                   true});
+  }
+  return out;
+}
+
+class GameFrames : public ArtgenOutput, public ::testing::WithParamInterface<FrameSequence> {};
+
+TEST_P(GameFrames, ShareCanvasAndGroundAndDoNotJump) {
+  const FrameSequence& seq = GetParam();
+  std::vector<Picture> frames;
+  for (std::string_view name : seq.frames) {
+    auto pic = Load(SpriteFile(out_, seq.pack, name));
+    ASSERT_TRUE(pic.has_value()) << name;
+    frames.push_back(std::move(*pic));
+  }
+  const Footprint first = FootprintOf(frames[0]);
+  int highest = first.topOpaqueRow, lowest = first.topOpaqueRow;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(std::string(seq.frames[i]));
+    ASSERT_EQ(frames[i].size, frames[0].size);
+    const Footprint fp = FootprintOf(frames[i]);
+    highest = std::min(highest, fp.topOpaqueRow);
+    lowest = std::max(lowest, fp.topOpaqueRow);
+    if (seq.loops) {
+      EXPECT_EQ(fp.lowestRow, first.lowestRow) << "left the ground";
+      EXPECT_NEAR(fp.centreX, first.centreX, 8) << "slid sideways";
+    }
+    // Each step, the last back to the first included, changes the picture.
+    const Picture& next = frames[(i + 1) % frames.size()];
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < next.px.size(); ++k) {
+      if (frames[i].px[k].a != next.px[k].a || frames[i].px[k].r != next.px[k].r) ++differing;
+    }
+    EXPECT_GT(differing, 50u) << "no change to the next frame";
+  }
+  if (seq.loops) {
+    EXPECT_LE(lowest - highest, 24) << "the top jumps within the loop";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameSequences()),
+                         [](const ::testing::TestParamInfo<FrameSequence>& info) {
+                           return info.param.label;
+                         });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The paper reels: temple ground, rice-paper reels, the two-faced token, the god costume.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -48,7 +49,7 @@ void OfficialHat(Svg& svg, Pt top) {
 }
 
 void Halo(Svg& svg, Pt at, double r, double glow) {
-  svg.Circle(at, r * 1.25,
+  svg.Circle(at, r * 1.15,
              Style{svg.Radial({{0, kGold, 0.5 * glow}, {0.7, kGold, 0.2 * glow}, {1, kGold, 0}}),
                    "none", 0, 1});
   svg.Circle(at, r, Line(kGold, 8, 0.8));
@@ -128,7 +129,8 @@ Pose GodPose(const Pose& base, bool raised) {
   p.topper = false;
   if (raised) p.arms = {150, 150};
   p.behind = [raised](Svg& svg, const Rig& rig) {
-    Halo(svg, rig.face + Pt{0, -20}, rig.rx * 0.95, raised ? 1.6 : 1);
+    // Kept small enough that its glow never reaches the ground line.
+    Halo(svg, rig.face + Pt{0, -20}, std::min(rig.rx * 0.95, 100.0), raised ? 1.6 : 1);
   };
   p.front = [raised](Svg& svg, const Rig& rig) {
     if (raised) {

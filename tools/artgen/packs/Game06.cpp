@@ -124,7 +124,7 @@ std::string Horse(int index, const Gait& g) {
   const Color far = look.body.Mix(kInk, 0.14);
   const Color mane = look.body.Mix(kInk, 0.38);
   // The shadow stays put so a gallop never jumps off the lane.
-  svg.Ellipse({74, kHorseGround}, 50, 6, Fill(kInk, 0.16));
+  svg.Ellipse({74, kHorseGround}, 50, 8, Fill(kInk, 0.16));
   const Pt body{70, 60 - g.lift};
   const double legLen = kHorseGround - 6 - body.y - 8;
   // Far legs first, darker, then tail, body, near legs, head.
