@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -9,6 +11,9 @@
 #include "content/ArtNames.h"
 #include "content/Kit.h"
 #include "content/dev/ArtGallery.h"
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -27,6 +32,12 @@ std::vector<Named> AllArt() {
     out.push_back({"Game01", std::string(c.dartHolder)});
   }
   for (auto n : content::kKitSprites) out.push_back({"Public", std::string(n)});
+  auto pack = [&out](std::string_view name, const auto& all) {
+    for (auto n : all) out.push_back({std::string(name), std::string(n)});
+  };
+  pack(content::game04::kArtPack, content::game04::kGame04Art);
+  pack(content::game05::kArtPack, content::game05::kGame05Art);
+  pack(content::game06::kArtPack, content::game06::kGame06Art);
   return out;
 }
 
@@ -88,15 +99,26 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
 }
 
 TEST(ArtThroughEngine, TheContactSheetShowsEverySpriteWithItsName) {
-  testing_support::TestWorld tw;
-  content::RegisterArtGallery(tw.world);
-  tw.world.LoadSceneNow(content::kArtGalleryScene);
-  tw.world.Step();
+  // The kit's page, or the pack's own page.
+  std::map<std::string, std::vector<std::string>> pages;
   for (const Named& art : AllArt()) {
-    engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + art.name);
-    ASSERT_NE(slot, nullptr) << art.name;
-    auto* label = slot->Find("Name")->GetComponent<engine::Text>();
-    EXPECT_EQ(label->GetText(), art.name);
+    const bool ownPage =
+        std::find(content::kArtGalleryGamePacks.begin(), content::kArtGalleryGamePacks.end(),
+                  art.pack) != content::kArtGalleryGamePacks.end();
+    pages[ownPage ? content::ArtGalleryScene(art.pack) : std::string(content::kArtGalleryScene)]
+        .push_back(art.name);
+  }
+  for (const auto& [scene, names] : pages) {
+    testing_support::TestWorld tw;
+    content::RegisterArtGallery(tw.world);
+    tw.world.LoadSceneNow(scene);
+    tw.world.Step();
+    for (const std::string& name : names) {
+      engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + name);
+      ASSERT_NE(slot, nullptr) << scene << ": " << name;
+      auto* label = slot->Find("Name")->GetComponent<engine::Text>();
+      EXPECT_EQ(label->GetText(), name);
+    }
   }
 }
 

@@ -42,10 +42,16 @@ inline constexpr std::array<std::string_view, 3> kCandle2Frames{
 inline constexpr std::array<std::string_view, 4> kSmokeFrames{
     Game05Sprites::SMOKE_1, Game05Sprites::SMOKE_2, Game05Sprites::SMOKE_3, Game05Sprites::SMOKE_4};
 
-// The board's ten engraved slots, centres in the board picture's pixels (y down).
+// The board (640 x 760) has ten engraved slots of 270 x 100, two columns of five; their
+// centres in the board picture's pixels, y down.
 inline constexpr int kBoardSlotColumnsX[2] = {170, 470};
 inline constexpr int kBoardSlotFirstY = 112;
 inline constexpr int kBoardSlotStepY = 134;
+
+// The disc (300 x 360): its pointer's tip is the top centre, the touch pad's centre below.
+inline constexpr int kDiscPointerTipX = 150;
+inline constexpr int kDiscPointerTipY = 8;
+inline constexpr int kDiscPadY = 210;
 
 // The charm frames of one character: holding a paper charm in the candle light, looped.
 using CharmArt = std::array<std::string_view, 4>;

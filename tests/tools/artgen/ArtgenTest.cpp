@@ -371,6 +371,40 @@ INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
                          ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
                          CharacterCaseName);
 
+double Luma(const Rgba& c) {
+  return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+}
+
+// The layout numbers the games place text and pointers by must match the pictures.
+TEST_F(ArtgenOutput, LayoutNumbersInTheHeadersMatchThePictures) {
+  namespace g5 = content::game05;
+  const auto board = Load(SpriteFile(out_, g5::kArtPack, g5::Game05Sprites::BOARD));
+  ASSERT_TRUE(board.has_value());
+  for (int row = 0; row < 5; ++row) {
+    for (int x : g5::kBoardSlotColumnsX) {
+      const int y = g5::kBoardSlotFirstY + row * g5::kBoardSlotStepY;
+      // An engraved slot is darker than the wood halfway to the next one.
+      EXPECT_LT(Luma(board->At(x, y)), Luma(board->At(x, y + g5::kBoardSlotStepY / 2)) - 20)
+          << "slot at " << x << "," << y;
+    }
+  }
+  const auto disc = Load(SpriteFile(out_, g5::kArtPack, g5::Game05Sprites::DISC));
+  ASSERT_TRUE(disc.has_value());
+  EXPECT_GE(disc->At(g5::kDiscPointerTipX, g5::kDiscPointerTipY + 6).a, 200);
+  EXPECT_EQ(disc->At(g5::kDiscPointerTipX, g5::kDiscPointerTipY - 6).a, 0);
+
+  namespace g6 = content::game06;
+  const auto goal = Load(SpriteFile(out_, g6::kArtPack, g6::Game06Sprites::TRACK_GOAL));
+  ASSERT_TRUE(goal.has_value());
+  EXPECT_EQ(goal->size, (Size{g6::kTrackPieceWidth, g6::kTrackPieceHeight}));
+  double darkest = 255, lightest = 0;
+  for (int y = g6::kTrackRail; y < g6::kTrackPieceHeight - g6::kTrackRail; y += 10) {
+    darkest = std::min(darkest, Luma(goal->At(g6::kGoalLineX - 10, y)));
+    lightest = std::max(lightest, Luma(goal->At(g6::kGoalLineX - 10, y)));
+  }
+  EXPECT_GT(lightest - darkest, 150) << "no checkered line at the goal";
+}
+
 // The games' own frame sequences: a loop plays without a jump, a one-shot only has to keep
 // its canvas. One case per sequence.
 struct FrameSequence {

@@ -45,9 +45,9 @@ constexpr int kCandleW = 180, kCandleH = 440;
 constexpr double kCandleGround = 428;
 
 struct Flicker {
-  double lean;   // px the tip leans sideways
-  double tall;   // flame height factor
-  double glow;   // glow strength
+  double lean;  // px the tip leans sideways
+  double tall;  // flame height factor
+  double glow;  // glow strength
 };
 constexpr Flicker kFlicker[3] = {{0, 1, 0.55}, {-7, 1.18, 0.7}, {6, 0.9, 0.45}};
 
@@ -60,13 +60,15 @@ std::string Candle(const CandleLook& look, const Flicker& f) {
   svg.Ellipse({cx, kCandleGround - 4}, 70, 10, Fill(kInk, 0.3));
   svg.Path(RoundRectPath(cx - 40, kCandleGround - 40, 80, 36, 14),
            FillLine(kBrass, OutlineOf(kBrass), kOutline));
-  svg.Ellipse({cx, kCandleGround - 52}, 72, 16, FillLine(kBrass.Lighter(0.15), OutlineOf(kBrass), kOutline));
+  svg.Ellipse({cx, kCandleGround - 52}, 72, 16,
+              FillLine(kBrass.Lighter(0.15), OutlineOf(kBrass), kOutline));
   Highlight(svg, {cx - 36, kCandleGround - 56}, 18, 4, -4, 0.6);
   // Wax with a drip or two, lit from the flame on top.
   const double w = 52;
   svg.Path(RoundRectPath(cx - w / 2, top, w, look.height + 10, 12),
-           FillLine(svg.Linear({{0, look.wax.Lighter(0.35)}, {0.6, look.wax}, {1, look.wax.Darker(0.15)}},
-                               0, 0, 100, 0),
+           FillLine(svg.Linear(
+                        {{0, look.wax.Lighter(0.35)}, {0.6, look.wax}, {1, look.wax.Darker(0.15)}},
+                        0, 0, 100, 0),
                     OutlineOf(look.wax), kOutline));
   PathD drip;
   drip.M({cx - w / 2 + 4, top + 10}).Q({cx - 14, top + 16}, {cx - 12, top + 44});
@@ -115,8 +117,9 @@ void Slot(Svg& svg, Pt c) {
            Fill(kWoodLight.Lighter(0.15), 0.8));
   svg.Path(RoundRectPath(c.x - kSlotW / 2.0, c.y - kSlotH / 2.0, kSlotW, kSlotH, 22),
            FillLine(kNight.Mix(kWoodDark, 0.4), kWoodDark.Darker(0.3), 4));
-  svg.Path(RoundRectPath(c.x - kSlotW / 2.0 + 10, c.y - kSlotH / 2.0 + 10, kSlotW - 20, kSlotH - 20, 14),
-           Line(kBrass, 2.5, 0.55));
+  svg.Path(
+      RoundRectPath(c.x - kSlotW / 2.0 + 10, c.y - kSlotH / 2.0 + 10, kSlotW - 20, kSlotH - 20, 14),
+      Line(kBrass, 2.5, 0.55));
 }
 
 std::string SlotPicture() {
@@ -152,8 +155,9 @@ std::string Disc() {
   // The pointer on top; its tip is the picture's top centre.
   svg.Path(RoundPolygonPath({{150, 8}, {196, 100}, {104, 100}}, 10),
            FillLine(kBrass, OutlineOf(kBrass), kOutline));
-  svg.Circle(c, 134, FillLine(svg.Radial({{0, kWoodLight}, {1, kWoodDark}}, 45, 40, 60),
-                              kWoodDark.Darker(0.35), kOutline));
+  svg.Circle(c, 134,
+             FillLine(svg.Radial({{0, kWoodLight}, {1, kWoodDark}}, 45, 40, 60),
+                      kWoodDark.Darker(0.35), kOutline));
   svg.Circle(c, 112, Line(kBrass, 5));
   for (int i = 0; i < 12; ++i) {
     const double a = 2 * kPi * i / 12;
@@ -184,9 +188,10 @@ std::string Room() {
   Svg svg(720, 1280);
   svg.Rect(0, 0, 720, 1280, 0, Fill(kNight));
   Planks(svg, 0, 0, 720, 1280, kWoodDark, 9);
-  svg.Rect(0, 0, 720, 1280, 0,
-           Style{svg.Linear({{0, kNight, 0.7}, {0.5, kNight, 0.1}, {1, kNight, 0.75}}, 0, 0, 0, 100),
-                 "none", 0, 1});
+  svg.Rect(
+      0, 0, 720, 1280, 0,
+      Style{svg.Linear({{0, kNight, 0.7}, {0.5, kNight, 0.1}, {1, kNight, 0.75}}, 0, 0, 0, 100),
+            "none", 0, 1});
   Glow(svg, {110, 640}, 360, kFlame, 0.35);
   Glow(svg, {610, 640}, 360, kFlame, 0.35);
   // A shelf line and a few hanging charms at the top.
@@ -203,8 +208,9 @@ std::string Room() {
 // The pulse of darkness while the candles flicker: edges dark, centre clear.
 std::string DarkMask() {
   Svg svg(720, 1280);
-  svg.Rect(0, 0, 720, 1280, 0,
-           Style{svg.Radial({{0, kNight, 0.25}, {0.6, kNight, 0.5}, {1, kNight, 0.85}}), "none", 0, 1});
+  svg.Rect(
+      0, 0, 720, 1280, 0,
+      Style{svg.Radial({{0, kNight, 0.25}, {0.6, kNight, 0.5}, {1, kNight, 0.85}}), "none", 0, 1});
   return svg.Finish();
 }
 

@@ -96,7 +96,9 @@ HorseLook LookOf(int i) {
   return {body, kInk, kCream, kSunflower, true};
 }
 
+// Drawn on a 150 x 108 grid and scaled down so a horse fits its 60 px lane.
 constexpr int kHorseW = 150, kHorseH = 108;
+constexpr double kHorseScale = 0.74;
 constexpr double kHorseGround = 100;
 
 // Legs as angles from straight down (positive swings forward), for front pair and back pair.
@@ -119,7 +121,8 @@ void Leg(Svg& svg, Pt hip, double length, double angle, Color c) {
 
 std::string Horse(int index, const Gait& g) {
   const HorseLook look = LookOf(index);
-  Svg svg(kHorseW, kHorseH);
+  Svg svg(static_cast<int>(kHorseW * kHorseScale), static_cast<int>(kHorseH * kHorseScale));
+  svg.Begin("scale(" + Num(kHorseScale) + ")");
   const Color line = OutlineOf(look.body);
   const Color far = look.body.Mix(kInk, 0.14);
   const Color mane = look.body.Mix(kInk, 0.38);
@@ -163,7 +166,7 @@ std::string Horse(int index, const Gait& g) {
   if (look.stripe) {
     svg.Path(RoundRectPath(cx - 20, cy + 10, 40, 6, 3), Fill(look.saddle));
   }
-  Number(svg, std::to_string(index + 1), {cx, cy + 2}, 16, 3.6, look.number,
+  Number(svg, std::to_string(index + 1), {cx, cy + 2}, 19, 4.2, look.number,
          look.cloth.Mix(look.number, 0.2), 0);
   PathD seat;
   seat.M({cx - 18, cy - 14}).Q({cx, cy - 24}, {cx + 18, cy - 14}).Z();
@@ -171,6 +174,7 @@ std::string Horse(int index, const Gait& g) {
   Leg(svg, body + Pt{30, 12}, legLen, g.front[0], look.body);
   Leg(svg, body + Pt{-22, 12}, legLen, g.back[0], look.body);
   Highlight(svg, body + Pt{-16, -12}, 14, 5, -10);
+  svg.End();
   return svg.Finish();
 }
 
