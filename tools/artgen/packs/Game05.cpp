@@ -270,6 +270,24 @@ void PaperCharm(Svg& svg, Pt hand, double angle) {
   svg.End();
 }
 
+// A night-blue shawl with little stars, over the shoulders and down the back; its hem
+// swings with the charm.
+void Shawl(Svg& svg, const Rig& rig, double swing) {
+  const Color cloth = kLilac.Mix(kInk, 0.35);
+  const Pt c = rig.centre;
+  const double top = c.y - rig.ry * 0.35, hem = c.y + rig.ry * 0.85;
+  PathD d;
+  d.M({c.x - rig.rx * 0.7, top}).Q({c.x, top - 30}, {c.x + rig.rx * 0.7, top});
+  d.Q({c.x + rig.rx + 24, c.y}, {c.x + rig.rx + 30 + swing, hem});
+  d.Q({c.x, hem + 24}, {c.x - rig.rx - 30 + swing, hem});
+  d.Q({c.x - rig.rx - 24, c.y}, {c.x - rig.rx * 0.7, top}).Z();
+  svg.Path(d, FillLine(cloth, OutlineOf(cloth), kOutline));
+  for (Pt p : {Pt{-rig.rx - 8, rig.ry * 0.3}, Pt{rig.rx + 10, rig.ry * 0.5},
+               Pt{-rig.rx - 14, rig.ry * 0.7}, Pt{rig.rx + 18, rig.ry * 0.15}}) {
+    kit::Sparkle(svg, c + p, 7, kSunflower);
+  }
+}
+
 std::vector<Pose> CharmLoop(const Character& who) {
   constexpr int kFrames = 4;
   std::vector<Pose> loop;
@@ -283,7 +301,10 @@ std::vector<Pose> CharmLoop(const Character& who) {
     p.squash = 0.015 * std::cos(phase);
     p.arms = {who.restArms + 6 * std::sin(phase), 150};
     const double sway = 10 * std::sin(phase);
-    p.behind = [](Svg& svg, const Rig& rig) { Glow(svg, rig.face, rig.rx * 1.6, kFlame, 0.35); };
+    p.behind = [sway](Svg& svg, const Rig& rig) {
+      Glow(svg, rig.face, rig.rx * 1.6, kFlame, 0.35);
+      Shawl(svg, rig, sway * 0.4);
+    };
     p.front = [sway](Svg& svg, const Rig& rig) {
       PaperCharm(svg, rig.hands[1], sway);
       svg.Circle(rig.hands[1], rig.who.armWidth * 0.42, FillLine(rig.fill, rig.outline, kOutline));

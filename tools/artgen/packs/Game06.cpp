@@ -1,4 +1,5 @@
 // The horse race: turf track pieces, ten horses, the announcer costume, the ranking board.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -239,7 +240,11 @@ std::vector<Pose> AnnouncerLoop(const Character& who) {
     p.front = [](Svg& svg, const Rig& rig) {
       Microphone(svg, rig.hands[1], rig.face + Pt{18, rig.who.mouthDrop});
       svg.Circle(rig.hands[1], rig.who.armWidth * 0.42, FillLine(rig.fill, rig.outline, kOutline));
-      JockeyCap(svg, rig.top, kCoral, kSunflower);
+      // Wide heads get a bigger cap.
+      const double k = std::clamp(rig.rx / 112, 1.0, 1.3);
+      svg.Begin("translate(" + Num(rig.top.x) + " " + Num(rig.top.y) + ") scale(" + Num(k) + ")");
+      JockeyCap(svg, {0, 0}, kCoral, kSunflower);
+      svg.End();
     };
     loop.push_back(p);
   }
