@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace content {
@@ -90,6 +91,29 @@ inline constexpr std::array<std::string_view, 24> kKitSprites{
     KitSprites::BUTTON,        KitSprites::BUTTON_PRESSED, KitSprites::PANEL,
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
 };
+
+// The toolbar pictures every game pack carries under the same names; "_light" is pressed.
+struct GamePackToolbar {
+  static constexpr std::string_view AGAIN = "Again_button";
+  static constexpr std::string_view AGAIN_PRESSED = "Again_button_light";
+  static constexpr std::string_view BACK = "Back_button";
+  static constexpr std::string_view BACK_PRESSED = "Back_button_light";
+  static constexpr std::string_view SHARE = "Share_button";
+  static constexpr std::string_view SHARE_PRESSED = "Share_button_light";
+};
+inline constexpr std::array<std::string_view, 6> kGamePackToolbar{
+    GamePackToolbar::AGAIN,        GamePackToolbar::AGAIN_PRESSED, GamePackToolbar::BACK,
+    GamePackToolbar::BACK_PRESSED, GamePackToolbar::SHARE,         GamePackToolbar::SHARE_PRESSED};
+
+// Two name lists as one, for a pack's list of everything it holds.
+template <std::size_t A, std::size_t B>
+constexpr std::array<std::string_view, A + B> JoinNames(const std::array<std::string_view, A>& a,
+                                                        const std::array<std::string_view, B>& b) {
+  std::array<std::string_view, A + B> out{};
+  for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
 
 // The app icon, relative to the assets folder.
 inline constexpr std::string_view kIconSvg = "icon/dilly.svg";

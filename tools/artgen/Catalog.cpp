@@ -30,9 +30,12 @@ std::vector<Asset> BuildCatalog() {
     add("Game01", "DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who)));
   }
 
-  for (auto* pack : {packs::Game04, packs::Game05, packs::Game06}) {
-    for (Asset& a : pack()) out.push_back(std::move(a));
-  }
+  auto addPack = [&out](std::vector<Asset> pack) {
+    for (Asset& a : pack) out.push_back(std::move(a));
+  };
+  addPack(packs::Game04());
+  addPack(packs::Game05());
+  addPack(packs::Game06());
   for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
   out.push_back({kIconSvgPath, kit::Icon()});
   return out;

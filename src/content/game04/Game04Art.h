@@ -3,13 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "content/ArtNames.h"
 
 namespace content::game04 {
 
 inline constexpr std::string_view kArtPack = "Game04";
 
-// The temple, the reels, the token's faces, the verdicts, the buttons.
+// The temple, the reels, the token's faces, the verdicts; the toolbar is
+// the shared GamePackToolbar set.
 struct Game04Sprites {
   static constexpr std::string_view BASE = "God_base";
   static constexpr std::string_view VERDICT_YES = "God_ok";
@@ -25,12 +29,6 @@ struct Game04Sprites {
   static constexpr std::string_view REEL_CLOSED = "Reel_closed";
   static constexpr std::string_view OPTION_REEL_OPEN = "Reel_option_open";
   static constexpr std::string_view OPTION_REEL_CLOSED = "Reel_option_closed";
-  static constexpr std::string_view AGAIN = "Again_button";
-  static constexpr std::string_view AGAIN_PRESSED = "Again_button_light";
-  static constexpr std::string_view BACK = "Back_button";
-  static constexpr std::string_view BACK_PRESSED = "Back_button_light";
-  static constexpr std::string_view SHARE = "Share_button";
-  static constexpr std::string_view SHARE_PRESSED = "Share_button_light";
 };
 
 // The god costume of one character.
@@ -70,41 +68,27 @@ inline constexpr std::array<GodArt, 5> kCharacterArt{{
      "God_End小7"},
 }};
 
-// Every picture of the pack.
-inline constexpr std::array<std::string_view, 65> kGame04Art{
-    "God_base",         "God_ok",
-    "God_no",           "Custom_Result",
-    "Random_button",    "Random_button_light",
-    "Roll_default",     "Roll_ok",
-    "Roll_random01",    "Roll_random02",
-    "Reel_open",        "Reel_closed",
-    "Reel_option_open", "Reel_option_closed",
-    "Again_button",     "Again_button_light",
-    "Back_button",      "Back_button_light",
-    "Share_button",     "Share_button_light",
-    "God_Lumo",         "God_idleLumo_0",
-    "God_idleLumo_1",   "God_idleLumo_2",
-    "God_idleLumo_3",   "God_idleLumo_4",
-    "God_idleLumo_5",   "God_OKLumo",
-    "God_EndLumo",      "God_桔子",
-    "God_idle桔子_0",   "God_idle桔子_1",
-    "God_idle桔子_2",   "God_idle桔子_3",
-    "God_idle桔子_4",   "God_idle桔子_5",
-    "God_OK桔子",       "God_End桔子",
-    "God_栗子",         "God_idle栗子_0",
-    "God_idle栗子_1",   "God_idle栗子_2",
-    "God_idle栗子_3",   "God_idle栗子_4",
-    "God_idle栗子_5",   "God_OK栗子",
-    "God_End栗子",      "God_撲滿豬",
-    "God_idle撲滿豬_0", "God_idle撲滿豬_1",
-    "God_idle撲滿豬_2", "God_idle撲滿豬_3",
-    "God_idle撲滿豬_4", "God_idle撲滿豬_5",
-    "God_OK撲滿豬",     "God_End撲滿豬",
-    "God_小7",          "God_idle小7_0",
-    "God_idle小7_1",    "God_idle小7_2",
-    "God_idle小7_3",    "God_idle小7_4",
-    "God_idle小7_5",    "God_OK小7",
-    "God_End小7",
-};
+// Every picture of the pack but the toolbar, then everything.
+inline constexpr auto kGame04OwnArt = [] {
+  std::array<std::string_view, 14 + 5 * 9> out{};
+  std::size_t i = 0;
+  for (std::string_view n :
+       {Game04Sprites::BASE, Game04Sprites::VERDICT_YES, Game04Sprites::VERDICT_NO,
+        Game04Sprites::RESULT_BUBBLE, Game04Sprites::ROLL_BUTTON,
+        Game04Sprites::ROLL_BUTTON_PRESSED, Game04Sprites::TOKEN_DEFAULT, Game04Sprites::TOKEN_OK,
+        Game04Sprites::TOKEN_RANDOM01, Game04Sprites::TOKEN_RANDOM02, Game04Sprites::REEL_OPEN,
+        Game04Sprites::REEL_CLOSED, Game04Sprites::OPTION_REEL_OPEN,
+        Game04Sprites::OPTION_REEL_CLOSED}) {
+    out[i++] = n;
+  }
+  for (const GodArt& god : kCharacterArt) {
+    out[i++] = god.still;
+    for (std::string_view f : god.idle) out[i++] = f;
+    out[i++] = god.ok;
+    out[i++] = god.end;
+  }
+  return out;
+}();
+inline constexpr auto kGame04Art = JoinNames(kGame04OwnArt, kGamePackToolbar);
 
 }  // namespace content::game04

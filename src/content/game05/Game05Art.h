@@ -3,13 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "content/ArtNames.h"
 
 namespace content::game05 {
 
 inline constexpr std::string_view kArtPack = "Game05";
 
-// Candles, smoke, the room, the board and its slot, the disc, the guide, the buttons.
+// Candles, smoke, the room, the board and its slot, the disc, the guide; the toolbar is
+// the shared GamePackToolbar set.
 struct Game05Sprites {
   static constexpr std::string_view CANDLE1_1 = "Soul_candle1-1";
   static constexpr std::string_view CANDLE1_2 = "Soul_candle1-2";
@@ -27,12 +31,6 @@ struct Game05Sprites {
   static constexpr std::string_view SLOT = "Soul_slot";
   static constexpr std::string_view DISC = "Soul_disc";
   static constexpr std::string_view GUIDE = "Soul_guide";
-  static constexpr std::string_view AGAIN = "Again_button";
-  static constexpr std::string_view AGAIN_PRESSED = "Again_button_light";
-  static constexpr std::string_view BACK = "Back_button";
-  static constexpr std::string_view BACK_PRESSED = "Back_button_light";
-  static constexpr std::string_view SHARE = "Share_button";
-  static constexpr std::string_view SHARE_PRESSED = "Share_button_light";
 };
 
 inline constexpr std::array<std::string_view, 3> kCandle1Frames{
@@ -65,19 +63,23 @@ inline constexpr std::array<CharmArt, 5> kCharacterArt{{
     {"Charm_小7_0", "Charm_小7_1", "Charm_小7_2", "Charm_小7_3"},
 }};
 
-// Every picture of the pack.
-inline constexpr std::array<std::string_view, 42> kGame05Art{
-    "Soul_candle1-1", "Soul_candle1-2",     "Soul_candle1-3", "Soul_candle2-1",
-    "Soul_candle2-2", "Soul_candle2-3",     "Soul_smoke (1)", "Soul_smoke (2)",
-    "Soul_smoke (3)", "Soul_smoke (4)",     "Soul_base",      "Soul_mask",
-    "Soul_board",     "Soul_slot",          "Soul_disc",      "Soul_guide",
-    "Again_button",   "Again_button_light", "Back_button",    "Back_button_light",
-    "Share_button",   "Share_button_light", "Charm_Lumo_0",   "Charm_Lumo_1",
-    "Charm_Lumo_2",   "Charm_Lumo_3",       "Charm_桔子_0",   "Charm_桔子_1",
-    "Charm_桔子_2",   "Charm_桔子_3",       "Charm_栗子_0",   "Charm_栗子_1",
-    "Charm_栗子_2",   "Charm_栗子_3",       "Charm_撲滿豬_0", "Charm_撲滿豬_1",
-    "Charm_撲滿豬_2", "Charm_撲滿豬_3",     "Charm_小7_0",    "Charm_小7_1",
-    "Charm_小7_2",    "Charm_小7_3",
-};
+// Every picture of the pack but the toolbar, then everything.
+inline constexpr auto kGame05OwnArt = [] {
+  std::array<std::string_view, 16 + 5 * 4> out{};
+  std::size_t i = 0;
+  for (std::string_view n :
+       {Game05Sprites::CANDLE1_1, Game05Sprites::CANDLE1_2, Game05Sprites::CANDLE1_3,
+        Game05Sprites::CANDLE2_1, Game05Sprites::CANDLE2_2, Game05Sprites::CANDLE2_3,
+        Game05Sprites::SMOKE_1, Game05Sprites::SMOKE_2, Game05Sprites::SMOKE_3,
+        Game05Sprites::SMOKE_4, Game05Sprites::BACKGROUND, Game05Sprites::MASK,
+        Game05Sprites::BOARD, Game05Sprites::SLOT, Game05Sprites::DISC, Game05Sprites::GUIDE}) {
+    out[i++] = n;
+  }
+  for (const CharmArt& charm : kCharacterArt) {
+    for (std::string_view f : charm) out[i++] = f;
+  }
+  return out;
+}();
+inline constexpr auto kGame05Art = JoinNames(kGame05OwnArt, kGamePackToolbar);
 
 }  // namespace content::game05

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "content/ArtNames.h"
 
 namespace content::game06 {
 
 inline constexpr std::string_view kArtPack = "Game06";
 
-// The result frame, the stand, the track pieces, the ranking board, the buttons.
+// The result frame, the stand, the track pieces, the ranking board; the toolbar is
+// the shared GamePackToolbar set.
 struct Game06Sprites {
   static constexpr std::string_view RESULT_BUBBLE = "Horse_result";
   static constexpr std::string_view BACKGROUND = "Race_base";
@@ -20,12 +24,6 @@ struct Game06Sprites {
   static constexpr std::string_view LANE_LABEL = "Race_label";
   static constexpr std::string_view START = "Race_start";
   static constexpr std::string_view START_PRESSED = "Race_start_light";
-  static constexpr std::string_view AGAIN = "Again_button";
-  static constexpr std::string_view AGAIN_PRESSED = "Again_button_light";
-  static constexpr std::string_view BACK = "Back_button";
-  static constexpr std::string_view BACK_PRESSED = "Back_button_light";
-  static constexpr std::string_view SHARE = "Share_button";
-  static constexpr std::string_view SHARE_PRESSED = "Share_button_light";
 };
 
 // Horse i (0..9) stands in "賽馬-" 3i+1 and gallops in 3i+2, 3i+3; the second five wear a
@@ -58,78 +56,22 @@ inline constexpr std::array<AnnouncerArt, 5> kCharacterArt{{
     {"賽馬主播-01", "賽馬主播-02", "賽馬主播-03", "賽馬主播-04", "賽馬主播-05"},
 }};
 
-// Every picture of the pack.
-inline constexpr std::array<std::string_view, 70> kGame06Art{
-    "Horse_result",
-    "Race_base",
-    "Race_track",
-    "Race_track_start",
-    "Race_track_goal",
-    "Race_ranking",
-    "Race_label",
-    "Race_start",
-    "Race_start_light",
-    "Again_button",
-    "Again_button_light",
-    "Back_button",
-    "Back_button_light",
-    "Share_button",
-    "Share_button_light",
-    "賽馬-01",
-    "賽馬-02",
-    "賽馬-03",
-    "賽馬-04",
-    "賽馬-05",
-    "賽馬-06",
-    "賽馬-07",
-    "賽馬-08",
-    "賽馬-09",
-    "賽馬-10",
-    "賽馬-11",
-    "賽馬-12",
-    "賽馬-13",
-    "賽馬-14",
-    "賽馬-15",
-    "賽馬-16",
-    "賽馬-17",
-    "賽馬-18",
-    "賽馬-19",
-    "賽馬-20",
-    "賽馬-21",
-    "賽馬-22",
-    "賽馬-23",
-    "賽馬-24",
-    "賽馬-25",
-    "賽馬-26",
-    "賽馬-27",
-    "賽馬-28",
-    "賽馬-29",
-    "賽馬-30",
-    "賽馬主播-01",
-    "賽馬主播-02",
-    "賽馬主播-03",
-    "賽馬主播-04",
-    "賽馬主播-05",
-    "賽馬主播-06",
-    "賽馬主播-07",
-    "賽馬主播-08",
-    "賽馬主播-09",
-    "賽馬主播-10",
-    "賽馬主播-11",
-    "賽馬主播-12",
-    "賽馬主播-13",
-    "賽馬主播-14",
-    "賽馬主播-15",
-    "賽馬主播-16",
-    "賽馬主播-17",
-    "賽馬主播-18",
-    "賽馬主播-19",
-    "賽馬主播-20",
-    "賽馬主播-21",
-    "賽馬主播-22",
-    "賽馬主播-23",
-    "賽馬主播-24",
-    "賽馬主播-25",
-};
+// Every picture of the pack but the toolbar, then everything.
+inline constexpr auto kGame06OwnArt = [] {
+  std::array<std::string_view, 9 + 30 + 5 * 5> out{};
+  std::size_t i = 0;
+  for (std::string_view n :
+       {Game06Sprites::RESULT_BUBBLE, Game06Sprites::BACKGROUND, Game06Sprites::TRACK,
+        Game06Sprites::TRACK_START, Game06Sprites::TRACK_GOAL, Game06Sprites::RANKING,
+        Game06Sprites::LANE_LABEL, Game06Sprites::START, Game06Sprites::START_PRESSED}) {
+    out[i++] = n;
+  }
+  for (std::string_view f : kHorseSprites) out[i++] = f;
+  for (const AnnouncerArt& frames : kCharacterArt) {
+    for (std::string_view f : frames) out[i++] = f;
+  }
+  return out;
+}();
+inline constexpr auto kGame06Art = JoinNames(kGame06OwnArt, kGamePackToolbar);
 
 }  // namespace content::game06

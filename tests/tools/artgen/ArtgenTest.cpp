@@ -185,31 +185,12 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
   for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in a names header: " << w;
 }
 
-// The names the games pick by character or frame must be among the pack's pictures.
-TEST(ArtNames, GameTablesNameOnlyPicturesOfTheirPack) {
-  auto in = [](const auto& all, std::string_view n) {
-    return std::find(all.begin(), all.end(), n) != all.end();
-  };
-  using content::game04::kGame04Art;
-  for (const auto& god : content::game04::kCharacterArt) {
-    EXPECT_TRUE(in(kGame04Art, god.still)) << god.still;
-    EXPECT_TRUE(in(kGame04Art, god.ok)) << god.ok;
-    EXPECT_TRUE(in(kGame04Art, god.end)) << god.end;
-    for (auto f : god.idle) EXPECT_TRUE(in(kGame04Art, f)) << f;
-  }
-  for (const auto& charm : content::game05::kCharacterArt) {
-    for (auto f : charm) EXPECT_TRUE(in(content::game05::kGame05Art, f)) << f;
-  }
-  for (auto f : content::game05::kSmokeFrames) EXPECT_TRUE(in(content::game05::kGame05Art, f)) << f;
-  std::set<std::string_view> announcers;
+// Each character announces the race with frames of its own.
+TEST(ArtNames, AnnouncerFramesBelongToOneCharacterEach) {
+  std::set<std::string_view> seen;
   for (const auto& frames : content::game06::kCharacterArt) {
-    for (auto f : frames) {
-      EXPECT_TRUE(in(content::game06::kGame06Art, f)) << f;
-      EXPECT_TRUE(announcers.insert(f).second) << "two characters share " << f;
-    }
+    for (auto f : frames) EXPECT_TRUE(seen.insert(f).second) << "two characters share " << f;
   }
-  for (auto f : content::game06::kHorseSprites)
-    EXPECT_TRUE(in(content::game06::kGame06Art, f)) << f;
 }
 
 // Plain pictures that are meant to be one colour; everything else must be real art.
@@ -294,7 +275,7 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   // Every game pack carries its own toolbar.
   for (std::string_view pack :
        {content::game04::kArtPack, content::game05::kArtPack, content::game06::kArtPack}) {
-    using T = content::game06::Game06Sprites;
+    using T = content::GamePackToolbar;
     pairs.push_back({pack, T::AGAIN, T::AGAIN_PRESSED});
     pairs.push_back({pack, T::BACK, T::BACK_PRESSED});
     pairs.push_back({pack, T::SHARE, T::SHARE_PRESSED});

@@ -411,35 +411,32 @@ std::string RollButton(bool pressed) {
 }  // namespace
 
 std::vector<Asset> Game04() {
-  std::vector<Asset> out;
-  auto add = [&out](const std::string& name, std::string svg) {
-    out.push_back({SpritePath(kPack, name), std::move(svg)});
-  };
-  add("God_base", TempleBase());
-  add("God_ok", Verdict(true));
-  add("God_no", Verdict(false));
-  add("Custom_Result", ResultScroll());
-  add("Random_button", RollButton(false));
-  add("Random_button_light", RollButton(true));
-  add("Roll_default", TokenPicture(Token::Held));
-  add("Roll_ok", TokenPicture(Token::Yes));
-  add("Roll_random01", TokenPicture(Token::BothFlat));
-  add("Roll_random02", TokenPicture(Token::BothRound));
-  add("Reel_open", Reel(668, 275, true));
-  add("Reel_closed", Reel(140, 275, false));
-  add("Reel_option_open", Reel(338, 139, true));
-  add("Reel_option_closed", Reel(72, 139, false));
+  PackAssets pack(kPack);
+  pack.Add("God_base", TempleBase());
+  pack.Add("God_ok", Verdict(true));
+  pack.Add("God_no", Verdict(false));
+  pack.Add("Custom_Result", ResultScroll());
+  pack.Add("Random_button", RollButton(false));
+  pack.Add("Random_button_light", RollButton(true));
+  pack.Add("Roll_default", TokenPicture(Token::Held));
+  pack.Add("Roll_ok", TokenPicture(Token::Yes));
+  pack.Add("Roll_random01", TokenPicture(Token::BothFlat));
+  pack.Add("Roll_random02", TokenPicture(Token::BothRound));
+  pack.Add("Reel_open", Reel(668, 275, true));
+  pack.Add("Reel_closed", Reel(140, 275, false));
+  pack.Add("Reel_option_open", Reel(338, 139, true));
+  pack.Add("Reel_option_closed", Reel(72, 139, false));
   for (const Character& who : Characters()) {
-    add("God_" + who.key, GodSvg(who, GodPose(PortraitPose(who), false)));
+    pack.Add("God_" + who.key, GodSvg(who, GodPose(PortraitPose(who), false)));
     const auto idle = GodIdle(who);
     for (std::size_t i = 0; i < idle.size(); ++i) {
-      add("God_idle" + who.key + "_" + std::to_string(i), GodSvg(who, idle[i]));
+      pack.Add("God_idle" + who.key + "_" + std::to_string(i), GodSvg(who, idle[i]));
     }
-    add("God_OK" + who.key, GodSvg(who, GodOk(who)));
-    add("God_End" + who.key, GodSvg(who, GodEnd(who)));
+    pack.Add("God_OK" + who.key, GodSvg(who, GodOk(who)));
+    pack.Add("God_End" + who.key, GodSvg(who, GodEnd(who)));
   }
-  for (kit::Sprite& s : kit::GameToolbar(kGold, kTemple, kCoral)) add(s.name, std::move(s.svg));
-  return out;
+  pack.Add(kit::GameToolbar(kGold, kTemple, kCoral));
+  return pack.Take();
 }
 
 }  // namespace artgen::packs

@@ -317,34 +317,29 @@ std::vector<Pose> CharmLoop(const Character& who) {
 }  // namespace
 
 std::vector<Asset> Game05() {
-  std::vector<Asset> out;
-  auto add = [&out](const std::string& name, std::string svg) {
-    out.push_back({SpritePath(kPack, name), std::move(svg)});
-  };
+  PackAssets pack(kPack);
   const CandleLook candles[2] = {{kCream, 230}, {kCoral.Mix(kBlush, 0.3), 170}};
   for (int c = 0; c < 2; ++c) {
     for (int f = 0; f < 3; ++f) {
-      add("Soul_candle" + std::to_string(c + 1) + "-" + std::to_string(f + 1),
-          Candle(candles[c], kFlicker[f]));
+      pack.Add("Soul_candle" + std::to_string(c + 1) + "-" + std::to_string(f + 1),
+               Candle(candles[c], kFlicker[f]));
     }
   }
-  for (int f = 0; f < 4; ++f) add("Soul_smoke (" + std::to_string(f + 1) + ")", Smoke(f));
-  add("Soul_base", Room());
-  add("Soul_mask", DarkMask());
-  add("Soul_board", Board());
-  add("Soul_slot", SlotPicture());
-  add("Soul_disc", Disc());
-  add("Soul_guide", Guide());
+  for (int f = 0; f < 4; ++f) pack.Add("Soul_smoke (" + std::to_string(f + 1) + ")", Smoke(f));
+  pack.Add("Soul_base", Room());
+  pack.Add("Soul_mask", DarkMask());
+  pack.Add("Soul_board", Board());
+  pack.Add("Soul_slot", SlotPicture());
+  pack.Add("Soul_disc", Disc());
+  pack.Add("Soul_guide", Guide());
   for (const Character& who : Characters()) {
     const auto loop = CharmLoop(who);
     for (std::size_t i = 0; i < loop.size(); ++i) {
-      add("Charm_" + who.key + "_" + std::to_string(i), MascotSvg(who, loop[i]));
+      pack.Add("Charm_" + who.key + "_" + std::to_string(i), MascotSvg(who, loop[i]));
     }
   }
-  for (kit::Sprite& s : kit::GameToolbar(kSunflower.Mix(kOrange, 0.4), kWoodLight, kCoral)) {
-    add(s.name, std::move(s.svg));
-  }
-  return out;
+  pack.Add(kit::GameToolbar(kSunflower.Mix(kOrange, 0.4), kWoodLight, kCoral));
+  return pack.Take();
 }
 
 }  // namespace artgen::packs

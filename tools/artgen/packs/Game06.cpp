@@ -442,34 +442,29 @@ std::string ResultFrame() {
 }  // namespace
 
 std::vector<Asset> Game06() {
-  std::vector<Asset> out;
-  auto add = [&out](const std::string& name, std::string svg) {
-    out.push_back({SpritePath(kPack, name), std::move(svg)});
-  };
+  PackAssets pack(kPack);
   for (int h = 0; h < 10; ++h) {
-    for (int f = 0; f < 3; ++f) add("賽馬-" + TwoDigits(3 * h + f + 1), Horse(h, kGaits[f]));
+    for (int f = 0; f < 3; ++f) pack.Add("賽馬-" + TwoDigits(3 * h + f + 1), Horse(h, kGaits[f]));
   }
   const auto& cast = Characters();
   for (std::size_t c = 0; c < cast.size(); ++c) {
     const auto loop = AnnouncerLoop(cast[c]);
     for (std::size_t f = 0; f < loop.size(); ++f) {
-      add("賽馬主播-" + TwoDigits(AnnouncerFirst(c) + static_cast<int>(f)),
-          MascotSvg(cast[c], loop[f]));
+      pack.Add("賽馬主播-" + TwoDigits(AnnouncerFirst(c) + static_cast<int>(f)),
+               MascotSvg(cast[c], loop[f]));
     }
   }
-  add("Horse_result", ResultFrame());
-  add("Race_base", RaceBase());
-  add("Race_track", Track());
-  add("Race_track_start", TrackStart());
-  add("Race_track_goal", TrackGoal());
-  add("Race_ranking", Ranking());
-  add("Race_label", LaneLabel());
-  add("Race_start", StartButton(false));
-  add("Race_start_light", StartButton(true));
-  for (kit::Sprite& s : kit::GameToolbar(kSunflower, kMint.Mix(kInk, 0.15), kCoral)) {
-    add(s.name, std::move(s.svg));
-  }
-  return out;
+  pack.Add("Horse_result", ResultFrame());
+  pack.Add("Race_base", RaceBase());
+  pack.Add("Race_track", Track());
+  pack.Add("Race_track_start", TrackStart());
+  pack.Add("Race_track_goal", TrackGoal());
+  pack.Add("Race_ranking", Ranking());
+  pack.Add("Race_label", LaneLabel());
+  pack.Add("Race_start", StartButton(false));
+  pack.Add("Race_start_light", StartButton(true));
+  pack.Add(kit::GameToolbar(kSunflower, kMint.Mix(kInk, 0.15), kCoral));
+  return pack.Take();
 }
 
 }  // namespace artgen::packs
