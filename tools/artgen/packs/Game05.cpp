@@ -194,6 +194,18 @@ std::string Room() {
             "none", 0, 1});
   Glow(svg, {110, 640}, 360, kFlame, 0.35);
   Glow(svg, {610, 640}, 360, kFlame, 0.35);
+  // The table the candles stand on, its front edge catching the light.
+  svg.Rect(0, 1020, 720, 260, 0,
+           Style{svg.Linear({{0, kWoodLight}, {1, kWoodDark}}, 0, 0, 0, 100), "none", 0, 1});
+  svg.Rect(0, 1012, 720, 16, 0, Fill(kBrass.Mix(kWoodLight, 0.5)));
+  Glow(svg, {110, 1020}, 200, kFlame, 0.3);
+  Glow(svg, {610, 1020}, 200, kFlame, 0.3);
+  // Motes drifting in the candle light.
+  kit::Scatter rnd(23);
+  for (int i = 0; i < 40; ++i) {
+    svg.Circle({rnd.Range(20, 700), rnd.Range(220, 1000)}, rnd.Range(1.5, 4),
+               Fill(kFlameCore, rnd.Range(0.15, 0.45)));
+  }
   // A shelf line and a few hanging charms at the top.
   svg.Rect(0, 170, 720, 22, 0, Fill(kWood.Darker(0.2)));
   for (double x : {150.0, 360.0, 570.0}) {
