@@ -432,10 +432,20 @@ std::string ResultFrame() {
         RoundPolygonPath({{x - 26, 296}, {x + 26, 296}, {x + 26, 350}, {x, 336}, {x - 26, 350}}, 4),
         FillLine(kCoral.Mix(kInk, 0.15), OutlineOf(kCoral), 4));
   }
-  for (Pt p : {Pt{44, 44}, Pt{516, 44}}) {
-    kit::Sparkle(svg, p, 16, kSunflower);
+  // A winner's rosette in one corner, a lucky horseshoe in the other.
+  const Pt r{52, 52};
+  for (int i = 0; i < 10; ++i) {
+    const double a = 2 * std::numbers::pi * i / 10;
+    svg.Circle(r + Pt{std::cos(a), std::sin(a)} * 26, 13,
+               FillLine(kSunflower, OutlineOf(kSunflower), 3));
   }
-  Highlight(svg, {110, 40}, 60, 10, -4, 0.8);
+  svg.Circle(r, 24, FillLine(kCoral, OutlineOf(kCoral), 4));
+  Number(svg, "1", r, 24, 5, kCream, OutlineOf(kCoral), 0);
+  PathD shoe;
+  shoe.M({490, 70}).L({490, 50}).C({490, 18}, {538, 18}, {538, 50}).L({538, 70});
+  DoubleStroke(svg, shoe.Str(), Color::Hex(0xC9D1DE), OutlineOf(Color::Hex(0xA9B4C8)), 12, 4);
+  for (Pt p : {Pt{494, 56}, Pt{534, 56}, Pt{500, 34}, Pt{528, 34}}) svg.Circle(p, 2, Fill(kInk));
+  Highlight(svg, {210, 34}, 60, 10, -4, 0.8);
   return svg.Finish();
 }
 
