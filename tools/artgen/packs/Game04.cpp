@@ -383,18 +383,18 @@ std::string ResultScroll() {
   Svg svg(600, 560);
   const Color line = OutlineOf(kRice.Mix(kTemple, 0.3));
   svg.Path(RoundRectPath(30, 40, 540, 500, 18), FillLine(kRice, line, kOutline));
-  svg.Path(RoundRectPath(30, 40, 540, 170, 18), FillLine(kTemple, OutlineOf(kTemple), kOutline));
-  for (int i = 0; i < 6; ++i) CloudCurl(svg, {100.0 + i * 84, 130}, 0.7, kTemple.Lighter(0.2));
-  svg.Path(RoundRectPath(56, 226, 488, 290, 10), Line(kTemple, 3, 0.7));
+  svg.Path(RoundRectPath(30, 40, 540, 146, 18), FillLine(kTemple, OutlineOf(kTemple), kOutline));
+  for (int i = 0; i < 6; ++i) CloudCurl(svg, {100.0 + i * 84, 118}, 0.7, kTemple.Lighter(0.2));
+  svg.Path(RoundRectPath(50, 204, 500, 310, 10), Line(kTemple, 3, 0.7));
   // Rollers above and below.
   for (double y : {22.0, 530.0}) {
-    svg.Path(RoundRectPath(12, y, 576, 26, 13), FillLine(kWood, OutlineOf(kWood), 5));
-    for (double x : {12.0, 588.0})
+    svg.Path(RoundRectPath(20, y, 560, 26, 13), FillLine(kWood, OutlineOf(kWood), 5));
+    for (double x : {20.0, 580.0})
       svg.Circle({x, y + 13}, 14, FillLine(kGold, OutlineOf(kGold), 4));
   }
-  kit::Sparkle(svg, {300, 124}, 30, kGold);
-  kit::Sparkle(svg, {230, 108}, 14, kGold);
-  kit::Sparkle(svg, {370, 108}, 14, kGold);
+  kit::Sparkle(svg, {300, 112}, 30, kGold);
+  kit::Sparkle(svg, {230, 98}, 14, kGold);
+  kit::Sparkle(svg, {370, 98}, 14, kGold);
   Highlight(svg, {110, 62}, 50, 8, -3, 0.35);
   return svg.Finish();
 }
