@@ -2,6 +2,8 @@
 
 #include "core/ConstClass.h"
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
 #include "engine/World.h"
@@ -48,55 +50,101 @@ void AudioManager::SetShotPool(engine::Node& holder) {
 }
 
 std::string AudioManager::GetResourceName(EAudio audio) {
-  static const char* const kNames[] = {"Button_sound effect",
-                                       "Chose_sound effect",
-                                       "Card_sound effect",
-                                       "Smoke_sound effect",
-                                       "Result_sound effect",
-                                       "Bgm1",
-                                       "Game01",
-                                       "Game02",
-                                       "Game03",
-                                       "Game04",
-                                       "Game05",
-                                       "Game06",
-                                       "Character_Lumosound effect",
-                                       "Character_桔子sound effect",
-                                       "Character_栗子 sound effect",
-                                       "Character_撲滿豬sound effect",
-                                       "Character_小7 sound effect",
-                                       "Ball_sound effect",
-                                       "BallOut_sound effect",
-                                       "Board_sound effect",
-                                       "Dart_sound effect",
-                                       "Dish_sound effect",
-                                       "Edit _sound effect",
-                                       "Horse_sound effect",
-                                       "Random_sound effect",
-                                       "Reel_sound effect",
-                                       "Right_sound effect",
-                                       "Start_sound effect",
-                                       "Wrong_sound effect"};
-  int i = static_cast<int>(audio);
-  if (i < 0 || i >= static_cast<int>(std::size(kNames))) return {};
-  return kNames[i];
+  switch (audio) {
+    case EAudio::BUTTON:
+      return "Button_sound effect";
+    case EAudio::CHOOSE:
+      return "Chose_sound effect";
+    case EAudio::CARD:
+      return "Card_sound effect";
+    case EAudio::SMOKE:
+      return "Smoke_sound effect";
+    case EAudio::RESULT:
+      return "Result_sound effect";
+    case EAudio::BGM_WELCOME:
+      return "Bgm1";
+    case EAudio::BGM_GAME01:
+    case EAudio::BGM_GAME02:
+    case EAudio::BGM_GAME03:
+    case EAudio::BGM_GAME04:
+    case EAudio::BGM_GAME05:
+    case EAudio::BGM_GAME06: {
+      // A game's music is named by the game's own registration.
+      const GameEntry* game = GameCatalog::Instance().FindByMusic(audio);
+      return game ? game->musicClip : std::string();
+    }
+    case EAudio::LUMO:
+      return "Character_Lumosound effect";
+    case EAudio::ORANGE:
+      return "Character_桔子sound effect";
+    case EAudio::CHESTNUT:
+      return "Character_栗子 sound effect";
+    case EAudio::PIG:
+      return "Character_撲滿豬sound effect";
+    case EAudio::SEVEN:
+      return "Character_小7 sound effect";
+    case EAudio::BALL:
+      return "Ball_sound effect";
+    case EAudio::BALL_OUT:
+      return "BallOut_sound effect";
+    case EAudio::BOARD:
+      return "Board_sound effect";
+    case EAudio::DART:
+      return "Dart_sound effect";
+    case EAudio::DISH:
+      return "Dish_sound effect";
+    case EAudio::EDIT:
+      return "Edit _sound effect";
+    case EAudio::HORSE:
+      return "Horse_sound effect";
+    case EAudio::RANDOM:
+      return "Random_sound effect";
+    case EAudio::REEL:
+      return "Reel_sound effect";
+    case EAudio::RIGHT:
+      return "Right_sound effect";
+    case EAudio::START:
+      return "Start_sound effect";
+    case EAudio::WRONG:
+      return "Wrong_sound effect";
+  }
+  return {};
 }
 
 bool AudioManager::IsBGM(EAudio audio) {
-  int i = static_cast<int>(audio);
-  return i >= 5 && i <= 11;
+  switch (audio) {
+    case EAudio::BGM_WELCOME:
+    case EAudio::BGM_GAME01:
+    case EAudio::BGM_GAME02:
+    case EAudio::BGM_GAME03:
+    case EAudio::BGM_GAME04:
+    case EAudio::BGM_GAME05:
+    case EAudio::BGM_GAME06:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool AudioManager::IsCharacter(EAudio audio) {
-  int i = static_cast<int>(audio);
-  return i >= 12 && i <= 16;
+  switch (audio) {
+    case EAudio::LUMO:
+    case EAudio::ORANGE:
+    case EAudio::CHESTNUT:
+    case EAudio::PIG:
+    case EAudio::SEVEN:
+      return true;
+    default:
+      return false;
+  }
 }
 
 ResourcePack* AudioManager::GetSFXPack(ESound set) {
   SingletonManager* reg = SingletonManager::TryInstance();
   if (!reg) return nullptr;
-  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE ? "Audio_Google"
-                                                                       : "Audio_Default");
+  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE
+                                                     ? ::ResourceName::AUDIO_GOOGLE_PACK
+                                                     : ::ResourceName::AUDIO_DEFAULT_PACK);
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::ClipFrom(ResourcePack* pack, EAudio audio) {

@@ -5,6 +5,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/ConstClass.h"
+#include "game/minigames/dart/DartNames.h"
+
 namespace content {
 
 struct CharacterArtNames {
@@ -15,8 +18,8 @@ struct CharacterArtNames {
 };
 
 struct ArtPacks {
-  static constexpr std::string_view PUBLIC = "Public";
-  static constexpr std::string_view DART = "Game01";
+  static constexpr std::string_view PUBLIC = ResourceName::GAME_PUBLIC_PACK;
+  static constexpr std::string_view DART = minigames::dart::kPack;
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.

@@ -3,12 +3,20 @@
 #include <array>
 #include <string_view>
 
+#include "core/ConstClass.h"
+#include "game/minigames/dart/DartNames.h"
+#include "game/minigames/disc/DiscNames.h"
+#include "game/minigames/horse/HorseNames.h"
+#include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lottery/LotteryNames.h"
+#include "game/minigames/reels/ReelsNames.h"
+
 // Names of the clips that tools/soundgen writes, per pack. The clip names are the audio
 // service's names, byte for byte (some have a blank before "sound effect", some do not).
 namespace content {
 
-inline constexpr std::string_view kSoundPackDefault = "Audio_Default";
-inline constexpr std::string_view kSoundPackGoogle = "Audio_Google";
+inline constexpr std::string_view kSoundPackDefault = ResourceName::AUDIO_DEFAULT_PACK;
+inline constexpr std::string_view kSoundPackGoogle = ResourceName::AUDIO_GOOGLE_PACK;
 inline constexpr std::array<std::string_view, 2> kEffectSoundPacks = {kSoundPackDefault,
                                                                       kSoundPackGoogle};
 
@@ -31,7 +39,9 @@ inline constexpr std::array<std::string_view, 5> kVoiceClipNames = {
 
 inline constexpr std::string_view kWelcomeMusicName = "Bgm1";
 inline constexpr std::array<std::string_view, 7> kMusicClipNames = {
-    kWelcomeMusicName, "Game01", "Game02", "Game03", "Game04", "Game05", "Game06"};
+    kWelcomeMusicName,           minigames::dart::kMusicClip,  minigames::lottery::kMusicClip,
+    minigames::lamp::kMusicClip, minigames::reels::kMusicClip, minigames::disc::kMusicClip,
+    minigames::horse::kMusicClip};
 
 // Music is looked up in the current page's pack: every page pack holds the welcome music,
 // and a game page's pack also holds that game's own loop.
@@ -45,12 +55,12 @@ inline constexpr std::array<PageMusic, 14> kPageMusic = {{
     {"ChooseCharacter", ""},
     {"ChooseGame", ""},
     {"Option", ""},
-    {"Game01", "Game01"},
-    {"Game02", "Game02"},
-    {"Game03", "Game03"},
-    {"Game04", "Game04"},
-    {"Game05", "Game05"},
-    {"Game06", "Game06"},
+    {minigames::dart::kPack, minigames::dart::kMusicClip},
+    {minigames::lottery::kPack, minigames::lottery::kMusicClip},
+    {minigames::lamp::kPack, minigames::lamp::kMusicClip},
+    {minigames::reels::kPack, minigames::reels::kMusicClip},
+    {minigames::disc::kPack, minigames::disc::kMusicClip},
+    {minigames::horse::kPack, minigames::horse::kMusicClip},
     {"CHOOSE_LIST", ""},
     {"EDITOR_OPTIONS", ""},
     {"LOADING", ""},

@@ -3,11 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "content/Content.h"
+#include "app/CompositionRoot.h"
 #include "content/Kit.h"
-#include "content/scenes/SceneParts.h"
+#include "content/audio/AudioPack.h"
+#include "content/loading/LoadingPack.h"
+#include "content/main/MainPack.h"
+#include "content/public/PublicPack.h"
 #include "core/EnumFactory.h"
 #include "core/IChangePage.h"
+#include "core/OptionProcess.h"
 #include "core/SingletonManager.h"
 #include "core/ViewBehavior.h"
 #include "core/ViewManager.h"
@@ -81,7 +85,7 @@ struct AppFixture {
         view->EPageSerializeField = page;
       });
     }
-    SingletonManager::Bind(world);
+    app::BindRegistry(world);
   }
   ~AppFixture() {
     world.UnloadScene();
