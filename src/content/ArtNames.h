@@ -14,7 +14,7 @@ struct CharacterArtNames {
   std::string_view portrait;             // still picture, pack "Public"
   std::array<std::string_view, 6> idle;  // bob and blink loop, pack "Public"
   std::array<std::string_view, 4> talk;  // mouth loop, pack "Public"
-  std::string_view dartHolder;           // holding a dart, pack "Game01"
+  std::string_view dartHolder;           // holding a dart, in the dart's pack
 };
 
 struct ArtPacks {

@@ -14,7 +14,7 @@ void BuildNamedPage(engine::World& world, EPage page) {
 
 void BuildGameScene(engine::World& world, EPage page) {
   BuildNamedPage(world, page);
-  // Start data for a game scene opened on its own (dilly --scene Game01).
+  // Start data for a game scene opened on its own (dilly --scene with the game's scene).
   engine::Node* data = engine::Node::Create(world, "UnitTestingDataForGame");
   data->AddComponent<UnitTestingDataForGame>();
 }

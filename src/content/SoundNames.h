@@ -10,6 +10,10 @@
 #include "game/minigames/lamp/LampNames.h"
 #include "game/minigames/lottery/LotteryNames.h"
 #include "game/minigames/reels/ReelsNames.h"
+#include "pages/choosecharacter/ChooseCharacterNames.h"
+#include "pages/choosegame/ChooseGameNames.h"
+#include "pages/main/MainNames.h"
+#include "pages/option/OptionNames.h"
 
 // Names of the clips that tools/soundgen writes, per pack. The clip names are the audio
 // service's names, byte for byte (some have a blank before "sound effect", some do not).
@@ -51,10 +55,10 @@ struct PageMusic {
 };
 
 inline constexpr std::array<PageMusic, 14> kPageMusic = {{
-    {"Main", ""},
-    {"ChooseCharacter", ""},
-    {"ChooseGame", ""},
-    {"Option", ""},
+    {pages::main::kPack, ""},
+    {pages::choosecharacter::kPack, ""},
+    {pages::choosegame::kPack, ""},
+    {pages::option::kPack, ""},
     {minigames::dart::kPack, minigames::dart::kMusicClip},
     {minigames::lottery::kPack, minigames::lottery::kMusicClip},
     {minigames::lamp::kPack, minigames::lamp::kMusicClip},
