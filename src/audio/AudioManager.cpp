@@ -1,5 +1,6 @@
 #include "audio/AudioManager.h"
 
+#include "core/AudioClipNames.h"
 #include "core/ConstClass.h"
 #include "core/EnumFactory.h"
 #include "core/GameCatalog.h"
@@ -52,17 +53,17 @@ void AudioManager::SetShotPool(engine::Node& holder) {
 std::string AudioManager::GetResourceName(EAudio audio) {
   switch (audio) {
     case EAudio::BUTTON:
-      return "Button_sound effect";
+      return AudioClipName::BUTTON;
     case EAudio::CHOOSE:
-      return "Chose_sound effect";
+      return AudioClipName::CHOOSE;
     case EAudio::CARD:
-      return "Card_sound effect";
+      return AudioClipName::CARD;
     case EAudio::SMOKE:
-      return "Smoke_sound effect";
+      return AudioClipName::SMOKE;
     case EAudio::RESULT:
-      return "Result_sound effect";
+      return AudioClipName::RESULT;
     case EAudio::BGM_WELCOME:
-      return "Bgm1";
+      return AudioClipName::BGM_WELCOME;
     case EAudio::BGM_GAME01:
     case EAudio::BGM_GAME02:
     case EAudio::BGM_GAME03:
@@ -74,39 +75,39 @@ std::string AudioManager::GetResourceName(EAudio audio) {
       return game ? game->musicClip : std::string();
     }
     case EAudio::LUMO:
-      return "Character_Lumosound effect";
+      return AudioClipName::LUMO;
     case EAudio::ORANGE:
-      return "Character_桔子sound effect";
+      return AudioClipName::ORANGE;
     case EAudio::CHESTNUT:
-      return "Character_栗子 sound effect";
+      return AudioClipName::CHESTNUT;
     case EAudio::PIG:
-      return "Character_撲滿豬sound effect";
+      return AudioClipName::PIG;
     case EAudio::SEVEN:
-      return "Character_小7 sound effect";
+      return AudioClipName::SEVEN;
     case EAudio::BALL:
-      return "Ball_sound effect";
+      return AudioClipName::BALL;
     case EAudio::BALL_OUT:
-      return "BallOut_sound effect";
+      return AudioClipName::BALL_OUT;
     case EAudio::BOARD:
-      return "Board_sound effect";
+      return AudioClipName::BOARD;
     case EAudio::DART:
-      return "Dart_sound effect";
+      return AudioClipName::DART;
     case EAudio::DISH:
-      return "Dish_sound effect";
+      return AudioClipName::DISH;
     case EAudio::EDIT:
-      return "Edit _sound effect";
+      return AudioClipName::EDIT;
     case EAudio::HORSE:
-      return "Horse_sound effect";
+      return AudioClipName::HORSE;
     case EAudio::RANDOM:
-      return "Random_sound effect";
+      return AudioClipName::RANDOM;
     case EAudio::REEL:
-      return "Reel_sound effect";
+      return AudioClipName::REEL;
     case EAudio::RIGHT:
-      return "Right_sound effect";
+      return AudioClipName::RIGHT;
     case EAudio::START:
-      return "Start_sound effect";
+      return AudioClipName::START;
     case EAudio::WRONG:
-      return "Wrong_sound effect";
+      return AudioClipName::WRONG;
   }
   return {};
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/AudioClipNames.h"
 #include "core/ConstClass.h"
 #include "game/minigames/dart/DartNames.h"
 #include "game/minigames/disc/DiscNames.h"
@@ -26,22 +27,22 @@ inline constexpr std::array<std::string_view, 2> kEffectSoundPacks = {kSoundPack
 
 // Short effects; both effect packs hold every one of them.
 inline constexpr std::array<std::string_view, 17> kEffectClipNames = {
-    "Button_sound effect", "Chose_sound effect", "Card_sound effect",    "Smoke_sound effect",
-    "Result_sound effect", "Ball_sound effect",  "BallOut_sound effect", "Board_sound effect",
-    "Dart_sound effect",   "Dish_sound effect",  "Edit _sound effect",   "Horse_sound effect",
-    "Random_sound effect", "Reel_sound effect",  "Right_sound effect",   "Start_sound effect",
-    "Wrong_sound effect"};
+    AudioClipName::BUTTON, AudioClipName::CHOOSE, AudioClipName::CARD,     AudioClipName::SMOKE,
+    AudioClipName::RESULT, AudioClipName::BALL,   AudioClipName::BALL_OUT, AudioClipName::BOARD,
+    AudioClipName::DART,   AudioClipName::DISH,   AudioClipName::EDIT,     AudioClipName::HORSE,
+    AudioClipName::RANDOM, AudioClipName::REEL,   AudioClipName::RIGHT,    AudioClipName::START,
+    AudioClipName::WRONG};
 
 // The effects played on the looping control player; they loop without a click.
 inline constexpr std::array<std::string_view, 3> kLoopingEffectClipNames = {
-    "Ball_sound effect", "Dish_sound effect", "Horse_sound effect"};
+    AudioClipName::BALL, AudioClipName::DISH, AudioClipName::HORSE};
 
 // Character voices, also in both effect packs.
 inline constexpr std::array<std::string_view, 5> kVoiceClipNames = {
-    "Character_Lumosound effect", "Character_桔子sound effect", "Character_栗子 sound effect",
-    "Character_撲滿豬sound effect", "Character_小7 sound effect"};
+    AudioClipName::LUMO, AudioClipName::ORANGE, AudioClipName::CHESTNUT, AudioClipName::PIG,
+    AudioClipName::SEVEN};
 
-inline constexpr std::string_view kWelcomeMusicName = "Bgm1";
+inline constexpr std::string_view kWelcomeMusicName = AudioClipName::BGM_WELCOME;
 inline constexpr std::array<std::string_view, 7> kMusicClipNames = {
     kWelcomeMusicName,           minigames::dart::kMusicClip,  minigames::lottery::kMusicClip,
     minigames::lamp::kMusicClip, minigames::reels::kMusicClip, minigames::disc::kMusicClip,

@@ -66,8 +66,10 @@ struct AppFixture {
   TestWorld tw;
   engine::World& world = tw.world;
 
-  AppFixture() {
+  // registerFirst registers templates ahead of the real ones (the first of a name wins).
+  explicit AppFixture(const std::function<void(engine::Assets&)>& registerFirst = {}) {
     world.SetPreferences(&prefs);
+    if (registerFirst) registerFirst(tw.assets);
     content::RegisterPublicTemplates(tw.assets);
     content::RegisterAudioTemplates(tw.assets);
     EPageFactory pages;
