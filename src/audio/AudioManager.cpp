@@ -64,16 +64,6 @@ std::string AudioManager::GetResourceName(EAudio audio) {
       return AudioClipName::RESULT;
     case EAudio::BGM_WELCOME:
       return AudioClipName::BGM_WELCOME;
-    case EAudio::BGM_GAME01:
-    case EAudio::BGM_GAME02:
-    case EAudio::BGM_GAME03:
-    case EAudio::BGM_GAME04:
-    case EAudio::BGM_GAME05:
-    case EAudio::BGM_GAME06: {
-      // A game's music is named by the game's own registration.
-      const GameEntry* game = GameCatalog::Instance().FindByMusic(audio);
-      return game ? game->musicClip : std::string();
-    }
     case EAudio::LUMO:
       return AudioClipName::LUMO;
     case EAudio::ORANGE:
@@ -108,23 +98,17 @@ std::string AudioManager::GetResourceName(EAudio audio) {
       return AudioClipName::START;
     case EAudio::WRONG:
       return AudioClipName::WRONG;
+    default:
+      break;
   }
-  return {};
+  // A game's music is named by the game's own registration.
+  const GameEntry* game = GameCatalog::Instance().FindByMusic(audio);
+  return game ? game->musicClip : std::string();
 }
 
 bool AudioManager::IsBGM(EAudio audio) {
-  switch (audio) {
-    case EAudio::BGM_WELCOME:
-    case EAudio::BGM_GAME01:
-    case EAudio::BGM_GAME02:
-    case EAudio::BGM_GAME03:
-    case EAudio::BGM_GAME04:
-    case EAudio::BGM_GAME05:
-    case EAudio::BGM_GAME06:
-      return true;
-    default:
-      return false;
-  }
+  // The welcome loop, and every game's music member as its registration names it.
+  return audio == EAudio::BGM_WELCOME || GameCatalog::Instance().FindByMusic(audio) != nullptr;
 }
 
 bool AudioManager::IsCharacter(EAudio audio) {

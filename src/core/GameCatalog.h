@@ -32,6 +32,7 @@ class GameCatalog {
   // Adds the game, or replaces what an earlier registration said about it.
   void Add(GameEntry entry);
   const GameEntry* Find(EGame game) const;
+  const GameEntry* FindByPage(EPage page) const;
   const GameEntry* FindByMusic(EAudio music) const;
   const std::vector<GameEntry>& Entries() const { return entries_; }
 
