@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
+
 namespace engine {
 class World;
 }
@@ -15,7 +19,8 @@ namespace content {
 constexpr const char* kArtGalleryScene = "ArtGallery";
 // The shared kit fills one page; each of these game packs gets a page of its own, the scene
 // named by ArtGalleryScene(pack).
-inline constexpr std::array<std::string_view, 3> kArtGalleryGamePacks{"Game04", "Game05", "Game06"};
+inline constexpr std::array<std::string_view, 3> kArtGalleryGamePacks{
+    game04::kArtPack, game05::kArtPack, game06::kArtPack};
 std::string ArtGalleryScene(std::string_view pack);
 void RegisterArtGallery(engine::World& world);
 

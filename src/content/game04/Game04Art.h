@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "content/ArtNames.h"
+#include "game/minigames/reels/ReelsNames.h"
 
 namespace content::game04 {
 
-inline constexpr std::string_view kArtPack = "Game04";
+inline constexpr std::string_view kArtPack = minigames::reels::kPack;
 
 // The temple, the reels, the token's faces, the verdicts; the toolbar is
 // the shared GamePackToolbar set.

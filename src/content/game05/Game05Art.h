@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "content/ArtNames.h"
+#include "game/minigames/disc/DiscNames.h"
 
 namespace content::game05 {
 
-inline constexpr std::string_view kArtPack = "Game05";
+inline constexpr std::string_view kArtPack = minigames::disc::kPack;
 
 // Candles, smoke, the room, the board and its slot, the disc, the guide; the toolbar is
 // the shared GamePackToolbar set.

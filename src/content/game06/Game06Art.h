@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "content/ArtNames.h"
+#include "game/minigames/horse/HorseNames.h"
 
 namespace content::game06 {
 
-inline constexpr std::string_view kArtPack = "Game06";
+inline constexpr std::string_view kArtPack = minigames::horse::kPack;
 
 // The result frame, the stand, the track pieces, the ranking board; the toolbar is
 // the shared GamePackToolbar set.

@@ -1,4 +1,4 @@
-// The pictures of each game's own pack, one function per pack.
+// One function per pack: the pictures the generator draws for it. Catalog.cpp lists them.
 #pragma once
 
 #include <string>
@@ -10,12 +10,16 @@
 
 namespace artgen::packs {
 
+// Appends one sprite of a pack.
+void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::string& name,
+               std::string svg);
+
 // Collects one pack's pictures under their names.
 class PackAssets {
  public:
   explicit PackAssets(std::string pack) : pack_(std::move(pack)) {}
   void Add(const std::string& name, std::string svg) {
-    out_.push_back({SpritePath(pack_, name), std::move(svg)});
+    AddSprite(out_, pack_, name, std::move(svg));
   }
   void Add(std::vector<kit::Sprite> sprites) {
     for (kit::Sprite& s : sprites) Add(s.name, std::move(s.svg));
@@ -27,8 +31,15 @@ class PackAssets {
   std::vector<Asset> out_;
 };
 
-std::vector<Asset> Game04();  // paper reels and the token
-std::vector<Asset> Game05();  // disc between candles
-std::vector<Asset> Game06();  // horse race
+// The mascots, the shared interface kit and the app icon.
+std::vector<Asset> Public();
+// The dart game: the mascots holding a dart.
+std::vector<Asset> Game01();
+// The paper reels: temple, reels, the token's faces, the god costume.
+std::vector<Asset> Game04();
+// The disc between candles: room, candles, board, disc, smoke, the charm costume.
+std::vector<Asset> Game05();
+// The horse race: track pieces, ten horses, the announcer costume, the ranking board.
+std::vector<Asset> Game06();
 
 }  // namespace artgen::packs
