@@ -74,17 +74,17 @@ void Block(Svg& svg, Pt c, double angle, bool flatUp, double scale = 1) {
   svg.Begin("translate(" + Num(c.x) + " " + Num(c.y) + ") rotate(" + Num(angle) + ") scale(" +
             Num(scale) + ")");
   PathD moon;
-  moon.M({-46, 0}).C({-46, -44}, {46, -44}, {46, 0}).C({30, -12}, {-30, -12}, {-46, 0}).Z();
+  moon.M({-48, 4}).C({-50, -60}, {50, -60}, {48, 4}).C({30, -8}, {-30, -8}, {-48, 4}).Z();
   if (flatUp) {
     const Color face = Color::Hex(0xF4C7A1);
     svg.Path(moon, FillLine(face, OutlineOf(kTemple), 5));
     PathD inner;
-    inner.M({-30, -10}).C({-26, -30}, {26, -30}, {30, -10});
+    inner.M({-32, -6}).C({-30, -40}, {30, -40}, {32, -6});
     svg.Path(inner, Line(face.Mix(kTemple, 0.35), 3));
   } else {
     svg.Path(moon, FillLine(svg.Linear({{0, kCoral}, {1, kTemple}}, 0, 0, 0, 100),
                             OutlineOf(kTemple), 5));
-    Highlight(svg, {-12, -24}, 14, 5, -15, 0.55);
+    Highlight(svg, {-14, -30}, 16, 6, -15, 0.55);
   }
   svg.End();
 }
@@ -106,19 +106,19 @@ std::string TokenPicture(Token t) {
       kit::Sparkle(svg, {40, 34}, 8, kGold);
       break;
     case Token::Yes:
-      Block(svg, {62, 110}, -14, true);
-      Block(svg, {160, 100}, 12, false);
+      Block(svg, {60, 112}, -14, true, 1.05);
+      Block(svg, {162, 102}, 12, false, 1.05);
       kit::Sparkle(svg, {110, 30}, 16, kGold);
       kit::Sparkle(svg, {30, 44}, 9, kGold);
       kit::Sparkle(svg, {194, 40}, 10, kGold);
       break;
     case Token::BothFlat:
-      Block(svg, {62, 108}, 10, true);
-      Block(svg, {160, 104}, -18, true);
+      Block(svg, {60, 110}, 10, true, 1.05);
+      Block(svg, {162, 106}, -18, true, 1.05);
       break;
     case Token::BothRound:
-      Block(svg, {60, 104}, -20, false);
-      Block(svg, {158, 110}, 16, false);
+      Block(svg, {58, 106}, -20, false, 1.05);
+      Block(svg, {160, 112}, 16, false, 1.05);
       break;
   }
   return svg.Finish();
@@ -402,8 +402,8 @@ std::string ResultScroll() {
 std::string RollButton(bool pressed) {
   Svg svg(320, 124);
   const Pt c = kit::LippedButton(svg, {320, 124, 44, 12}, kTemple, pressed);
-  Block(svg, c + Pt{-34, 16}, -10, true, 0.8);
-  Block(svg, c + Pt{36, 12}, 14, false, 0.8);
+  Block(svg, c + Pt{-40, 18}, -10, true, 0.85);
+  Block(svg, c + Pt{42, 14}, 14, false, 0.85);
   kit::Sparkle(svg, c + Pt{0, -20}, 12, kGold);
   return svg.Finish();
 }
