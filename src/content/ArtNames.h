@@ -17,6 +17,8 @@ struct CharacterArtNames {
 struct ArtPacks {
   static constexpr std::string_view PUBLIC = "Public";
   static constexpr std::string_view DART = "Game01";
+  static constexpr std::string_view LOTTERY = "Game02";
+  static constexpr std::string_view LAMP = "Game03";
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.
@@ -89,6 +91,19 @@ inline constexpr std::array<std::string_view, 24> kKitSprites{
     KitSprites::TOAST,         KitSprites::MASK,           KitSprites::DIALOG,
     KitSprites::BUTTON,        KitSprites::BUTTON_PRESSED, KitSprites::PANEL,
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
+};
+
+// Every game pack draws these in its own colours: the toolbar pictures its page puts on the
+// shared toolbar (home takes the "Back_button" pair) and the option confirm button.
+struct GameButtonArt {
+  static constexpr std::string_view AGAIN = "Again_button";
+  static constexpr std::string_view AGAIN_LIGHT = "Again_button_light";
+  static constexpr std::string_view HOME = "Back_button";
+  static constexpr std::string_view HOME_LIGHT = "Back_button_light";
+  static constexpr std::string_view SHARE = "Share_button";
+  static constexpr std::string_view SHARE_LIGHT = "Share_button_light";
+  static constexpr std::string_view CONFIRM = "Game_button01";
+  static constexpr std::string_view CONFIRM_LIGHT = "Game_button01_light";
 };
 
 // The app icon, relative to the assets folder.

@@ -1,8 +1,8 @@
 #include "Catalog.h"
 
-#include "Costumes.h"
 #include "Kit.h"
 #include "Mascot.h"
+#include "packs/Packs.h"
 
 namespace artgen {
 
@@ -26,10 +26,12 @@ std::vector<Asset> BuildCatalog() {
     for (std::size_t i = 0; i < talk.size(); ++i) {
       add("Public", "Character_talk" + who.key + "_" + std::to_string(i), MascotSvg(who, talk[i]));
     }
-    add("Game01", "DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who)));
   }
 
   for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::Game01Art()) add("Game01", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::Game02Art()) add("Game02", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::Game03Art()) add("Game03", s.name, std::move(s.svg));
   out.push_back({kIconSvgPath, kit::Icon()});
   return out;
 }

@@ -27,7 +27,8 @@ void RegisterArtGallery(engine::World& world) {
     engine::Assets* assets = w.GetAssets();
     if (!assets) return;
     int cell = 0;
-    for (std::string_view packName : {ArtPacks::PUBLIC, ArtPacks::DART}) {
+    for (std::string_view packName :
+         {ArtPacks::PUBLIC, ArtPacks::DART, ArtPacks::LOTTERY, ArtPacks::LAMP}) {
       engine::Pack* pack = assets->FindPack(std::string(packName));
       if (!pack) continue;
       std::vector<std::string> names = pack->SpriteNames();

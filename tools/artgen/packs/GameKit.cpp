@@ -1,0 +1,72 @@
+#include "GameKit.h"
+
+#include "../Palette.h"
+
+namespace artgen::packs {
+
+using namespace palette;
+
+namespace {
+
+std::string ToolButton(Color fill, Color trim, kit::ToolIcon icon, bool pressed) {
+  Svg svg(120, 120);
+  const Pt c = kit::DrawLipped(svg, 120, 120, 36, 10, fill, pressed);
+  svg.Path(RoundRectPath(c.x - 45, c.y - 40, 90, 80, 26), Line(trim, 3, 0.55));
+  kit::DrawToolIcon(svg, icon, c, OutlineOf(fill));
+  return svg.Finish();
+}
+
+void Check(Svg& svg, Pt c, Color line) {
+  PathD d;
+  d.M(c + Pt{-30, 2}).L(c + Pt{-8, 22}).L(c + Pt{32, -20});
+  DoubleStroke(svg, d.Str(), kCream, line, 16, 5);
+}
+
+std::string ConfirmButton(Color fill, Color trim, bool pressed) {
+  Svg svg(320, 112);
+  const Pt c = kit::DrawLipped(svg, 320, 112, 40, 10, fill, pressed);
+  for (int side : {-1, 1}) {
+    kit::DrawSparkle(svg, c + Pt{side * 104.0, -4}, 17, OutlineOf(fill));
+    kit::DrawSparkle(svg, c + Pt{side * 104.0, -4}, 12, trim);
+  }
+  Check(svg, c, OutlineOf(fill));
+  return svg.Finish();
+}
+
+}  // namespace
+
+void AddGameButtons(std::vector<kit::Sprite>& out, const Mood& m) {
+  struct Tool {
+    const char* name;
+    Color fill;
+    kit::ToolIcon icon;
+  };
+  for (const Tool& t : {Tool{"Again_button", m.again, kit::ToolIcon::Again},
+                        Tool{"Back_button", m.home, kit::ToolIcon::Home},
+                        Tool{"Share_button", m.share, kit::ToolIcon::Share}}) {
+    out.push_back({t.name, ToolButton(t.fill, m.trim, t.icon, false)});
+    out.push_back({std::string(t.name) + "_light", ToolButton(t.fill, m.trim, t.icon, true)});
+  }
+  out.push_back({"Game_button01", ConfirmButton(m.confirm, m.trim, false)});
+  out.push_back({"Game_button01_light", ConfirmButton(m.confirm, m.trim, true)});
+}
+
+std::string SpeechFrame(Color paper, Color border, Color trim) {
+  Svg svg(560, 300);
+  std::vector<Pt> pts{{8, 8}, {552, 8}, {552, 228}, {322, 228}, {280, 292}, {250, 228}, {8, 228}};
+  std::vector<double> radii{60, 60, 60, 12, 6, 12, 60};
+  svg.Path(RoundPolygonPath(pts, radii), FillLine(paper, border, kOutline + 2));
+  svg.Path(RoundRectPath(22, 22, 516, 192, 46), Line(trim, 4, 0.8));
+  kit::DrawHighlight(svg, {96, 40}, 44, 9, -6);
+  for (Pt p : {Pt{30, 30}, Pt{530, 30}, Pt{530, 206}, Pt{30, 206}}) {
+    kit::DrawSparkle(svg, p, 11, trim);
+  }
+  return svg.Finish();
+}
+
+void PuffCloud(Svg& svg, const std::vector<Puff>& puffs, Color fill, Color line, double outline) {
+  for (const Puff& p : puffs) svg.Circle(p.at, p.r + outline, Fill(line));
+  for (const Puff& p : puffs) svg.Circle(p.at, p.r, Fill(fill));
+}
+
+}  // namespace artgen::packs
