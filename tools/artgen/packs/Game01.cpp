@@ -140,7 +140,7 @@ void DartProp(Svg& svg, Pt tip, Pt tail, Color flight, Color shaft) {
 
 std::string DartOf(const Character& who) {
   Svg svg(160, 320);
-  DartProp(svg, {56, 22}, {112, 296}, who.fill, who.accent);
+  DartProp(svg, {56, 22}, {98, 262}, who.fill, who.accent);
   return svg.Finish();
 }
 
@@ -180,8 +180,7 @@ void Target(Svg& svg, Pt c, double r) {
 std::string ShootButton(bool pressed) {
   Svg svg(280, 124);
   const Pt c = kit::DrawLipped(svg, 280, 124, 44, 12, kRed, pressed);
-  Target(svg, c + Pt{-8, 0}, 36);
-  costume::Dart(svg, c + Pt{-8, 0} + Pt{22, -22} * -0.2, -40);
+  Target(svg, c, 38);
   for (int side : {-1, 1}) kit::DrawSparkle(svg, c + Pt{side * 92.0, -2}, 14, kGold);
   return svg.Finish();
 }
