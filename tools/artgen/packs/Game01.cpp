@@ -90,12 +90,14 @@ std::string ShootBase() {
 std::string RouletteFrame() {
   Svg svg(640, 640);
   const Pt c{320, 320};
-  svg.Circle(c, 300, Line(OutlineOf(kDeepRed), 44));
-  svg.Circle(c, 300, Line(kRed, 32));
+  svg.Circle(c, 298, Line(OutlineOf(kDeepRed), 40));
+  svg.Circle(c, 298, Line(kRed, 28));
   svg.Circle(c, 287, Line(OutlineOf(kGold), 8));
-  svg.Circle(c, 313, Line(kGold, 5));
-  for (int i = 0; i < 20; ++i) Bulb(svg, Polar(c, 300, i * 18 - 90), 9, i % 2 == 0);
-  kit::DrawHighlight(svg, c + Pt{-190, -220}, 50, 9, -40);
+  svg.Circle(c, 310, Line(kGold, 5));
+  for (int i = 0; i < 20; ++i) Bulb(svg, Polar(c, 298, i * 18 - 90), 9, i % 2 == 0);
+  PathD shine;
+  shine.M(Polar(c, 300, 200)).A(300, 300, 0, false, true, Polar(c, 300, 235));
+  svg.Path(shine, Line(kWhite, 7, kHighlight));
   // Hub.
   svg.Circle(c, 40, FillLine(kGold, OutlineOf(kGold), kOutline));
   svg.Circle(c, 22, FillLine(kRed, OutlineOf(kRed), 4));
