@@ -205,7 +205,6 @@ std::string BigBall() {
 std::string Row() {
   Svg svg(600, 88);
   svg.Path(RoundRectPath(4, 4, 592, 80, 40), FillLine(kWhite, Color::Hex(0xC9C0D0), kOutline));
-  svg.Circle({46, 44}, 22, FillLine(Color::Hex(0xF2EEF5), Color::Hex(0xC9C0D0), 4));
   kit::DrawHighlight(svg, {110, 20}, 60, 6, -2);
   return svg.Finish();
 }

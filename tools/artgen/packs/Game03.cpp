@@ -275,11 +275,9 @@ void Turban(Svg& svg, Pt top) {
 // Over the feet and clear of the ground shadow, so the genie floats on it.
 void SmokeFeet(Svg& svg, const Rig& rig) {
   const Pt b{rig.centre.x, kBaseline - 40};
-  const std::vector<Puff> puffs{{b + Pt{-70, -6}, 30},
-                                {b + Pt{-24, 4}, 34},
-                                {b + Pt{28, 2}, 34},
-                                {b + Pt{74, -8}, 28},
-                                {b + Pt{0, -14}, 30}};
+  const std::vector<Puff> puffs{
+      {b + Pt{-112, -16}, 24}, {b + Pt{-70, -6}, 30},  {b + Pt{-24, 4}, 34}, {b + Pt{28, 2}, 34},
+      {b + Pt{74, -8}, 28},    {b + Pt{112, -18}, 22}, {b + Pt{0, -14}, 30}};
   PuffCloud(svg, puffs, kSmoke, OutlineOf(kLilac), kOutline);
   svg.Circle(b + Pt{-30, -6}, 14, Fill(kWhite, 0.4));
 }
