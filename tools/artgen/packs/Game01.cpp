@@ -197,7 +197,8 @@ std::vector<kit::Sprite> Game01Art() {
   out.push_back({"Roulette_sector", RouletteSector()});
   out.push_back({"Shoot_button", ShootButton(false)});
   out.push_back({"Shoot_button_light", ShootButton(true)});
-  AddGameButtons(out, {kGold, kRed, Color::Hex(0xFF8A3D), kRed, kGold.Lighter(0.4)});
+  AddGameButtons(out,
+                 {kGold, kRed, Color::Hex(0xFF8A3D), kRed, kGold.Lighter(0.4), Ornament::Bulbs});
   for (const Character& who : Characters()) {
     out.push_back({"DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who))});
     out.push_back({"Dart_" + who.key, DartOf(who)});

@@ -387,7 +387,7 @@ std::vector<kit::Sprite> Game02Art() {
   out.push_back({"Lottery_start_light", IconButton(320, 120, kMint, 1, true)});
   out.push_back({"Lottery_skip", IconButton(240, 104, kSky, 2, false)});
   out.push_back({"Lottery_skip_light", IconButton(240, 104, kSky, 2, true)});
-  AddGameButtons(out, {kMint, kMagenta, kSky, kMagenta, kGold});
+  AddGameButtons(out, {kMint, kMagenta, kSky, kMagenta, kGold, Ornament::Confetti});
   for (const Character& who : Characters()) {
     const auto loop = HostLoop(who);
     for (std::size_t i = 0; i < loop.size(); ++i) {

@@ -313,7 +313,7 @@ std::vector<kit::Sprite> Game03Art() {
   out.push_back({"Lamp_prompt", Prompt()});
   for (int i = 0; i < 4; ++i) out.push_back({"Lamp_rub_" + std::to_string(i), Rub(i)});
   out.push_back({"Lamp_smoke", Smoke()});
-  AddGameButtons(out, {kGold, kPurple, kLilac, kGold, kCream});
+  AddGameButtons(out, {kGold, kPurple, kLilac, kGold, kCream, Ornament::Stars});
   for (const Character& who : Characters()) {
     out.push_back({"MagicLamp_" + who.key, Lamp(who)});
     out.push_back({"LampGenie_" + who.key, MascotSvg(who, GenieEntrance(who))});

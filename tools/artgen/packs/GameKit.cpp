@@ -8,10 +8,30 @@ using namespace palette;
 
 namespace {
 
-std::string ToolButton(Color fill, Color trim, kit::ToolIcon icon, bool pressed) {
+void Corner(Svg& svg, Pt p, Color trim, Ornament o, int i) {
+  switch (o) {
+    case Ornament::Bulbs:
+      svg.Circle(p, 5, FillLine(kCream, trim.Mix(kInk, 0.3), 2));
+      break;
+    case Ornament::Confetti: {
+      const Color bits[] = {kCoral, kSky, kMint, kLilac};
+      svg.Circle(p, 4.5, Fill(bits[i % 4]));
+      break;
+    }
+    case Ornament::Stars:
+      kit::DrawSparkle(svg, p, 8, trim);
+      break;
+  }
+}
+
+std::string ToolButton(const Mood& m, Color fill, kit::ToolIcon icon, bool pressed) {
   Svg svg(120, 120);
   const Pt c = kit::DrawLipped(svg, 120, 120, 36, 10, fill, pressed);
-  svg.Path(RoundRectPath(c.x - 45, c.y - 40, 90, 80, 26), Line(trim, 3, 0.55));
+  svg.Path(RoundRectPath(c.x - 45, c.y - 40, 90, 80, 26), Line(m.trim, 3, 0.55));
+  int i = 0;
+  for (Pt k : {Pt{-38, -33}, Pt{38, -33}, Pt{38, 33}, Pt{-38, 33}}) {
+    Corner(svg, c + k, m.trim, m.ornament, i++);
+  }
   kit::DrawToolIcon(svg, icon, c, OutlineOf(fill));
   return svg.Finish();
 }
@@ -44,8 +64,8 @@ void AddGameButtons(std::vector<kit::Sprite>& out, const Mood& m) {
   for (const Tool& t : {Tool{"Again_button", m.again, kit::ToolIcon::Again},
                         Tool{"Back_button", m.home, kit::ToolIcon::Home},
                         Tool{"Share_button", m.share, kit::ToolIcon::Share}}) {
-    out.push_back({t.name, ToolButton(t.fill, m.trim, t.icon, false)});
-    out.push_back({std::string(t.name) + "_light", ToolButton(t.fill, m.trim, t.icon, true)});
+    out.push_back({t.name, ToolButton(m, t.fill, t.icon, false)});
+    out.push_back({std::string(t.name) + "_light", ToolButton(m, t.fill, t.icon, true)});
   }
   out.push_back({"Game_button01", ConfirmButton(m.confirm, m.trim, false)});
   out.push_back({"Game_button01_light", ConfirmButton(m.confirm, m.trim, true)});

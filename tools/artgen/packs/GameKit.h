@@ -10,9 +10,12 @@
 
 namespace artgen::packs {
 
+enum class Ornament { Bulbs, Confetti, Stars };
+
 struct Mood {
   Color again, home, share, confirm;
-  Color trim;  // the dashes around each face
+  Color trim;  // the line around each face and its corner ornaments
+  Ornament ornament;
 };
 
 // "Again_button", "Back_button" (the home slot), "Share_button", their "_light" pressed
