@@ -5,20 +5,25 @@
 #include <array>
 #include <string_view>
 
+#include "core/ConstClass.h"
+#include "game/minigames/dart/DartNames.h"
+#include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lottery/LotteryNames.h"
+
 namespace content {
 
 struct CharacterArtNames {
   std::string_view portrait;             // still picture, pack "Public"
   std::array<std::string_view, 6> idle;  // bob and blink loop, pack "Public"
   std::array<std::string_view, 4> talk;  // mouth loop, pack "Public"
-  std::string_view dartHolder;           // holding a dart, pack "Game01"
+  std::string_view dartHolder;           // holding a dart, in the dart's pack
 };
 
 struct ArtPacks {
-  static constexpr std::string_view PUBLIC = "Public";
-  static constexpr std::string_view DART = "Game01";
-  static constexpr std::string_view LOTTERY = "Game02";
-  static constexpr std::string_view LAMP = "Game03";
+  static constexpr std::string_view PUBLIC = ResourceName::GAME_PUBLIC_PACK;
+  static constexpr std::string_view DART = minigames::dart::kPack;
+  static constexpr std::string_view LOTTERY = minigames::lottery::kPack;
+  static constexpr std::string_view LAMP = minigames::lamp::kPack;
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.

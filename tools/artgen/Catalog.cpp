@@ -1,7 +1,5 @@
 #include "Catalog.h"
 
-#include "Kit.h"
-#include "Mascot.h"
 #include "packs/Packs.h"
 
 namespace artgen {
@@ -12,27 +10,11 @@ std::string SpritePath(const std::string& pack, const std::string& name) {
 
 std::vector<Asset> BuildCatalog() {
   std::vector<Asset> out;
-  auto add = [&out](const std::string& pack, const std::string& name, std::string svg) {
-    out.push_back({SpritePath(pack, name), std::move(svg)});
-  };
-
-  for (const Character& who : Characters()) {
-    add("Public", "Character_pic" + who.key, MascotSvg(who, PortraitPose(who)));
-    const auto idle = IdleLoop(who);
-    for (std::size_t i = 0; i < idle.size(); ++i) {
-      add("Public", "Character_idle" + who.key + "_" + std::to_string(i), MascotSvg(who, idle[i]));
-    }
-    const auto talk = TalkLoop(who);
-    for (std::size_t i = 0; i < talk.size(); ++i) {
-      add("Public", "Character_talk" + who.key + "_" + std::to_string(i), MascotSvg(who, talk[i]));
-    }
+  for (auto pack : {packs::Public, packs::Game01, packs::Game02, packs::Game03}) {
+    std::vector<Asset> assets = pack();
+    out.insert(out.end(), std::make_move_iterator(assets.begin()),
+               std::make_move_iterator(assets.end()));
   }
-
-  for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
-  for (kit::Sprite& s : packs::Game01Art()) add("Game01", s.name, std::move(s.svg));
-  for (kit::Sprite& s : packs::Game02Art()) add("Game02", s.name, std::move(s.svg));
-  for (kit::Sprite& s : packs::Game03Art()) add("Game03", s.name, std::move(s.svg));
-  out.push_back({kIconSvgPath, kit::Icon()});
   return out;
 }
 

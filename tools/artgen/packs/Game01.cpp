@@ -189,20 +189,24 @@ std::string ShootButton(bool pressed) {
 
 }  // namespace
 
-std::vector<kit::Sprite> Game01Art() {
-  std::vector<kit::Sprite> out;
-  out.push_back({"Shoot_base", ShootBase()});
-  out.push_back({"對話框", SpeechFrame(kCream, OutlineOf(kRed), kGold)});
-  out.push_back({"Roulette_frame", RouletteFrame()});
-  out.push_back({"Roulette_sector", RouletteSector()});
-  out.push_back({"Shoot_button", ShootButton(false)});
-  out.push_back({"Shoot_button_light", ShootButton(true)});
-  AddGameButtons(out,
-                 {kGold, kRed, Color::Hex(0xFF8A3D), kRed, kGold.Lighter(0.4), Ornament::Bulbs});
+std::vector<Asset> Game01() {
+  std::vector<Asset> out;
+  auto add = [&out](const std::string& name, std::string svg) {
+    AddSprite(out, "Game01", name, std::move(svg));
+  };
+  add("Shoot_base", ShootBase());
+  add("對話框", SpeechFrame(kCream, OutlineOf(kRed), kGold));
+  add("Roulette_frame", RouletteFrame());
+  add("Roulette_sector", RouletteSector());
+  add("Shoot_button", ShootButton(false));
+  add("Shoot_button_light", ShootButton(true));
+  for (kit::Sprite& s :
+       GameButtons({kGold, kRed, Color::Hex(0xFF8A3D), kRed, kGold.Lighter(0.4), Ornament::Bulbs}))
+    add(s.name, std::move(s.svg));
   for (const Character& who : Characters()) {
-    out.push_back({"DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who))});
-    out.push_back({"Dart_" + who.key, DartOf(who)});
-    out.push_back({"DartCheer_" + who.key, MascotSvg(who, DartCheer(who))});
+    add("DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who)));
+    add("Dart_" + who.key, DartOf(who));
+    add("DartCheer_" + who.key, MascotSvg(who, DartCheer(who)));
   }
   return out;
 }

@@ -362,36 +362,40 @@ std::vector<Pose> HostLoop(const Character& who) {
 
 }  // namespace
 
-std::vector<kit::Sprite> Game02Art() {
-  std::vector<kit::Sprite> out;
-  out.push_back({"Lottery_base", LotteryBase()});
+std::vector<Asset> Game02() {
+  std::vector<Asset> out;
+  auto add = [&out](const std::string& name, std::string svg) {
+    AddSprite(out, "Game02", name, std::move(svg));
+  };
+  add("Lottery_base", LotteryBase());
   // Shooting: frame 0 is the machine at rest, then the drawn ball runs down the chute.
   const double shots[] = {-1, 0.05, 0.4, 0.75, 1};
   for (int i = 0; i < 5; ++i) {
-    out.push_back({"Lottery_shoot_" + std::to_string(i), Machine(0, shots[i], false)});
+    add("Lottery_shoot_" + std::to_string(i), Machine(0, shots[i], false));
   }
   for (int i = 0; i < 4; ++i) {
-    out.push_back({"Lottery_churn_" + std::to_string(i), Machine(i / 4.0, -1, true)});
+    add("Lottery_churn_" + std::to_string(i), Machine(i / 4.0, -1, true));
   }
-  out.push_back({"Lottery_ball", BigBall()});
-  out.push_back({"Lottery_row", Row()});
-  out.push_back({"Lottery_bubble", Bubble()});
-  out.push_back({"Lottery_list", Panel(640, 900, kMagenta, false)});
-  out.push_back({"Lottery_result", Panel(640, 900, kPurple, true)});
-  out.push_back({"Lottery_input", Input()});
-  for (int i = 0; i < 4; ++i) out.push_back({"Lottery_hint_" + std::to_string(i), Hint(i)});
-  out.push_back({"Lottery_warning", Warning()});
-  out.push_back({"Lottery_close", IconButton(100, 100, kCoral, 0, false)});
-  out.push_back({"Lottery_close_light", IconButton(100, 100, kCoral, 0, true)});
-  out.push_back({"Lottery_start", IconButton(320, 120, kMint, 1, false)});
-  out.push_back({"Lottery_start_light", IconButton(320, 120, kMint, 1, true)});
-  out.push_back({"Lottery_skip", IconButton(240, 104, kSky, 2, false)});
-  out.push_back({"Lottery_skip_light", IconButton(240, 104, kSky, 2, true)});
-  AddGameButtons(out, {kMint, kMagenta, kSky, kMagenta, kGold, Ornament::Confetti});
+  add("Lottery_ball", BigBall());
+  add("Lottery_row", Row());
+  add("Lottery_bubble", Bubble());
+  add("Lottery_list", Panel(640, 900, kMagenta, false));
+  add("Lottery_result", Panel(640, 900, kPurple, true));
+  add("Lottery_input", Input());
+  for (int i = 0; i < 4; ++i) add("Lottery_hint_" + std::to_string(i), Hint(i));
+  add("Lottery_warning", Warning());
+  add("Lottery_close", IconButton(100, 100, kCoral, 0, false));
+  add("Lottery_close_light", IconButton(100, 100, kCoral, 0, true));
+  add("Lottery_start", IconButton(320, 120, kMint, 1, false));
+  add("Lottery_start_light", IconButton(320, 120, kMint, 1, true));
+  add("Lottery_skip", IconButton(240, 104, kSky, 2, false));
+  add("Lottery_skip_light", IconButton(240, 104, kSky, 2, true));
+  for (kit::Sprite& s : GameButtons({kMint, kMagenta, kSky, kMagenta, kGold, Ornament::Confetti}))
+    add(s.name, std::move(s.svg));
   for (const Character& who : Characters()) {
     const auto loop = HostLoop(who);
     for (std::size_t i = 0; i < loop.size(); ++i) {
-      out.push_back({"LotteryHost_" + who.key + "_" + std::to_string(i), MascotSvg(who, loop[i])});
+      add("LotteryHost_" + who.key + "_" + std::to_string(i), MascotSvg(who, loop[i]));
     }
   }
   return out;

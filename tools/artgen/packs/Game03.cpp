@@ -306,21 +306,24 @@ Pose GenieEntrance(const Character& who) {
 
 }  // namespace
 
-std::vector<kit::Sprite> Game03Art() {
-  std::vector<kit::Sprite> out;
-  out.push_back({"Magic _base", MagicBase()});
-  out.push_back({"對話框", SpeechFrame(Color::Hex(0xF7F2FF), OutlineOf(kPurple), kGold)});
-  out.push_back({"Lamp_prompt", Prompt()});
-  for (int i = 0; i < 4; ++i) out.push_back({"Lamp_rub_" + std::to_string(i), Rub(i)});
-  out.push_back({"Lamp_smoke", Smoke()});
-  AddGameButtons(out, {kGold, kPurple, kLilac, kGold, kCream, Ornament::Stars});
+std::vector<Asset> Game03() {
+  std::vector<Asset> out;
+  auto add = [&out](const std::string& name, std::string svg) {
+    AddSprite(out, "Game03", name, std::move(svg));
+  };
+  add("Magic _base", MagicBase());
+  add("對話框", SpeechFrame(Color::Hex(0xF7F2FF), OutlineOf(kPurple), kGold));
+  add("Lamp_prompt", Prompt());
+  for (int i = 0; i < 4; ++i) add("Lamp_rub_" + std::to_string(i), Rub(i));
+  add("Lamp_smoke", Smoke());
+  for (kit::Sprite& s : GameButtons({kGold, kPurple, kLilac, kGold, kCream, Ornament::Stars}))
+    add(s.name, std::move(s.svg));
   for (const Character& who : Characters()) {
-    out.push_back({"MagicLamp_" + who.key, Lamp(who)});
-    out.push_back({"LampGenie_" + who.key, MascotSvg(who, GenieEntrance(who))});
+    add("MagicLamp_" + who.key, Lamp(who));
+    add("LampGenie_" + who.key, MascotSvg(who, GenieEntrance(who)));
     const auto talk = TalkLoop(who);
     for (std::size_t i = 0; i < talk.size(); ++i) {
-      out.push_back(
-          {"LampGenieTalk_" + who.key + "_" + std::to_string(i), MascotSvg(who, Genie(talk[i]))});
+      add("LampGenieTalk_" + who.key + "_" + std::to_string(i), MascotSvg(who, Genie(talk[i])));
     }
   }
   return out;

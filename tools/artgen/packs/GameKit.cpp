@@ -55,7 +55,8 @@ std::string ConfirmButton(Color fill, Color trim, bool pressed) {
 
 }  // namespace
 
-void AddGameButtons(std::vector<kit::Sprite>& out, const Mood& m) {
+std::vector<kit::Sprite> GameButtons(const Mood& m) {
+  std::vector<kit::Sprite> out;
   struct Tool {
     const char* name;
     Color fill;
@@ -69,6 +70,7 @@ void AddGameButtons(std::vector<kit::Sprite>& out, const Mood& m) {
   }
   out.push_back({"Game_button01", ConfirmButton(m.confirm, m.trim, false)});
   out.push_back({"Game_button01_light", ConfirmButton(m.confirm, m.trim, true)});
+  return out;
 }
 
 std::string SpeechFrame(Color paper, Color border, Color trim) {

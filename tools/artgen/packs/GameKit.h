@@ -20,7 +20,7 @@ struct Mood {
 
 // "Again_button", "Back_button" (the home slot), "Share_button", their "_light" pressed
 // pictures, and "Game_button01" with "Game_button01_light".
-void AddGameButtons(std::vector<kit::Sprite>& out, const Mood& mood);
+std::vector<kit::Sprite> GameButtons(const Mood& mood);
 
 // A speech frame 560 x 300 with its tail at the bottom centre.
 std::string SpeechFrame(Color paper, Color border, Color trim);
