@@ -14,7 +14,11 @@ void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::stri
 
 // The mascots, the shared interface kit and the app icon.
 std::vector<Asset> Public();
-// The dart game: the mascots holding a dart.
+// The dart wheel: tent, wheel, darts, the mascots holding and cheering with a dart.
 std::vector<Asset> Game01();
+// The lottery machine: stage, drum frames, balls, panels, the mascots as carnival hosts.
+std::vector<Asset> Game02();
+// The magic lamp: night sky, each mascot's lamp, rubbing, smoke, the mascots as genies.
+std::vector<Asset> Game03();
 
 }  // namespace artgen::packs
