@@ -3,6 +3,7 @@
 #include "Costumes.h"
 #include "Kit.h"
 #include "Mascot.h"
+#include "packs/Packs.h"
 
 namespace artgen {
 
@@ -30,6 +31,10 @@ std::vector<Asset> BuildCatalog() {
   }
 
   for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::Teach()) add("TEACH", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::ChooseCharacter()) add("ChooseCharacter", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::ChooseGame()) add("ChooseGame", s.name, std::move(s.svg));
+  for (kit::Sprite& s : packs::Option()) add("Option", s.name, std::move(s.svg));
   out.push_back({kIconSvgPath, kit::Icon()});
   return out;
 }

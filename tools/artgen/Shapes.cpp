@@ -1,0 +1,72 @@
+#include "Shapes.h"
+
+#include <algorithm>
+
+namespace artgen {
+
+using namespace palette;
+
+void Highlight(Svg& svg, Pt at, double rx, double ry, double angle, double opacity) {
+  svg.Begin("rotate(" + Num(angle) + " " + Num(at.x) + " " + Num(at.y) + ")");
+  svg.Ellipse(at, rx, ry, Fill(kWhite, opacity));
+  svg.End();
+}
+
+void Sparkle(Svg& svg, Pt c, double r, Color color, double opacity) {
+  const double k = r * 0.28;
+  PathD d;
+  d.M(c + Pt{0, -r}).Q(c + Pt{k, -k}, c + Pt{r, 0}).Q(c + Pt{k, k}, c + Pt{0, r});
+  d.Q(c + Pt{-k, k}, c + Pt{-r, 0}).Q(c + Pt{-k, -k}, c + Pt{0, -r}).Z();
+  svg.Path(d, Fill(color, opacity));
+}
+
+void Cloud(Svg& svg, Pt c, double scale) {
+  const Color line = OutlineOf(kWhite.Mix(kSky, 0.35));
+  struct Puff {
+    Pt at;
+    double r;
+  };
+  const Puff puffs[] = {{{-62, 10}, 34}, {{-20, -14}, 46}, {{30, -22}, 52}, {{76, 4}, 36}};
+  for (int pass = 0; pass < 2; ++pass) {
+    const Style s = pass == 0 ? Fill(line) : Fill(kWhite);
+    const double grow = pass == 0 ? 5 : 0;
+    for (const Puff& p : puffs) svg.Circle(c + p.at * scale, p.r * scale + grow, s);
+    svg.Path(RoundRectPath(c.x - 96 * scale - grow, c.y + 2 * scale - grow, 208 * scale + 2 * grow,
+                           40 * scale + 2 * grow, 20 * scale + grow),
+             s);
+  }
+  Highlight(svg, c + Pt{8, -52} * scale, 22 * scale, 7 * scale, -10, 0.9);
+}
+
+void PlaceMascot(Svg& svg, const Character& who, const Pose& pose, Pt foot, double scale) {
+  svg.Begin("translate(" + Num(foot.x - 200 * scale) + " " + Num(foot.y - kBaseline * scale) +
+            ") scale(" + Num(scale) + ")");
+  DrawMascot(svg, who, pose);
+  svg.End();
+}
+
+Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed) {
+  return LippedButtonAt(svg, {0, 0}, b, fill, pressed);
+}
+
+Pt LippedButtonAt(Svg& svg, Pt o, const ButtonBox& b, Color fill, bool pressed) {
+  const double inset = kOutline / 2 + 1;
+  const double faceH = b.h - b.lip - 2 * inset;
+  const double faceW = b.w - 2 * inset;
+  const Color ledge = fill.Mix(kInk, 0.3);
+  const Color line = OutlineOf(fill);
+  svg.Path(RoundRectPath(o.x + inset, o.y + inset + b.lip, faceW, faceH, b.radius),
+           FillLine(ledge, line, kOutline));
+  const double top = o.y + inset + (pressed ? b.lip : 0);
+  const Color face = pressed ? fill.Mix(kInk, 0.12) : fill;
+  svg.Path(RoundRectPath(o.x + inset, top, faceW, faceH, b.radius), FillLine(face, line, kOutline));
+  Highlight(svg, {o.x + inset + b.radius * 0.9, top + faceH * 0.24}, std::min(faceW * 0.16, 40.0),
+            faceH * 0.09, -12, pressed ? kHighlight * 0.6 : kHighlight);
+  return {o.x + b.w / 2, top + faceH / 2};
+}
+
+void IconStroke(Svg& svg, const PathD& d, Color line, double width) {
+  DoubleStroke(svg, d.Str(), kCream, line, width, 4);
+}
+
+}  // namespace artgen

@@ -1,0 +1,130 @@
+// The option page: list rows with their edit and remove buttons, the mode toggles, the
+// add buttons, option and name fields, the boards behind both lists, the speech bubble,
+// the remove confirmation and its buttons.
+#include "../Lettering.h"
+#include "Packs.h"
+#include "Pieces.h"
+
+namespace artgen::packs {
+
+using namespace palette;
+
+namespace {
+
+const Color kDisabled = kCream.Mix(kInk, 0.28);
+
+std::string Button(double w, double h, double radius, Color fill, pieces::IconDraw icon,
+                   double iconSize, bool pressed) {
+  Svg svg(static_cast<int>(w), static_cast<int>(h));
+  pieces::IconButton(svg, {0, 0}, {w, h, radius, 10}, fill, icon, iconSize, pressed);
+  return svg.Finish();
+}
+
+std::string Row(bool pressed) {
+  Svg svg(480, 112);
+  pieces::ListRow(svg, {0, 0}, 480, 112, kSky, pressed);
+  return svg.Finish();
+}
+
+std::string Field(double w, double h, bool focused) {
+  Svg svg(static_cast<int>(w), static_cast<int>(h));
+  pieces::FieldFrame(svg, {0, 0}, w, h, focused);
+  return svg.Finish();
+}
+
+std::string BoardPicture(Color rim) {
+  Svg svg(672, 800);
+  pieces::Board(svg, {0, 0}, 672, 800, rim);
+  return svg.Finish();
+}
+
+// The mark on a list the chosen game cannot play.
+std::string Unplayable() {
+  Svg svg(72, 72);
+  svg.Circle({36, 36}, 30, FillLine(kSunflower, OutlineOf(kSunflower), kOutline));
+  LetterStyle s{40, 11, kCream, OutlineOf(kSunflower), 3};
+  Lettering(svg, "!", {36 - LetteringWidth("!", s) / 2, 54}, s);
+  Highlight(svg, {24, 20}, 8, 4, -30, 0.6);
+  return svg.Finish();
+}
+
+std::string Speech() {
+  Svg svg(460, 200);
+  pieces::SideBubble(svg, {0, 0}, 460, 200);
+  return svg.Finish();
+}
+
+// The remove confirmation: a cream card with a coral header and a bin badge; the question
+// and the two buttons are laid over it by the page.
+std::string Bouncing() {
+  Svg svg(600, 460);
+  const double in = kOutline / 2 + 1, w = 600 - 2 * in, top = 40, h = 460 - in - top;
+  const double header = 110;
+  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kCoral.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
+  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
+                            std::vector<double>{44, 44, 0, 0}),
+           Fill(kCoral));
+  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kCoral), 4));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kCoral), kOutline));
+  Highlight(svg, {110, top + 28}, 60, 10, -4);
+  svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kCoral), kOutline));
+  pieces::TrashIcon(svg, {300, 60}, OutlineOf(kCoral), 1.3);
+  for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
+  return svg.Finish();
+}
+
+std::string Title() {
+  Svg svg(600, 150);
+  pieces::Ribbon(svg, {0, 10}, 600, 130, kMint);
+  return svg.Finish();
+}
+
+}  // namespace
+
+std::vector<kit::Sprite> Option() {
+  std::vector<kit::Sprite> out;
+  auto pair = [&out](const std::string& name, auto draw) {
+    out.push_back({name, draw(false)});
+    out.push_back({name + "_pressed", draw(true)});
+  };
+  // Chooser rows and their small buttons.
+  pair("List_row", Row);
+  out.push_back({"List_unplayable", Unplayable()});
+  pair("Btn_EditList",
+       [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.1, p); });
+  pair("Btn_RemoveList",
+       [](bool p) { return Button(112, 112, 36, kCoral, pieces::TrashIcon, 1.1, p); });
+  pair("Btn_AddList", [](bool p) { return Button(600, 112, 40, kMint, pieces::PlusIcon, 1.3, p); });
+  // The mode toggles: the one shown switches to the other mode.
+  pair("Btn_ModeRemove",
+       [](bool p) { return Button(120, 120, 36, kCoral, pieces::TrashIcon, 1.15, p); });
+  pair("Btn_ModeEdit",
+       [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.15, p); });
+  // Editor rows.
+  out.push_back({"Option_field", Field(480, 96, false)});
+  out.push_back({"Option_field_focused", Field(480, 96, true)});
+  pair("Btn_RemoveOption",
+       [](bool p) { return Button(96, 96, 32, kCoral, pieces::MinusIcon, 1.1, p); });
+  pair("Btn_AddOption",
+       [](bool p) { return Button(600, 104, 38, kMint, pieces::PlusIcon, 1.2, p); });
+  out.push_back(
+      {"Btn_AddOption_disabled", Button(600, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true)});
+  out.push_back({"Name_field", Field(600, 104, false)});
+  out.push_back({"Name_field_focused", Field(600, 104, true)});
+  // Page furniture.
+  out.push_back({"Board_chooser", BoardPicture(kMint)});
+  out.push_back({"Board_editor", BoardPicture(kSky)});
+  out.push_back({"Speech_left", Speech()});
+  out.push_back({"Title_ribbon", Title()});
+  // The remove confirmation.
+  out.push_back({"BouncingWindow", Bouncing()});
+  pair("Btn_Determine",
+       [](bool p) { return Button(240, 112, 40, kMint, pieces::CheckIcon, 1.1, p); });
+  pair("Btn_Cancel",
+       [](bool p) { return Button(240, 112, 40, kCoral, pieces::CrossIcon, 1.1, p); });
+  for (kit::Sprite& s : Portraits()) out.push_back(std::move(s));
+  return out;
+}
+
+}  // namespace artgen::packs
