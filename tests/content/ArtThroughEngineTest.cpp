@@ -8,7 +8,11 @@
 
 #include "content/ArtNames.h"
 #include "content/Kit.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
 #include "content/dev/ArtGallery.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -18,7 +22,8 @@ struct Named {
   std::string pack, name;
 };
 
-std::vector<Named> AllArt() {
+// What the contact sheet shows: the shared cast and kit.
+std::vector<Named> GalleryArt() {
   std::vector<Named> out;
   for (const auto& c : content::kCharacterArt) {
     out.push_back({"Public", std::string(c.portrait)});
@@ -27,6 +32,19 @@ std::vector<Named> AllArt() {
     out.push_back({"Game01", std::string(c.dartHolder)});
   }
   for (auto n : content::kKitSprites) out.push_back({"Public", std::string(n)});
+  return out;
+}
+
+// Everything, the page packs included; the tutorial's pictures are asked for with their folder.
+std::vector<Named> AllArt() {
+  std::vector<Named> out = GalleryArt();
+  auto add = [&out](std::string_view pack, const auto& names) {
+    for (auto n : names) out.push_back({std::string(pack), std::string(n)});
+  };
+  add(content::TeachArt::PACK, content::kTeachPictures);
+  add(content::ChooseCharacterArt::PACK, content::kChooseCharacterSprites);
+  add(content::ChooseGameArt::PACK, content::kChooseGameSprites);
+  add(content::OptionArt::PACK, content::kOptionSprites);
   return out;
 }
 
@@ -92,7 +110,7 @@ TEST(ArtThroughEngine, TheContactSheetShowsEverySpriteWithItsName) {
   content::RegisterArtGallery(tw.world);
   tw.world.LoadSceneNow(content::kArtGalleryScene);
   tw.world.Step();
-  for (const Named& art : AllArt()) {
+  for (const Named& art : GalleryArt()) {
     engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + art.name);
     ASSERT_NE(slot, nullptr) << art.name;
     auto* label = slot->Find("Name")->GetComponent<engine::Text>();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,14 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +176,10 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
     name(content::ArtPacks::DART, c.dartHolder);
   }
   for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
+  for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
+  for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
+  for (auto k : content::kOptionSprites) name(content::OptionArt::PACK, k);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
@@ -242,15 +252,39 @@ TEST_F(ArtgenOutput, IconPngIs256Square) {
 
 TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   using K = content::KitSprites;
-  const std::pair<std::string_view, std::string_view> pairs[] = {
-      {K::BACK, K::BACK_PRESSED},   {K::HOME, K::HOME_PRESSED}, {K::AGAIN, K::AGAIN_PRESSED},
-      {K::SHARE, K::SHARE_PRESSED}, {K::SAVE, K::SAVE_PRESSED}, {K::BUTTON, K::BUTTON_PRESSED},
-      {K::PANEL, K::PANEL_PRESSED},
+  using C = content::ChooseCharacterArt;
+  using O = content::OptionArt;
+  const std::string_view pub = content::ArtPacks::PUBLIC, cc = C::PACK, op = O::PACK;
+  std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> pairs = {
+      {pub, K::BACK, K::BACK_PRESSED},
+      {pub, K::HOME, K::HOME_PRESSED},
+      {pub, K::AGAIN, K::AGAIN_PRESSED},
+      {pub, K::SHARE, K::SHARE_PRESSED},
+      {pub, K::SAVE, K::SAVE_PRESSED},
+      {pub, K::BUTTON, K::BUTTON_PRESSED},
+      {pub, K::PANEL, K::PANEL_PRESSED},
+      {cc, C::PREVIOUS, C::PREVIOUS_PRESSED},
+      {cc, C::NEXT, C::NEXT_PRESSED},
+      {cc, C::CONFIRM, C::CONFIRM_PRESSED},
+      {op, O::LIST_ROW, O::LIST_ROW_PRESSED},
+      {op, O::EDIT_LIST, O::EDIT_LIST_PRESSED},
+      {op, O::REMOVE_LIST, O::REMOVE_LIST_PRESSED},
+      {op, O::ADD_LIST, O::ADD_LIST_PRESSED},
+      {op, O::MODE_REMOVE, O::MODE_REMOVE_PRESSED},
+      {op, O::MODE_EDIT, O::MODE_EDIT_PRESSED},
+      {op, O::REMOVE_OPTION, O::REMOVE_OPTION_PRESSED},
+      {op, O::ADD_OPTION, O::ADD_OPTION_PRESSED},
+      {op, O::ADD_OPTION, O::ADD_OPTION_DISABLED},
+      {op, O::DETERMINE, O::DETERMINE_PRESSED},
+      {op, O::CANCEL, O::CANCEL_PRESSED},
   };
-  for (const auto& [normal, pressed] : pairs) {
+  for (const auto& g : content::kGameButtonArt) {
+    pairs.emplace_back(content::ChooseGameArt::PACK, g.normal, g.pressed);
+  }
+  for (const auto& [pack, normal, pressed] : pairs) {
     SCOPED_TRACE(std::string(normal));
-    const auto a = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, normal));
-    const auto b = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, pressed));
+    const auto a = Load(SpriteFile(out_, pack, normal));
+    const auto b = Load(SpriteFile(out_, pack, pressed));
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size, b->size);
     EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
@@ -260,6 +294,48 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
     }
     EXPECT_GT(differing, a->px.size() / 20);
+  }
+}
+
+// The page shows FOLDER + path + two digits for each of a page's pictures, in one image.
+TEST_F(ArtgenOutput, TutorialPagesFindTheirPicturesByPath) {
+  std::set<std::string> expected;
+  std::optional<Size> size;
+  ASSERT_GE(content::kTeachPages.size(), 4u);
+  for (const auto& page : content::kTeachPages) {
+    SCOPED_TRACE(std::string(page.path));
+    EXPECT_GE(page.itemCount, 2);
+    EXPECT_LE(page.itemCount, 4);
+    for (int i = 0; i < page.itemCount; ++i) {
+      char index[16];
+      std::snprintf(index, sizeof index, "%02d", i);
+      const std::string name =
+          std::string(content::TeachArt::FOLDER) + std::string(page.path) + index;
+      expected.insert(name);
+      const auto pic = Load(SpriteFile(out_, content::TeachArt::PACK, name));
+      ASSERT_TRUE(pic.has_value()) << name;
+      if (!size) size = pic->size;
+      EXPECT_EQ(pic->size, *size) << name;
+    }
+  }
+  const std::set<std::string> listed(content::kTeachPictures.begin(),
+                                     content::kTeachPictures.end());
+  EXPECT_EQ(listed, expected);
+}
+
+// The pages that show the chosen mascot carry the same portraits as "Public".
+TEST_F(ArtgenOutput, PagePortraitsAreThePublicOnes) {
+  for (std::size_t i = 0; i < content::kCharacterArt.size(); ++i) {
+    const auto pub =
+        ReadAll(SpriteFile(out_, content::ArtPacks::PUBLIC, content::kCharacterArt[i].portrait));
+    ASSERT_FALSE(pub.empty());
+    EXPECT_EQ(
+        ReadAll(SpriteFile(out_, content::ChooseGameArt::PACK, content::kChooseGamePortraits[i])),
+        pub)
+        << i;
+    EXPECT_EQ(ReadAll(SpriteFile(out_, content::OptionArt::PACK, content::kOptionPortraits[i])),
+              pub)
+        << i;
   }
 }
 
