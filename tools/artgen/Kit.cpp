@@ -17,12 +17,6 @@ namespace {
 
 using IconFn = void (*)(Svg&, Pt, Color);
 
-void BackIcon(Svg& svg, Pt c, Color line) {
-  PathD d;
-  d.M(c + Pt{24, 0}).L(c + Pt{-20, 0}).M(c + Pt{2, -22}).L(c + Pt{-22, 0}).L(c + Pt{2, 22});
-  IconStroke(svg, d, line);
-}
-
 void HomeIcon(Svg& svg, Pt c, Color line) {
   PathD walls;
   walls.M(c + Pt{-19, -6}).L(c + Pt{-19, 24}).L(c + Pt{19, 24}).L(c + Pt{19, -6});
@@ -53,14 +47,6 @@ void ShareIcon(Svg& svg, Pt c, Color line) {
   links.M(b).L(a).L(d);
   DoubleStroke(svg, links.Str(), kCream, line, 7, 4);
   for (Pt p : {a, b, d}) svg.Circle(p, 11, FillLine(kCream, line, 4));
-}
-
-void SaveIcon(Svg& svg, Pt c, Color line) {
-  std::vector<Pt> disk{c + Pt{-25, -25}, c + Pt{15, -25}, c + Pt{25, -15}, c + Pt{25, 25},
-                       c + Pt{-25, 25}};
-  svg.Path(RoundPolygonPath(disk, 6), FillLine(kCream, line, 5));
-  svg.Path(RoundRectPath(c.x - 13, c.y - 25, 24, 15, 3), Fill(line));
-  svg.Path(RoundRectPath(c.x - 15, c.y + 3, 30, 18, 4), FillLine(kWhite, line, 4));
 }
 
 std::string ToolbarButton(Color fill, IconFn icon, bool pressed) {

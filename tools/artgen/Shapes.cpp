@@ -69,4 +69,18 @@ void IconStroke(Svg& svg, const PathD& d, Color line, double width) {
   DoubleStroke(svg, d.Str(), kCream, line, width, 4);
 }
 
+void BackIcon(Svg& svg, Pt c, Color line) {
+  PathD d;
+  d.M(c + Pt{24, 0}).L(c + Pt{-20, 0}).M(c + Pt{2, -22}).L(c + Pt{-22, 0}).L(c + Pt{2, 22});
+  IconStroke(svg, d, line);
+}
+
+void SaveIcon(Svg& svg, Pt c, Color line) {
+  std::vector<Pt> disk{c + Pt{-25, -25}, c + Pt{15, -25}, c + Pt{25, -15}, c + Pt{25, 25},
+                       c + Pt{-25, 25}};
+  svg.Path(RoundPolygonPath(disk, 6), FillLine(kCream, line, 5));
+  svg.Path(RoundRectPath(c.x - 13, c.y - 25, 24, 15, 3), Fill(line));
+  svg.Path(RoundRectPath(c.x - 15, c.y + 3, 30, 18, 4), FillLine(kWhite, line, 4));
+}
+
 }  // namespace artgen

@@ -48,4 +48,8 @@ Pt LippedButtonAt(Svg& svg, Pt topLeft, const ButtonBox& b, Color fill, bool pre
 // A cream stroke with the button's outline: the toolbar icons' line.
 void IconStroke(Svg& svg, const PathD& d, Color line, double width = 11);
 
+// The toolbar's back arrow and save disk, shared with the tutorial's pictures of pages.
+void BackIcon(Svg& svg, Pt c, Color line);
+void SaveIcon(Svg& svg, Pt c, Color line);
+
 }  // namespace artgen

@@ -60,8 +60,14 @@ void Ground(Svg& svg) {
   svg.Path(hill, FillLine(kMint.Lighter(0.25), OutlineOf(kMint), kOutline));
 }
 
+// The toolbar's own buttons, as the kit draws them.
+void ToolButton(Svg& svg, Pt o, Color fill, void (*icon)(Svg&, Pt, Color), bool pressed) {
+  const Pt c = LippedButtonAt(svg, o, {120, 120, 36, 10}, fill, pressed);
+  icon(svg, c, OutlineOf(fill));
+}
+
 void BackButton(Svg& svg) {
-  pieces::IconButton(svg, {24, 24}, {120, 120, 36, 10}, kSky, pieces::LeftArrowIcon, 1, false);
+  ToolButton(svg, {24, 24}, kSky, BackIcon, false);
 }
 
 void Dots(Svg& svg, int page) {
@@ -134,7 +140,7 @@ void GamePage(Svg& svg, int pressed) {
   BackButton(svg);
   pieces::MascotFrame(svg, {250, 110}, 220);
   const Character& lumo = Characters()[0];
-  PlaceMascot(svg, lumo, PortraitPose(lumo), {360, 318}, 0.42);
+  PlaceMascot(svg, lumo, PortraitPose(lumo), {360, 326}, 0.5);
   for (int g = 0; g < pieces::kGameCount; ++g) {
     const Pt o{40.0 + (g % 2) * 340, 360.0 + (g / 2) * 300};
     pieces::GameCard(svg, o, 300, 280, g, g == pressed);
@@ -170,7 +176,7 @@ void ChooserPage(Svg& svg, int rowDown, bool addDown) {
 
 void EditorPage(Svg& svg, bool saveDown) {
   ListTop(svg, true);
-  pieces::IconButton(svg, {576, 24}, {120, 120, 36, 10}, kLilac, pieces::CheckIcon, 1, saveDown);
+  ToolButton(svg, {576, 24}, kLilac, SaveIcon, saveDown);
   pieces::FieldFrame(svg, {56, 480}, 608, 104, false);
   pieces::TextBars(svg, {96, 520}, 180, 28, kInk.Mix(kCream, 0.3));
   for (int i = 0; i < 3; ++i) {
@@ -204,7 +210,11 @@ void PlayPage(Svg& svg, int step) {
   }
   const Character& lumo = Characters()[0];
   Pose p = costume::DartHolder(lumo);
-  if (step == 1) p.arms = {lumo.restArms + 10, 60};
+  if (step == 1) {
+    // Just thrown: the arm follows through, the hand is empty.
+    p.arms = {lumo.restArms + 10, 150};
+    p.front = [](Svg& svg, const Rig& rig) { costume::ConeHat(svg, rig.top, kCoral, kSunflower); };
+  }
   if (step == 2) {
     p = PortraitPose(lumo);
     p.eyes = Eyes::Happy;
@@ -220,9 +230,11 @@ void PlayPage(Svg& svg, int step) {
     costume::Dart(svg, Pt{std::cos(angle * kPi / 180), std::sin(angle * kPi / 180)} * -62, angle);
     svg.End();
     if (step == 1) {
-      for (int i = 0; i < 3; ++i) {
-        svg.Segment({360.0 + i * 24, 960.0 + i * 10}, {420.0 + i * 24, 1060.0 + i * 10},
-                    Line(kWhite, 8, 0.9));
+      // Speed lines behind the tail.
+      const Pt back{0.5, 0.87}, side{-0.87, 0.5};
+      for (int i = -1; i <= 1; ++i) {
+        const Pt a = tip + back * (190 + 20 * std::abs(i)) + side * (i * 26.0);
+        svg.Segment(a, a + back * 90, Line(kSky, 9, 0.85));
       }
     }
   }
@@ -249,17 +261,17 @@ std::vector<Scene> Scenes() {
        }},
       {0, [](Svg& s) { CharacterPage(s, 1, false, true, true); },
        [](Svg& s) {
-         pieces::Hand(s, OnScreen(P{400, 1180}), 0.9, true);
-         Celebrate(s, OnScreen(P{360, 640}), 150);
+         pieces::Hand(s, OnScreen(P{420, 1170}), 0.8, true, -40);
+         Celebrate(s, OnScreen(P{360, 660}), 112);
        }},
       // Page 2: tap a game.
       {1, [](Svg& s) { GamePage(s, -1); },
        [](Svg& s) {
-         pieces::Hand(s, OnScreen(P{230, 500}) + P{20, 30}, 0.9, false);
+         pieces::Hand(s, OnScreen(P{190, 470}) + P{14, 22}, 0.9, false);
        }},
       {1, [](Svg& s) { GamePage(s, 0); },
        [](Svg& s) {
-         pieces::Hand(s, OnScreen(P{226, 510}), 0.9, true);
+         pieces::Hand(s, OnScreen(P{190, 480}), 0.9, true);
        }},
       // Page 3: tap a list to play it, or add one, fill it and save.
       {2, [](Svg& s) { ChooserPage(s, 0, false); },
