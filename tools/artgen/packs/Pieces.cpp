@@ -61,11 +61,12 @@ void Ball(Svg& svg, Pt c, double r, Color fill) {
 
 void LotteryScene(Svg& svg) {
   Window(svg, svg.Linear({{0, kSky.Lighter(0.35)}, {1, kLilac.Lighter(0.2)}}, 0, 0, 0, 100));
-  for (int i = 0; i < 7; ++i) {
-    const double x = 10 + i * 44;
-    svg.Polygon({{x, 8}, {x + 22, 8}, {x + 11, 30}}, Fill(i % 2 ? kCoral : kSunflower));
+  // Bunting, clear of the window's rounded corners.
+  svg.Path(PathD().M({26, 12}).Q({150, 24}, {274, 12}).Str(), Line(OutlineOf(kCoral), 3));
+  for (int i = 0; i < 6; ++i) {
+    const double x = 30 + i * 42, y = 12 + 8 * std::sin(kPi * (i + 0.5) / 6);
+    svg.Polygon({{x, y}, {x + 24, y}, {x + 12, y + 20}}, Fill(i % 2 ? kCoral : kSunflower));
   }
-  svg.Segment({8, 8}, {kVW - 8, 8}, Line(OutlineOf(kCoral), 4));
   // Stand, then the drum and its balls.
   svg.Polygon({{110, 180}, {190, 180}, {166, 120}, {134, 120}},
               FillLine(kCoral, OutlineOf(kCoral), 5));
