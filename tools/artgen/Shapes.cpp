@@ -49,20 +49,23 @@ Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed) {
   return LippedButtonAt(svg, {0, 0}, b, fill, pressed);
 }
 
-Pt LippedButtonAt(Svg& svg, Pt o, const ButtonBox& b, Color fill, bool pressed) {
+Face LippedFace(Svg& svg, Pt o, const ButtonBox& b, Color face, Color ledge, Color line,
+                bool pressed) {
   const double inset = kOutline / 2 + 1;
-  const double faceH = b.h - b.lip - 2 * inset;
-  const double faceW = b.w - 2 * inset;
-  const Color ledge = fill.Mix(kInk, 0.3);
-  const Color line = OutlineOf(fill);
-  svg.Path(RoundRectPath(o.x + inset, o.y + inset + b.lip, faceW, faceH, b.radius),
+  const Face f{o.x + inset, o.y + inset + (pressed ? b.lip : 0), b.w - 2 * inset,
+               b.h - b.lip - 2 * inset};
+  svg.Path(RoundRectPath(f.x, o.y + inset + b.lip, f.w, f.h, b.radius),
            FillLine(ledge, line, kOutline));
-  const double top = o.y + inset + (pressed ? b.lip : 0);
-  const Color face = pressed ? fill.Mix(kInk, 0.12) : fill;
-  svg.Path(RoundRectPath(o.x + inset, top, faceW, faceH, b.radius), FillLine(face, line, kOutline));
-  Highlight(svg, {o.x + inset + b.radius * 0.9, top + faceH * 0.24}, std::min(faceW * 0.16, 40.0),
-            faceH * 0.09, -12, pressed ? kHighlight * 0.6 : kHighlight);
-  return {o.x + b.w / 2, top + faceH / 2};
+  svg.Path(RoundRectPath(f.x, f.top, f.w, f.h, b.radius), FillLine(face, line, kOutline));
+  return f;
+}
+
+Pt LippedButtonAt(Svg& svg, Pt o, const ButtonBox& b, Color fill, bool pressed) {
+  const Face f = LippedFace(svg, o, b, pressed ? fill.Mix(kInk, 0.12) : fill, fill.Mix(kInk, 0.3),
+                            OutlineOf(fill), pressed);
+  Highlight(svg, {f.x + b.radius * 0.9, f.top + f.h * 0.24}, std::min(f.w * 0.16, 40.0), f.h * 0.09,
+            -12, pressed ? kHighlight * 0.6 : kHighlight);
+  return {o.x + b.w / 2, f.top + f.h / 2};
 }
 
 void IconStroke(Svg& svg, const PathD& d, Color line, double width) {

@@ -40,6 +40,12 @@ struct ButtonBox {
   double w, h, radius;
   double lip = 10;
 };
+// The face of a lipped button in its own colours; returns where the face was drawn.
+struct Face {
+  double x, top, w, h;
+};
+Face LippedFace(Svg& svg, Pt topLeft, const ButtonBox& b, Color face, Color ledge, Color line,
+                bool pressed);
 // Draws the face and returns its centre, for the icon or label on it.
 Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed);
 // The same at an offset inside a larger picture.

@@ -22,24 +22,6 @@ std::string Confirm(bool pressed) {
   return svg.Finish();
 }
 
-std::string Plate() {
-  Svg svg(440, 112);
-  pieces::NamePlate(svg, {0, 0}, 440, 112);
-  return svg.Finish();
-}
-
-std::string Podium() {
-  Svg svg(520, 190);
-  pieces::Stage(svg, {0, 0}, 520, 190);
-  return svg.Finish();
-}
-
-std::string Title() {
-  Svg svg(600, 150);
-  pieces::Ribbon(svg, {0, 10}, 600, 130, kCoral);
-  return svg.Finish();
-}
-
 }  // namespace
 
 std::vector<kit::Sprite> ChooseCharacter() {
@@ -50,9 +32,13 @@ std::vector<kit::Sprite> ChooseCharacter() {
   out.push_back({"Btn_Next_pressed", Arrow(true, true)});
   out.push_back({"Btn_Confirm", Confirm(false)});
   out.push_back({"Btn_Confirm_pressed", Confirm(true)});
-  out.push_back({"Name_plate", Plate()});
-  out.push_back({"Stage", Podium()});
-  out.push_back({"Title_ribbon", Title()});
+  out.push_back({"Name_plate", pieces::Picture(440, 112, [](Svg& s) {
+                   pieces::NamePlate(s, {0, 0}, 440, 112);
+                 })});
+  out.push_back({"Stage", pieces::Picture(520, 190, [](Svg& s) {
+                   pieces::Stage(s, {0, 0}, 520, 190);
+                 })});
+  out.push_back({"Title_ribbon", pieces::TitleRibbon(kCoral)});
   return out;
 }
 

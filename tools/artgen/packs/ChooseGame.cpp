@@ -13,9 +13,9 @@ constexpr const char* kGames[pieces::kGameCount] = {"DART",    "LOTTERY", "MAGIC
                                                     "ROLLING", "DISC",    "HORSE"};
 
 std::string Card(int game, bool pressed) {
-  Svg svg(320, 300);
-  pieces::GameCard(svg, {0, 0}, 320, 300, game, pressed);
-  return svg.Finish();
+  return pieces::Picture(320, 300, [&](Svg& s) {
+    pieces::GameCard(s, {0, 0}, 320, 300, game, pressed);
+  });
 }
 
 }  // namespace
@@ -26,12 +26,10 @@ std::vector<kit::Sprite> ChooseGame() {
     out.push_back({std::string("Btn_") + kGames[g], Card(g, false)});
     out.push_back({std::string("Btn_") + kGames[g] + "_pressed", Card(g, true)});
   }
-  Svg frame(300, 300);
-  pieces::MascotFrame(frame, {0, 0}, 300);
-  out.push_back({"Character_frame", frame.Finish()});
-  Svg title(600, 150);
-  pieces::Ribbon(title, {0, 10}, 600, 130, kSky);
-  out.push_back({"Title_ribbon", title.Finish()});
+  out.push_back({"Character_frame", pieces::Picture(300, 300, [](Svg& s) {
+                   pieces::MascotFrame(s, {0, 0}, 300);
+                 })});
+  out.push_back({"Title_ribbon", pieces::TitleRibbon(kSky)});
   for (kit::Sprite& s : Portraits()) out.push_back(std::move(s));
   return out;
 }

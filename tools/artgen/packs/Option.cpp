@@ -13,29 +13,25 @@ namespace {
 
 const Color kDisabled = kCream.Mix(kInk, 0.28);
 
-std::string Button(double w, double h, double radius, Color fill, pieces::IconDraw icon,
-                   double iconSize, bool pressed) {
-  Svg svg(static_cast<int>(w), static_cast<int>(h));
-  pieces::IconButton(svg, {0, 0}, {w, h, radius, 10}, fill, icon, iconSize, pressed);
-  return svg.Finish();
+std::string Button(int w, int h, double radius, Color fill, pieces::IconDraw icon, double iconSize,
+                   bool pressed) {
+  return pieces::Picture(w, h, [&](Svg& s) {
+    pieces::IconButton(s, {0, 0}, {1.0 * w, 1.0 * h, radius, 10}, fill, icon, iconSize, pressed);
+  });
 }
 
 std::string Row(bool pressed) {
-  Svg svg(480, 112);
-  pieces::ListRow(svg, {0, 0}, 480, 112, kSky, pressed);
-  return svg.Finish();
+  return pieces::Picture(480, 112, [&](Svg& s) {
+    pieces::ListRow(s, {0, 0}, 480, 112, kSky, pressed);
+  });
 }
 
-std::string Field(double w, double h, bool focused) {
-  Svg svg(static_cast<int>(w), static_cast<int>(h));
-  pieces::FieldFrame(svg, {0, 0}, w, h, focused);
-  return svg.Finish();
+std::string Field(int w, int h, bool focused) {
+  return pieces::Picture(w, h, [&](Svg& s) { pieces::FieldFrame(s, {0, 0}, w, h, focused); });
 }
 
 std::string BoardPicture(Color rim) {
-  Svg svg(672, 800);
-  pieces::Board(svg, {0, 0}, 672, 800, rim);
-  return svg.Finish();
+  return pieces::Picture(672, 800, [rim](Svg& s) { pieces::Board(s, {0, 0}, 672, 800, rim); });
 }
 
 // The mark on a list the chosen game cannot play.
@@ -45,12 +41,6 @@ std::string Unplayable() {
   LetterStyle s{40, 11, kCream, OutlineOf(kSunflower), 3};
   Lettering(svg, "!", {36 - LetteringWidth("!", s) / 2, 54}, s);
   Highlight(svg, {24, 20}, 8, 4, -30, 0.6);
-  return svg.Finish();
-}
-
-std::string Speech() {
-  Svg svg(460, 200);
-  pieces::SideBubble(svg, {0, 0}, 460, 200);
   return svg.Finish();
 }
 
@@ -71,12 +61,6 @@ std::string Bouncing() {
   svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kCoral), kOutline));
   pieces::TrashIcon(svg, {300, 60}, OutlineOf(kCoral), 1.3);
   for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
-  return svg.Finish();
-}
-
-std::string Title() {
-  Svg svg(600, 150);
-  pieces::Ribbon(svg, {0, 10}, 600, 130, kMint);
   return svg.Finish();
 }
 
@@ -115,8 +99,10 @@ std::vector<kit::Sprite> Option() {
   // Page furniture.
   out.push_back({"Board_chooser", BoardPicture(kMint)});
   out.push_back({"Board_editor", BoardPicture(kSky)});
-  out.push_back({"Speech_left", Speech()});
-  out.push_back({"Title_ribbon", Title()});
+  out.push_back({"Speech_left", pieces::Picture(460, 200, [](Svg& s) {
+                   pieces::SideBubble(s, {0, 0}, 460, 200);
+                 })});
+  out.push_back({"Title_ribbon", pieces::TitleRibbon(kMint)});
   // The remove confirmation.
   out.push_back({"BouncingWindow", Bouncing()});
   pair("Btn_Determine",

@@ -410,6 +410,10 @@ void Ribbon(Svg& svg, Pt o, double w, double h, Color fill) {
   Highlight(svg, {o.x + 90, o.y + (h - t) * 0.25}, 40, 7, -4);
 }
 
+std::string TitleRibbon(Color fill) {
+  return Picture(600, 150, [fill](Svg& svg) { Ribbon(svg, {0, 10}, 600, 130, fill); });
+}
+
 void FieldFrame(Svg& svg, Pt o, double w, double h, bool focused) {
   const double in = kOutline / 2 + 1;
   const Color rim = focused ? kSky : kCream.Mix(kInk, 0.3);
@@ -447,14 +451,9 @@ void IconButton(Svg& svg, Pt o, ButtonBox box, Color fill, IconDraw icon, double
 
 void GameCard(Svg& svg, Pt o, double w, double h, int game, bool pressed) {
   const Color tint = GameColour(game);
-  const Color line = OutlineOf(tint);
-  const double in = kOutline / 2 + 1, lip = 12;
-  const double faceW = w - 2 * in, faceH = h - lip - 2 * in;
-  svg.Path(RoundRectPath(o.x + in, o.y + in + lip, faceW, faceH, 34),
-           FillLine(tint.Mix(kInk, 0.3), line, kOutline));
-  const double top = o.y + in + (pressed ? lip : 0);
-  svg.Path(RoundRectPath(o.x + in, top, faceW, faceH, 34),
-           FillLine(pressed ? kPaper.Mix(tint, 0.18) : kPaper, line, kOutline));
+  const Face f = LippedFace(svg, o, {w, h, 34, 12}, pressed ? kPaper.Mix(tint, 0.18) : kPaper,
+                            tint.Mix(kInk, 0.3), OutlineOf(tint), pressed);
+  const double in = f.x - o.x, faceW = f.w, faceH = f.h, top = f.top;
   const double pad = 14, band = faceH * 0.27;
   GameVignette(svg, game, {o.x + in + pad, top + pad}, faceW - 2 * pad, faceH - 2 * pad - band);
   // The band for the game's name.
@@ -516,14 +515,9 @@ void MascotFrame(Svg& svg, Pt o, double size) {
 }
 
 void ListRow(Svg& svg, Pt o, double w, double h, Color tint, bool pressed) {
-  const Color line = OutlineOf(kCream.Mix(kInk, 0.25));
-  const double in = kOutline / 2 + 1, lip = 10;
-  const double faceW = w - 2 * in, faceH = h - lip - 2 * in;
-  svg.Path(RoundRectPath(o.x + in, o.y + in + lip, faceW, faceH, 28),
-           FillLine(kCream.Mix(kInk, 0.22), line, kOutline));
-  const double top = o.y + in + (pressed ? lip : 0);
-  svg.Path(RoundRectPath(o.x + in, top, faceW, faceH, 28),
-           FillLine(pressed ? kCream.Mix(kBlush, 0.45) : kPaper, line, kOutline));
+  const Face f = LippedFace(svg, o, {w, h, 28, 10}, pressed ? kCream.Mix(kBlush, 0.45) : kPaper,
+                            kCream.Mix(kInk, 0.22), OutlineOf(kCream.Mix(kInk, 0.25)), pressed);
+  const double in = f.x - o.x, faceH = f.h, top = f.top;
   // A little list card on the left: the row's icon.
   const Pt c{o.x + in + 46, top + faceH / 2};
   svg.Path(RoundRectPath(c.x - 24, c.y - 28, 48, 56, 10), FillLine(tint, OutlineOf(tint), 4));

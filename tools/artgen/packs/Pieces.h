@@ -39,6 +39,16 @@ void FieldFrame(Svg& svg, Pt o, double w, double h, bool focused);
 // A rounded board with a soft inner panel, for lists and dialogs.
 void Board(Svg& svg, Pt o, double w, double h, Color rim);
 
+// A whole picture of w x h drawn by `draw(svg)`.
+template <typename Draw>
+std::string Picture(int w, int h, Draw draw) {
+  Svg svg(w, h);
+  draw(svg);
+  return svg.Finish();
+}
+// The pages' title ribbon, 600 x 150, room for the title's text.
+std::string TitleRibbon(Color fill);
+
 // Page widgets at an offset, so the pages' own pictures and the tutorial's scenes of those
 // pages are the same drawing.
 using IconDraw = void (*)(Svg&, Pt, Color, double);
