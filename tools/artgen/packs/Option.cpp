@@ -76,7 +76,7 @@ std::vector<kit::Sprite> Option() {
   pair("List_row", Row);
   out.push_back({"List_unplayable", Unplayable()});
   pair("Btn_EditList",
-       [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.1, p); });
+       [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.25, p); });
   pair("Btn_RemoveList",
        [](bool p) { return Button(112, 112, 36, kCoral, pieces::TrashIcon, 1.1, p); });
   pair("Btn_AddList", [](bool p) { return Button(600, 112, 40, kMint, pieces::PlusIcon, 1.3, p); });
@@ -84,7 +84,7 @@ std::vector<kit::Sprite> Option() {
   pair("Btn_ModeRemove",
        [](bool p) { return Button(120, 120, 36, kCoral, pieces::TrashIcon, 1.15, p); });
   pair("Btn_ModeEdit",
-       [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.15, p); });
+       [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.3, p); });
   // Editor rows.
   out.push_back({"Option_field", Field(480, 96, false)});
   out.push_back({"Option_field_focused", Field(480, 96, true)});

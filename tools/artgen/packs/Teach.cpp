@@ -168,8 +168,8 @@ void ChooserPage(Svg& svg, int rowDown, bool addDown) {
     const Pt o{56, 480.0 + i * 136};
     pieces::ListRow(svg, o, 480, 112, tabs[i], i == rowDown);
     pieces::TextBars(svg, o + Pt{130, 40 + (i == rowDown ? 10.0 : 0.0)}, 200.0 - i * 20, 26, kBar);
-    pieces::IconButton(svg, o + Pt{496, 0}, {112, 112, 36, 10}, kSunflower, pieces::PencilIcon, 1.1,
-                       false);
+    pieces::IconButton(svg, o + Pt{496, 0}, {112, 112, 36, 10}, kSunflower, pieces::PencilIcon,
+                       1.25, false);
   }
   pieces::IconButton(svg, {56, 1040}, {608, 112, 40, 10}, kMint, pieces::PlusIcon, 1.3, addDown);
 }
