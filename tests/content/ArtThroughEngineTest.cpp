@@ -105,16 +105,25 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
   }
 }
 
-TEST(ArtThroughEngine, TheContactSheetShowsEverySpriteWithItsName) {
-  testing_support::TestWorld tw;
-  content::RegisterArtGallery(tw.world);
-  tw.world.LoadSceneNow(content::kArtGalleryScene);
-  tw.world.Step();
-  for (const Named& art : GalleryArt()) {
-    engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + art.name);
-    ASSERT_NE(slot, nullptr) << art.name;
-    auto* label = slot->Find("Name")->GetComponent<engine::Text>();
-    EXPECT_EQ(label->GetText(), art.name);
+// Each contact sheet holds every sprite of its packs under its name.
+TEST(ArtThroughEngine, TheContactSheetsShowEverySpriteWithItsName) {
+  const std::vector<Named> all = AllArt(), gallery = GalleryArt();
+  std::vector<Named> pages(all.begin() + static_cast<std::ptrdiff_t>(gallery.size()), all.end());
+  const std::pair<const char*, const std::vector<Named>*> sheets[] = {
+      {content::kArtGalleryScene, &gallery}, {content::kPageArtGalleryScene, &pages}};
+  for (const auto& [scene, art] : sheets) {
+    SCOPED_TRACE(scene);
+    testing_support::TestWorld tw;
+    content::RegisterArtGallery(tw.world);
+    tw.world.LoadSceneNow(scene);
+    tw.world.Step();
+    for (const Named& a : *art) {
+      engine::Node* slot =
+          tw.world.FindNode("Canvas_ArtGallery/" + content::GallerySlotName(a.name));
+      ASSERT_NE(slot, nullptr) << a.name;
+      auto* label = slot->Find("Name")->GetComponent<engine::Text>();
+      EXPECT_EQ(label->GetText(), a.name);
+    }
   }
 }
 
