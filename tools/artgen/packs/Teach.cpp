@@ -17,7 +17,7 @@ constexpr int kW = 640, kH = 920;
 constexpr int kPages = 4;
 // The phone's screen shows the 720 x 1280 page at this scale.
 constexpr Pt kScreen{110, 40};
-constexpr double kScale = 420.0 / 720.0;
+constexpr double kScale = 0.58;  // written with two decimals, so exactly this
 
 Pt OnScreen(Pt page) {
   return kScreen + page * kScale;
