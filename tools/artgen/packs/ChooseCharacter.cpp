@@ -24,30 +24,29 @@ std::string Confirm(bool pressed) {
 
 }  // namespace
 
-std::vector<kit::Sprite> ChooseCharacter() {
-  std::vector<kit::Sprite> out;
-  out.push_back({"Btn_Previous", Arrow(false, false)});
-  out.push_back({"Btn_Previous_pressed", Arrow(false, true)});
-  out.push_back({"Btn_Next", Arrow(true, false)});
-  out.push_back({"Btn_Next_pressed", Arrow(true, true)});
-  out.push_back({"Btn_Confirm", Confirm(false)});
-  out.push_back({"Btn_Confirm_pressed", Confirm(true)});
-  out.push_back({"Name_plate", pieces::Picture(440, 112, [](Svg& s) {
-                   pieces::NamePlate(s, {0, 0}, 440, 112);
-                 })});
-  out.push_back({"Stage", pieces::Picture(520, 190, [](Svg& s) {
-                   pieces::Stage(s, {0, 0}, 520, 190);
-                 })});
-  out.push_back({"Title_ribbon", pieces::TitleRibbon(kCoral)});
+std::vector<Asset> ChooseCharacter() {
+  const std::string pack = "ChooseCharacter";
+  std::vector<Asset> out;
+  AddSprite(out, pack, "Btn_Previous", Arrow(false, false));
+  AddSprite(out, pack, "Btn_Previous_pressed", Arrow(false, true));
+  AddSprite(out, pack, "Btn_Next", Arrow(true, false));
+  AddSprite(out, pack, "Btn_Next_pressed", Arrow(true, true));
+  AddSprite(out, pack, "Btn_Confirm", Confirm(false));
+  AddSprite(out, pack, "Btn_Confirm_pressed", Confirm(true));
+  AddSprite(out, pack, "Name_plate", pieces::Picture(440, 112, [](Svg& s) {
+              pieces::NamePlate(s, {0, 0}, 440, 112);
+            }));
+  AddSprite(out, pack, "Stage", pieces::Picture(520, 190, [](Svg& s) {
+              pieces::Stage(s, {0, 0}, 520, 190);
+            }));
+  AddSprite(out, pack, "Title_ribbon", pieces::TitleRibbon(kCoral));
   return out;
 }
 
-std::vector<kit::Sprite> Portraits() {
-  std::vector<kit::Sprite> out;
+void AddPortraits(std::vector<Asset>& out, const std::string& pack) {
   for (const Character& who : Characters()) {
-    out.push_back({"Character_pic" + who.key, MascotSvg(who, PortraitPose(who))});
+    AddSprite(out, pack, "Character_pic" + who.key, MascotSvg(who, PortraitPose(who)));
   }
-  return out;
 }
 
 }  // namespace artgen::packs

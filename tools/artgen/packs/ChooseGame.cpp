@@ -20,17 +20,21 @@ std::string Card(int game, bool pressed) {
 
 }  // namespace
 
-std::vector<kit::Sprite> ChooseGame() {
-  std::vector<kit::Sprite> out;
+std::vector<Asset> ChooseGame() {
+  const std::string pack = "ChooseGame";
+  std::vector<Asset> out;
+  auto add = [&out, &pack](const std::string& name, std::string svg) {
+    AddSprite(out, pack, name, std::move(svg));
+  };
   for (int g = 0; g < pieces::kGameCount; ++g) {
-    out.push_back({std::string("Btn_") + kGames[g], Card(g, false)});
-    out.push_back({std::string("Btn_") + kGames[g] + "_pressed", Card(g, true)});
+    add(std::string("Btn_") + kGames[g], Card(g, false));
+    add(std::string("Btn_") + kGames[g] + "_pressed", Card(g, true));
   }
-  out.push_back({"Character_frame", pieces::Picture(300, 300, [](Svg& s) {
-                   pieces::MascotFrame(s, {0, 0}, 300);
-                 })});
-  out.push_back({"Title_ribbon", pieces::TitleRibbon(kSky)});
-  for (kit::Sprite& s : Portraits()) out.push_back(std::move(s));
+  add("Character_frame", pieces::Picture(300, 300, [](Svg& s) {
+        pieces::MascotFrame(s, {0, 0}, 300);
+      }));
+  add("Title_ribbon", pieces::TitleRibbon(kSky));
+  AddPortraits(out, pack);
   return out;
 }
 

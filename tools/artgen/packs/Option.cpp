@@ -66,15 +66,19 @@ std::string Bouncing() {
 
 }  // namespace
 
-std::vector<kit::Sprite> Option() {
-  std::vector<kit::Sprite> out;
-  auto pair = [&out](const std::string& name, auto draw) {
-    out.push_back({name, draw(false)});
-    out.push_back({name + "_pressed", draw(true)});
+std::vector<Asset> Option() {
+  const std::string pack = "Option";
+  std::vector<Asset> out;
+  auto add = [&out, &pack](const std::string& name, std::string svg) {
+    AddSprite(out, pack, name, std::move(svg));
+  };
+  auto pair = [&add](const std::string& name, auto draw) {
+    add(name, draw(false));
+    add(name + "_pressed", draw(true));
   };
   // Chooser rows and their small buttons.
   pair("List_row", Row);
-  out.push_back({"List_unplayable", Unplayable()});
+  add("List_unplayable", Unplayable());
   pair("Btn_EditList",
        [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.25, p); });
   pair("Btn_RemoveList",
@@ -86,30 +90,29 @@ std::vector<kit::Sprite> Option() {
   pair("Btn_ModeEdit",
        [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.3, p); });
   // Editor rows.
-  out.push_back({"Option_field", Field(480, 96, false)});
-  out.push_back({"Option_field_focused", Field(480, 96, true)});
+  add("Option_field", Field(480, 96, false));
+  add("Option_field_focused", Field(480, 96, true));
   pair("Btn_RemoveOption",
        [](bool p) { return Button(96, 96, 32, kCoral, pieces::MinusIcon, 1.1, p); });
   pair("Btn_AddOption",
        [](bool p) { return Button(600, 104, 38, kMint, pieces::PlusIcon, 1.2, p); });
-  out.push_back(
-      {"Btn_AddOption_disabled", Button(600, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true)});
-  out.push_back({"Name_field", Field(600, 104, false)});
-  out.push_back({"Name_field_focused", Field(600, 104, true)});
+  add("Btn_AddOption_disabled", Button(600, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true));
+  add("Name_field", Field(600, 104, false));
+  add("Name_field_focused", Field(600, 104, true));
   // Page furniture.
-  out.push_back({"Board_chooser", BoardPicture(kMint)});
-  out.push_back({"Board_editor", BoardPicture(kSky)});
-  out.push_back({"Speech_left", pieces::Picture(460, 200, [](Svg& s) {
-                   pieces::SideBubble(s, {0, 0}, 460, 200);
-                 })});
-  out.push_back({"Title_ribbon", pieces::TitleRibbon(kMint)});
+  add("Board_chooser", BoardPicture(kMint));
+  add("Board_editor", BoardPicture(kSky));
+  add("Speech_left", pieces::Picture(460, 200, [](Svg& s) {
+        pieces::SideBubble(s, {0, 0}, 460, 200);
+      }));
+  add("Title_ribbon", pieces::TitleRibbon(kMint));
   // The remove confirmation.
-  out.push_back({"BouncingWindow", Bouncing()});
+  add("BouncingWindow", Bouncing());
   pair("Btn_Determine",
        [](bool p) { return Button(240, 112, 40, kMint, pieces::CheckIcon, 1.1, p); });
   pair("Btn_Cancel",
        [](bool p) { return Button(240, 112, 40, kCoral, pieces::CrossIcon, 1.1, p); });
-  for (kit::Sprite& s : Portraits()) out.push_back(std::move(s));
+  AddPortraits(out, pack);
   return out;
 }
 

@@ -1,19 +1,29 @@
-// The page packs, one function each: every picture of the pack, by name.
+// One function per pack: the pictures the generator draws for it. Catalog.cpp lists them.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "../Kit.h"
+#include "../Catalog.h"
 
 namespace artgen::packs {
 
-// Pack "TEACH": the tutorial's pictures, named with their folder ("Teach/Page1_00").
-std::vector<kit::Sprite> Teach();
-std::vector<kit::Sprite> ChooseCharacter();
-std::vector<kit::Sprite> ChooseGame();
-std::vector<kit::Sprite> Option();
+// Appends one sprite of a pack.
+void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::string& name,
+               std::string svg);
 
-// The five portraits, for the packs whose pages show the chosen mascot.
-std::vector<kit::Sprite> Portraits();
+// The mascots, the shared interface kit and the app icon.
+std::vector<Asset> Public();
+// The dart game: the mascots holding a dart.
+std::vector<Asset> Game01();
+// The tutorial's pictures, named with their folder ("Teach/Page1_00").
+std::vector<Asset> Teach();
+// The pre-game pages: character, game choice, option lists.
+std::vector<Asset> ChooseCharacter();
+std::vector<Asset> ChooseGame();
+std::vector<Asset> Option();
+
+// The five portraits, for the pages that show the chosen mascot.
+void AddPortraits(std::vector<Asset>& out, const std::string& pack);
 
 }  // namespace artgen::packs

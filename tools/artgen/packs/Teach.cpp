@@ -301,14 +301,18 @@ std::vector<Scene> Scenes() {
 
 }  // namespace
 
-std::vector<kit::Sprite> Teach() {
-  std::vector<kit::Sprite> out;
+std::vector<Asset> Teach() {
+  const std::string pack = "TEACH";
+  std::vector<Asset> out;
+  auto add = [&out, &pack](const std::string& name, std::string svg) {
+    AddSprite(out, pack, name, std::move(svg));
+  };
   std::vector<int> perPage(kPages, 0);
   for (const Scene& s : Scenes()) {
     const int index = perPage[static_cast<std::size_t>(s.page)]++;
     std::string name = "Teach/Page" + std::to_string(s.page + 1) + "_" + (index < 10 ? "0" : "") +
                        std::to_string(index);
-    out.push_back({std::move(name), Draw(s)});
+    add(std::move(name), Draw(s));
   }
   return out;
 }
