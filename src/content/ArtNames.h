@@ -8,6 +8,8 @@
 
 #include "core/ConstClass.h"
 #include "game/minigames/dart/DartNames.h"
+#include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lottery/LotteryNames.h"
 
 namespace content {
 
@@ -21,6 +23,8 @@ struct CharacterArtNames {
 struct ArtPacks {
   static constexpr std::string_view PUBLIC = ResourceName::GAME_PUBLIC_PACK;
   static constexpr std::string_view DART = minigames::dart::kPack;
+  static constexpr std::string_view LOTTERY = minigames::lottery::kPack;
+  static constexpr std::string_view LAMP = minigames::lamp::kPack;
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.
@@ -95,18 +99,23 @@ inline constexpr std::array<std::string_view, 24> kKitSprites{
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
 };
 
-// The toolbar pictures every game pack carries under the same names; "_light" is pressed.
-struct GamePackToolbar {
+// Every game pack draws these in its own colours: the toolbar pictures its page puts on the
+// shared toolbar (home takes the "Back_button" pair) and the option confirm button.
+struct GameButtonArt {
   static constexpr std::string_view AGAIN = "Again_button";
-  static constexpr std::string_view AGAIN_PRESSED = "Again_button_light";
-  static constexpr std::string_view BACK = "Back_button";
-  static constexpr std::string_view BACK_PRESSED = "Back_button_light";
+  static constexpr std::string_view AGAIN_LIGHT = "Again_button_light";
+  static constexpr std::string_view HOME = "Back_button";
+  static constexpr std::string_view HOME_LIGHT = "Back_button_light";
   static constexpr std::string_view SHARE = "Share_button";
-  static constexpr std::string_view SHARE_PRESSED = "Share_button_light";
+  static constexpr std::string_view SHARE_LIGHT = "Share_button_light";
+  static constexpr std::string_view CONFIRM = "Game_button01";
+  static constexpr std::string_view CONFIRM_LIGHT = "Game_button01_light";
 };
-inline constexpr std::array<std::string_view, 6> kGamePackToolbar{
-    GamePackToolbar::AGAIN,        GamePackToolbar::AGAIN_PRESSED, GamePackToolbar::BACK,
-    GamePackToolbar::BACK_PRESSED, GamePackToolbar::SHARE,         GamePackToolbar::SHARE_PRESSED};
+
+// The six toolbar pictures alone, for the packs whose game has no option cards.
+inline constexpr std::array<std::string_view, 6> kGameToolbarArt{
+    GameButtonArt::AGAIN,      GameButtonArt::AGAIN_LIGHT, GameButtonArt::HOME,
+    GameButtonArt::HOME_LIGHT, GameButtonArt::SHARE,       GameButtonArt::SHARE_LIGHT};
 
 // Two name lists as one, for a pack's list of everything it holds.
 template <std::size_t A, std::size_t B>

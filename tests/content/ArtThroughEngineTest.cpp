@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "content/ArtNames.h"
 #include "content/Kit.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
 #include "content/dev/ArtGallery.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
 #include "content/game04/Game04Art.h"
 #include "content/game05/Game05Art.h"
 #include "content/game06/Game06Art.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -23,21 +28,49 @@ struct Named {
   std::string pack, name;
 };
 
-std::vector<Named> AllArt() {
+// What the contact sheet shows: the shared cast and kit.
+std::vector<Named> GalleryArt() {
   std::vector<Named> out;
   for (const auto& c : content::kCharacterArt) {
     out.push_back({"Public", std::string(c.portrait)});
     for (auto n : c.idle) out.push_back({"Public", std::string(n)});
     for (auto n : c.talk) out.push_back({"Public", std::string(n)});
-    out.push_back({"Game01", std::string(c.dartHolder)});
   }
   for (auto n : content::kKitSprites) out.push_back({"Public", std::string(n)});
-  auto pack = [&out](std::string_view name, const auto& all) {
-    for (auto n : all) out.push_back({std::string(name), std::string(n)});
+  for (auto n : content::game01::kSprites) out.push_back({"Game01", std::string(n)});
+  for (auto n : content::game02::kSprites) out.push_back({"Game02", std::string(n)});
+  for (auto n : content::game03::kSprites) out.push_back({"Game03", std::string(n)});
+  return out;
+}
+
+// The pre-game pages' packs; the tutorial's pictures are asked for with their folder.
+std::vector<Named> PageArt() {
+  std::vector<Named> out;
+  auto add = [&out](std::string_view pack, const auto& names) {
+    for (auto n : names) out.push_back({std::string(pack), std::string(n)});
   };
-  pack(content::game04::kArtPack, content::game04::kGame04Art);
-  pack(content::game05::kArtPack, content::game05::kGame05Art);
-  pack(content::game06::kArtPack, content::game06::kGame06Art);
+  add(content::TeachArt::PACK, content::kTeachPictures);
+  add(content::ChooseCharacterArt::PACK, content::kChooseCharacterSprites);
+  add(content::ChooseGameArt::PACK, content::kChooseGameSprites);
+  add(content::OptionArt::PACK, content::kOptionSprites);
+  return out;
+}
+
+// The reels', the disc's and the race's packs.
+std::vector<Named> LaterGameArt() {
+  std::vector<Named> out;
+  auto add = [&out](std::string_view pack, const auto& names) {
+    for (auto n : names) out.push_back({std::string(pack), std::string(n)});
+  };
+  add(content::game04::kArtPack, content::game04::kGame04Art);
+  add(content::game05::kArtPack, content::game05::kGame05Art);
+  add(content::game06::kArtPack, content::game06::kGame06Art);
+  return out;
+}
+
+std::vector<Named> AllArt() {
+  std::vector<Named> out = GalleryArt();
+  for (auto part : {PageArt(), LaterGameArt()}) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 
@@ -98,26 +131,25 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
   }
 }
 
-TEST(ArtThroughEngine, TheContactSheetShowsEverySpriteWithItsName) {
-  // The kit's page, or the pack's own page.
-  std::map<std::string, std::vector<std::string>> pages;
-  for (const Named& art : AllArt()) {
-    const bool ownPage =
-        std::find(content::kArtGalleryGamePacks.begin(), content::kArtGalleryGamePacks.end(),
-                  art.pack) != content::kArtGalleryGamePacks.end();
-    pages[ownPage ? content::ArtGalleryScene(art.pack) : std::string(content::kArtGalleryScene)]
-        .push_back(art.name);
-  }
-  for (const auto& [scene, names] : pages) {
+// Each contact sheet holds every sprite of its packs under its name.
+TEST(ArtThroughEngine, TheContactSheetsShowEverySpriteWithItsName) {
+  const std::vector<Named> gallery = GalleryArt(), pages = PageArt(), games = LaterGameArt();
+  const std::pair<const char*, const std::vector<Named>*> sheets[] = {
+      {content::kArtGalleryScene, &gallery},
+      {content::kPageArtGalleryScene, &pages},
+      {content::kLaterGamesArtGalleryScene, &games}};
+  for (const auto& [scene, art] : sheets) {
+    SCOPED_TRACE(scene);
     testing_support::TestWorld tw;
     content::RegisterArtGallery(tw.world);
     tw.world.LoadSceneNow(scene);
     tw.world.Step();
-    for (const std::string& name : names) {
-      engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + name);
-      ASSERT_NE(slot, nullptr) << scene << ": " << name;
+    for (const Named& a : *art) {
+      engine::Node* slot =
+          tw.world.FindNode("Canvas_ArtGallery/" + content::GallerySlotName(a.name));
+      ASSERT_NE(slot, nullptr) << a.name;
       auto* label = slot->Find("Name")->GetComponent<engine::Text>();
-      EXPECT_EQ(label->GetText(), name);
+      EXPECT_EQ(label->GetText(), a.name);
     }
   }
 }

@@ -14,7 +14,7 @@ namespace content::game04 {
 inline constexpr std::string_view kArtPack = minigames::reels::kPack;
 
 // The temple, the reels, the token's faces, the verdicts; the toolbar is
-// the shared GamePackToolbar set.
+// the shared GameButtonArt set.
 struct Game04Sprites {
   static constexpr std::string_view BASE = "God_base";
   static constexpr std::string_view VERDICT_YES = "God_ok";
@@ -90,6 +90,6 @@ inline constexpr auto kGame04OwnArt = [] {
   }
   return out;
 }();
-inline constexpr auto kGame04Art = JoinNames(kGame04OwnArt, kGamePackToolbar);
+inline constexpr auto kGame04Art = JoinNames(kGame04OwnArt, kGameToolbarArt);
 
 }  // namespace content::game04

@@ -14,7 +14,7 @@ namespace content::game05 {
 inline constexpr std::string_view kArtPack = minigames::disc::kPack;
 
 // Candles, smoke, the room, the board and its slot, the disc, the guide; the toolbar is
-// the shared GamePackToolbar set.
+// the shared GameButtonArt set.
 struct Game05Sprites {
   static constexpr std::string_view CANDLE1_1 = "Soul_candle1-1";
   static constexpr std::string_view CANDLE1_2 = "Soul_candle1-2";
@@ -81,6 +81,6 @@ inline constexpr auto kGame05OwnArt = [] {
   }
   return out;
 }();
-inline constexpr auto kGame05Art = JoinNames(kGame05OwnArt, kGamePackToolbar);
+inline constexpr auto kGame05Art = JoinNames(kGame05OwnArt, kGameToolbarArt);
 
 }  // namespace content::game05

@@ -14,7 +14,7 @@ namespace content::game06 {
 inline constexpr std::string_view kArtPack = minigames::horse::kPack;
 
 // The result frame, the stand, the track pieces, the ranking board; the toolbar is
-// the shared GamePackToolbar set.
+// the shared GameButtonArt set.
 struct Game06Sprites {
   static constexpr std::string_view RESULT_BUBBLE = "Horse_result";
   static constexpr std::string_view BACKGROUND = "Race_base";
@@ -73,6 +73,6 @@ inline constexpr auto kGame06OwnArt = [] {
   }
   return out;
 }();
-inline constexpr auto kGame06Art = JoinNames(kGame06OwnArt, kGamePackToolbar);
+inline constexpr auto kGame06Art = JoinNames(kGame06OwnArt, kGameToolbarArt);
 
 }  // namespace content::game06

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,20 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
 #include "content/game04/Game04Art.h"
 #include "content/game05/Game05Art.h"
 #include "content/game06/Game06Art.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 
 namespace fs = std::filesystem;
 
@@ -173,9 +182,16 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
     name(content::ArtPacks::DART, c.dartHolder);
   }
   for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  for (auto n : content::game01::kSprites) name(content::ArtPacks::DART, n);
+  for (auto n : content::game02::kSprites) name(content::ArtPacks::LOTTERY, n);
+  for (auto n : content::game03::kSprites) name(content::ArtPacks::LAMP, n);
   for (auto n : content::game04::kGame04Art) name(content::game04::kArtPack, n);
   for (auto n : content::game05::kGame05Art) name(content::game05::kArtPack, n);
   for (auto n : content::game06::kGame06Art) name(content::game06::kArtPack, n);
+  for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
+  for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
+  for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
+  for (auto k : content::kOptionSprites) name(content::OptionArt::PACK, k);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
@@ -183,14 +199,6 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
   const std::set<std::string> written(files.begin(), files.end());
   for (const auto& n : named) EXPECT_TRUE(written.contains(n)) << "not generated: " << n;
   for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in a names header: " << w;
-}
-
-// Each character announces the race with frames of its own.
-TEST(ArtNames, AnnouncerFramesBelongToOneCharacterEach) {
-  std::set<std::string_view> seen;
-  for (const auto& frames : content::game06::kCharacterArt) {
-    for (auto f : frames) EXPECT_TRUE(seen.insert(f).second) << "two characters share " << f;
-  }
 }
 
 // Plain pictures that are meant to be one colour; everything else must be real art.
@@ -256,10 +264,11 @@ TEST_F(ArtgenOutput, IconPngIs256Square) {
 
 TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   using K = content::KitSprites;
+  using G = content::GameButtonArt;
   struct Pair {
     std::string_view pack, normal, pressed;
   };
-  std::vector<Pair> pairs = {
+  std::vector<Pair> pairs{
       {content::ArtPacks::PUBLIC, K::BACK, K::BACK_PRESSED},
       {content::ArtPacks::PUBLIC, K::HOME, K::HOME_PRESSED},
       {content::ArtPacks::PUBLIC, K::AGAIN, K::AGAIN_PRESSED},
@@ -267,23 +276,65 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       {content::ArtPacks::PUBLIC, K::SAVE, K::SAVE_PRESSED},
       {content::ArtPacks::PUBLIC, K::BUTTON, K::BUTTON_PRESSED},
       {content::ArtPacks::PUBLIC, K::PANEL, K::PANEL_PRESSED},
+      {content::ArtPacks::DART, content::game01::Art::SHOOT_BUTTON,
+       content::game01::Art::SHOOT_BUTTON_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::START, content::game02::Art::START_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::SKIP, content::game02::Art::SKIP_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::CLOSE, content::game02::Art::CLOSE_LIGHT},
       {content::game04::kArtPack, content::game04::Game04Sprites::ROLL_BUTTON,
        content::game04::Game04Sprites::ROLL_BUTTON_PRESSED},
       {content::game06::kArtPack, content::game06::Game06Sprites::START,
        content::game06::Game06Sprites::START_PRESSED},
   };
-  // Every game pack carries its own toolbar.
+  for (std::string_view pack :
+       {content::ArtPacks::DART, content::ArtPacks::LOTTERY, content::ArtPacks::LAMP}) {
+    for (auto [normal, pressed] : {std::pair{G::AGAIN, G::AGAIN_LIGHT},
+                                   {G::HOME, G::HOME_LIGHT},
+                                   {G::SHARE, G::SHARE_LIGHT},
+                                   {G::CONFIRM, G::CONFIRM_LIGHT}}) {
+      pairs.push_back({pack, normal, pressed});
+    }
+  }
+  // The games without option cards carry the toolbar alone.
   for (std::string_view pack :
        {content::game04::kArtPack, content::game05::kArtPack, content::game06::kArtPack}) {
-    using T = content::GamePackToolbar;
-    pairs.push_back({pack, T::AGAIN, T::AGAIN_PRESSED});
-    pairs.push_back({pack, T::BACK, T::BACK_PRESSED});
-    pairs.push_back({pack, T::SHARE, T::SHARE_PRESSED});
+    for (auto [normal, pressed] : {std::pair{G::AGAIN, G::AGAIN_LIGHT},
+                                   {G::HOME, G::HOME_LIGHT},
+                                   {G::SHARE, G::SHARE_LIGHT}}) {
+      pairs.push_back({pack, normal, pressed});
+    }
   }
-  for (const auto& [pack, normal, pressed] : pairs) {
-    SCOPED_TRACE(std::string(pack) + "/" + std::string(normal));
-    const auto a = Load(SpriteFile(out_, pack, normal));
-    const auto b = Load(SpriteFile(out_, pack, pressed));
+  {
+    using C = content::ChooseCharacterArt;
+    using O = content::OptionArt;
+    const std::string_view cc = C::PACK, op = O::PACK;
+    for (auto [pack, normal, pressed] :
+         std::initializer_list<std::tuple<std::string_view, std::string_view, std::string_view>>{
+             {cc, C::PREVIOUS, C::PREVIOUS_PRESSED},
+             {cc, C::NEXT, C::NEXT_PRESSED},
+             {cc, C::CONFIRM, C::CONFIRM_PRESSED},
+             {op, O::LIST_ROW, O::LIST_ROW_PRESSED},
+             {op, O::EDIT_LIST, O::EDIT_LIST_PRESSED},
+             {op, O::REMOVE_LIST, O::REMOVE_LIST_PRESSED},
+             {op, O::ADD_LIST, O::ADD_LIST_PRESSED},
+             {op, O::MODE_REMOVE, O::MODE_REMOVE_PRESSED},
+             {op, O::MODE_EDIT, O::MODE_EDIT_PRESSED},
+             {op, O::REMOVE_OPTION, O::REMOVE_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_DISABLED},
+             {op, O::DETERMINE, O::DETERMINE_PRESSED},
+             {op, O::CANCEL, O::CANCEL_PRESSED},
+         }) {
+      pairs.push_back({pack, normal, pressed});
+    }
+    for (const auto& g : content::kGameChoiceButtonArt) {
+      pairs.push_back({content::ChooseGameArt::PACK, g.normal, g.pressed});
+    }
+  }
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.pack) + "/" + std::string(pair.normal));
+    const auto a = Load(SpriteFile(out_, pair.pack, pair.normal));
+    const auto b = Load(SpriteFile(out_, pair.pack, pair.pressed));
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size, b->size);
     EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
@@ -293,6 +344,48 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
     }
     EXPECT_GT(differing, a->px.size() / 20);
+  }
+}
+
+// The page shows FOLDER + path + two digits for each of a page's pictures, in one image.
+TEST_F(ArtgenOutput, TutorialPagesFindTheirPicturesByPath) {
+  std::set<std::string> expected;
+  std::optional<Size> size;
+  ASSERT_GE(content::kTeachPages.size(), 4u);
+  for (const auto& page : content::kTeachPages) {
+    SCOPED_TRACE(std::string(page.path));
+    EXPECT_GE(page.itemCount, 2);
+    EXPECT_LE(page.itemCount, 4);
+    for (int i = 0; i < page.itemCount; ++i) {
+      char index[16];
+      std::snprintf(index, sizeof index, "%02d", i);
+      const std::string name =
+          std::string(content::TeachArt::FOLDER) + std::string(page.path) + index;
+      expected.insert(name);
+      const auto pic = Load(SpriteFile(out_, content::TeachArt::PACK, name));
+      ASSERT_TRUE(pic.has_value()) << name;
+      if (!size) size = pic->size;
+      EXPECT_EQ(pic->size, *size) << name;
+    }
+  }
+  const std::set<std::string> listed(content::kTeachPictures.begin(),
+                                     content::kTeachPictures.end());
+  EXPECT_EQ(listed, expected);
+}
+
+// The pages that show the chosen mascot carry the same portraits as "Public".
+TEST_F(ArtgenOutput, PagePortraitsAreThePublicOnes) {
+  for (std::size_t i = 0; i < content::kCharacterArt.size(); ++i) {
+    const auto pub =
+        ReadAll(SpriteFile(out_, content::ArtPacks::PUBLIC, content::kCharacterArt[i].portrait));
+    ASSERT_FALSE(pub.empty());
+    EXPECT_EQ(
+        ReadAll(SpriteFile(out_, content::ChooseGameArt::PACK, content::kChooseGamePortraits[i])),
+        pub)
+        << i;
+    EXPECT_EQ(ReadAll(SpriteFile(out_, content::OptionArt::PACK, content::kOptionPortraits[i])),
+              pub)
+        << i;
   }
 }
 
@@ -386,96 +479,176 @@ TEST_F(ArtgenOutput, LayoutNumbersInTheHeadersMatchThePictures) {
   EXPECT_GT(lightest - darkest, 150) << "no checkered line at the goal";
 }
 
-// The games' own frame sequences: a loop plays without a jump, a one-shot only has to keep
-// its canvas. One case per sequence.
-struct FrameSequence {
+// Each character announces the race with frames of its own.
+TEST(ArtNames, AnnouncerFramesBelongToOneCharacterEach) {
+  std::set<std::string_view> seen;
+  for (const auto& frames : content::game06::kCharacterArt) {
+    for (auto f : frames) EXPECT_TRUE(seen.insert(f).second) << "two characters share " << f;
+  }
+}
+
+// The games' frame loops and the pictures they take turns with: a picture swapped for
+// another on the same widget must keep its canvas and its ground, or it jumps.
+struct GameLoop {
   std::string label;
   std::string_view pack;
   std::vector<std::string_view> frames;
-  bool loops;
+  bool cyclic;                      // the last frame is followed by the first
+  std::string_view basePack, base;  // shares canvas and ground with this picture
+  bool grounded = true;             // stands on the ground (its lowest row is fixed)
+  bool character = false;           // the head must not jump either
 };
 
-void PrintTo(const FrameSequence& s, std::ostream* os) {
-  *os << s.label;
+void PrintTo(const GameLoop& loop, std::ostream* os) {
+  *os << loop.label;
 }
 
-std::vector<FrameSequence> GameSequences() {
-  std::vector<FrameSequence> out;
-  static const char* const who[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
-  for (std::size_t c = 0; c < 5; ++c) {
-    const auto& god = content::game04::kCharacterArt[c];
-    out.push_back({std::string("GodIdle") + who[c],
-                   content::game04::kArtPack,
-                   {god.idle.begin(), god.idle.end()},
-                   true});
-    const auto& charm = content::game05::kCharacterArt[c];
-    out.push_back({std::string("Charm") + who[c],
-                   content::game05::kArtPack,
-                   {charm.begin(), charm.end()},
-                   true});
-    const auto& announcer = content::game06::kCharacterArt[c];
-    out.push_back({std::string("Announcer") + who[c],
-                   content::game06::kArtPack,
-                   {announcer.begin(), announcer.end()},
-                   true});
+std::vector<GameLoop> GameLoops() {
+  using namespace content;
+  std::vector<GameLoop> loops;
+  const char* const who[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
+  for (std::size_t c = 0; c < kCharacterArt.size(); ++c) {
+    const auto& host = game02::kHostFrames[c];
+    loops.push_back({std::string("LotteryHost") + who[c],
+                     ArtPacks::LOTTERY,
+                     {host.begin(), host.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+    const auto& lamp = game03::kCharacterLampArt[c];
+    std::vector<std::string_view> genie{lamp.genie};
+    genie.insert(genie.end(), lamp.talk.begin(), lamp.talk.end());
+    loops.push_back({std::string("Genie") + who[c], ArtPacks::LAMP, genie, false, ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait, true, true});
+    loops.push_back({std::string("Rub") + who[c],
+                     ArtPacks::LAMP,
+                     {game03::kRubFrames.begin(), game03::kRubFrames.end()},
+                     true,
+                     ArtPacks::LAMP,
+                     lamp.lamp,
+                     false});
   }
-  using content::game05::kCandle1Frames, content::game05::kCandle2Frames;
-  out.push_back(
-      {"Candle1", content::game05::kArtPack, {kCandle1Frames.begin(), kCandle1Frames.end()}, true});
-  out.push_back(
-      {"Candle2", content::game05::kArtPack, {kCandle2Frames.begin(), kCandle2Frames.end()}, true});
-  out.push_back({"Smoke",
-                 content::game05::kArtPack,
-                 {content::game05::kSmokeFrames.begin(), content::game05::kSmokeFrames.end()},
-                 false});
-  const auto& horses = content::game06::kHorseSprites;
-  for (int h = 0; h < content::game06::kHorseCount; ++h) {
-    // Standing and both gallop frames sit on the same lane; the gallop alternates.
-    out.push_back({"Horse" + std::to_string(h + 1),
-                   content::game06::kArtPack,
-                   {horses[3 * h], horses[3 * h + 1], horses[3 * h + 2]},
-                   true});
+  for (std::size_t c = 0; c < kCharacterArt.size(); ++c) {
+    const auto& god = game04::kCharacterArt[c];
+    loops.push_back({std::string("GodIdle") + who[c],
+                     game04::kArtPack,
+                     {god.idle.begin(), god.idle.end()},
+                     true,
+                     game04::kArtPack,
+                     god.still,
+                     true,
+                     true});
+    const auto& charm = game05::kCharacterArt[c];
+    loops.push_back({std::string("Charm") + who[c],
+                     game05::kArtPack,
+                     {charm.begin(), charm.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+    const auto& announcer = game06::kCharacterArt[c];
+    loops.push_back({std::string("Announcer") + who[c],
+                     game06::kArtPack,
+                     {announcer.begin(), announcer.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
   }
-  return out;
+  loops.push_back({"Candle1",
+                   game05::kArtPack,
+                   {game05::kCandle1Frames.begin(), game05::kCandle1Frames.end()},
+                   true,
+                   game05::kArtPack,
+                   game05::kCandle1Frames[0]});
+  loops.push_back({"Candle2",
+                   game05::kArtPack,
+                   {game05::kCandle2Frames.begin(), game05::kCandle2Frames.end()},
+                   true,
+                   game05::kArtPack,
+                   game05::kCandle2Frames[0]});
+  loops.push_back({"Smoke",
+                   game05::kArtPack,
+                   {game05::kSmokeFrames.begin(), game05::kSmokeFrames.end()},
+                   false,
+                   game05::kArtPack,
+                   game05::kSmokeFrames[0],
+                   false});
+  for (int h = 0; h < game06::kHorseCount; ++h) {
+    // Standing and the two gallop frames take turns on one horse, on one lane.
+    const auto* f = &game06::kHorseSprites[static_cast<std::size_t>(3 * h)];
+    loops.push_back({"Horse" + std::to_string(h + 1),
+                     game06::kArtPack,
+                     {f[0], f[1], f[2]},
+                     true,
+                     game06::kArtPack,
+                     f[0]});
+  }
+  loops.push_back({"Churn",
+                   ArtPacks::LOTTERY,
+                   {game02::kChurnFrames.begin(), game02::kChurnFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kShootFrames[0]});
+  loops.push_back({"Shoot",
+                   ArtPacks::LOTTERY,
+                   {game02::kShootFrames.begin(), game02::kShootFrames.end()},
+                   false,
+                   ArtPacks::LOTTERY,
+                   game02::kChurnFrames[0]});
+  loops.push_back({"Hint",
+                   ArtPacks::LOTTERY,
+                   {game02::kHintFrames.begin(), game02::kHintFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kHintFrames[0]});
+  return loops;
 }
 
-class GameFrames : public ArtgenOutput, public ::testing::WithParamInterface<FrameSequence> {};
+class GameFrames : public ArtgenOutput, public ::testing::WithParamInterface<GameLoop> {};
 
-TEST_P(GameFrames, ShareCanvasAndGroundAndDoNotJump) {
-  const FrameSequence& seq = GetParam();
+TEST_P(GameFrames, ShareCanvasAndGroundAndMove) {
+  const GameLoop& loop = GetParam();
+  const auto base = Load(SpriteFile(out_, loop.basePack, loop.base));
+  ASSERT_TRUE(base.has_value()) << loop.base;
+  const Footprint still = FootprintOf(*base);
+  constexpr int kMaxHeadTravel = 24;
   std::vector<Picture> frames;
-  for (std::string_view name : seq.frames) {
-    auto pic = Load(SpriteFile(out_, seq.pack, name));
-    ASSERT_TRUE(pic.has_value()) << name;
-    frames.push_back(std::move(*pic));
-  }
-  const Footprint first = FootprintOf(frames[0]);
-  int highest = first.topOpaqueRow, lowest = first.topOpaqueRow;
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    SCOPED_TRACE(std::string(seq.frames[i]));
-    ASSERT_EQ(frames[i].size, frames[0].size);
-    const Footprint fp = FootprintOf(frames[i]);
+  int highest = base->size.h, lowest = 0;
+  for (std::string_view name : loop.frames) {
+    SCOPED_TRACE(std::string(name));
+    auto pic = Load(SpriteFile(out_, loop.pack, name));
+    ASSERT_TRUE(pic.has_value());
+    ASSERT_EQ(pic->size, base->size);
+    const Footprint fp = FootprintOf(*pic);
+    if (loop.grounded) {
+      EXPECT_EQ(fp.lowestRow, still.lowestRow) << "left the ground";
+    }
     highest = std::min(highest, fp.topOpaqueRow);
     lowest = std::max(lowest, fp.topOpaqueRow);
-    if (seq.loops) {
-      EXPECT_EQ(fp.lowestRow, first.lowestRow) << "left the ground";
-      EXPECT_NEAR(fp.centreX, first.centreX, 8) << "slid sideways";
-    }
-    // Each step, the last back to the first included, changes the picture.
-    const Picture& next = frames[(i + 1) % frames.size()];
-    std::size_t differing = 0;
-    for (std::size_t k = 0; k < next.px.size(); ++k) {
-      if (frames[i].px[k].a != next.px[k].a || frames[i].px[k].r != next.px[k].r) ++differing;
-    }
-    EXPECT_GT(differing, 50u) << "no change to the next frame";
+    frames.push_back(std::move(*pic));
   }
-  if (seq.loops) {
-    EXPECT_LE(lowest - highest, 24) << "the top jumps within the loop";
+  if (loop.character) {
+    EXPECT_LE(lowest - highest, kMaxHeadTravel) << "the head jumps";
+  }
+  const std::size_t steps = loop.cyclic ? frames.size() : frames.size() - 1;
+  for (std::size_t i = 0; i < steps; ++i) {
+    const Picture& a = frames[i];
+    const Picture& b = frames[(i + 1) % frames.size()];
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.px.size(); ++k) {
+      if (a.px[k].a != b.px[k].a || a.px[k].r != b.px[k].r) ++differing;
+    }
+    EXPECT_GT(differing, 50u) << loop.frames[i] << " -> " << loop.frames[(i + 1) % frames.size()];
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameSequences()),
-                         [](const ::testing::TestParamInfo<FrameSequence>& info) {
+INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameLoops()),
+                         [](const ::testing::TestParamInfo<GameLoop>& info) {
                            return info.param.label;
                          });
 

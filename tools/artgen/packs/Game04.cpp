@@ -4,19 +4,18 @@
 #include <numbers>
 #include <string>
 
-#include "../Kit.h"
 #include "../Palette.h"
+#include "../Shapes.h"
+#include "GameKit.h"
 #include "Packs.h"
 
 namespace artgen::packs {
 
 using namespace palette;
-using kit::Highlight;
 
 namespace {
 
 constexpr const char* kPack = "Game04";
-constexpr double kPi = std::numbers::pi;
 
 constexpr Color kTemple = Color::Hex(0xC8423A);
 constexpr Color kTempleDeep = Color::Hex(0x8E2A2E);
@@ -102,15 +101,15 @@ std::string TokenPicture(Token t) {
           Style{svg.Radial({{0, kGold, 0.6}, {0.7, kGold, 0.2}, {1, kGold, 0}}), "none", 0, 1});
       Block(svg, {88, 76}, -90, false, 1.1);
       Block(svg, {132, 76}, 90, true, 1.1);
-      kit::Sparkle(svg, {180, 28}, 12, kGold);
-      kit::Sparkle(svg, {40, 34}, 8, kGold);
+      Sparkle(svg, {180, 28}, 12, kGold);
+      Sparkle(svg, {40, 34}, 8, kGold);
       break;
     case Token::Yes:
       Block(svg, {60, 112}, -14, true, 1.05);
       Block(svg, {162, 102}, 12, false, 1.05);
-      kit::Sparkle(svg, {110, 30}, 16, kGold);
-      kit::Sparkle(svg, {30, 44}, 9, kGold);
-      kit::Sparkle(svg, {194, 40}, 10, kGold);
+      Sparkle(svg, {110, 30}, 16, kGold);
+      Sparkle(svg, {30, 44}, 9, kGold);
+      Sparkle(svg, {194, 40}, 10, kGold);
       break;
     case Token::BothFlat:
       Block(svg, {60, 110}, 10, true, 1.05);
@@ -224,7 +223,7 @@ std::string Reel(int w, int h, bool open) {
              paperBottom - paperTop - 32 * k, 0, Line(kTemple, 4 * k, 0.8));
     svg.Rect(left + 26 * k, paperTop + 24 * k, right - left - 52 * k,
              paperBottom - paperTop - 48 * k, 0, Line(kTemple, 1.5 * k, 0.6));
-    kit::Scatter rnd(static_cast<std::uint32_t>(w * 7 + h));
+    artgen::Scatter rnd(static_cast<std::uint32_t>(w * 7 + h));
     for (int i = 0; i < 14; ++i) {
       Pt p{rnd.Range(left + 40 * k, right - 60 * k),
            rnd.Range(paperTop + 36 * k, paperBottom - 40 * k)};
@@ -289,7 +288,7 @@ std::string TempleBase() {
   svg.Rect(0, 0, 720, 1280, 0,
            Style{svg.Linear({{0, kTempleDeep}, {0.45, kTemple}, {1, kTempleDeep}}, 0, 0, 0, 100),
                  "none", 0, 1});
-  kit::Scatter rnd(44);
+  artgen::Scatter rnd(44);
   for (int row = 0; row < 8; ++row) {
     for (int col = 0; col < 4; ++col) {
       Pt p{90.0 + col * 180 + (row % 2) * 90, 240.0 + row * 120};
@@ -392,19 +391,19 @@ std::string ResultScroll() {
     for (double x : {20.0, 580.0})
       svg.Circle({x, y + 13}, 14, FillLine(kGold, OutlineOf(kGold), 4));
   }
-  kit::Sparkle(svg, {300, 112}, 30, kGold);
-  kit::Sparkle(svg, {230, 98}, 14, kGold);
-  kit::Sparkle(svg, {370, 98}, 14, kGold);
+  Sparkle(svg, {300, 112}, 30, kGold);
+  Sparkle(svg, {230, 98}, 14, kGold);
+  Sparkle(svg, {370, 98}, 14, kGold);
   Highlight(svg, {110, 62}, 50, 8, -3, 0.35);
   return svg.Finish();
 }
 
 std::string RollButton(bool pressed) {
   Svg svg(320, 124);
-  const Pt c = kit::LippedButton(svg, {320, 124, 44, 12}, kTemple, pressed);
+  const Pt c = LippedButton(svg, {320, 124, 44, 12}, kTemple, pressed);
   Block(svg, c + Pt{-40, 18}, -10, true, 0.85);
   Block(svg, c + Pt{42, 14}, 14, false, 0.85);
-  kit::Sparkle(svg, c + Pt{0, -20}, 12, kGold);
+  Sparkle(svg, c + Pt{0, -20}, 12, kGold);
   return svg.Finish();
 }
 
@@ -435,7 +434,7 @@ std::vector<Asset> Game04() {
     pack.Add("God_OK" + who.key, GodSvg(who, GodOk(who)));
     pack.Add("God_End" + who.key, GodSvg(who, GodEnd(who)));
   }
-  pack.Add(kit::GameToolbar(kGold, kTemple, kCoral));
+  pack.Add(GameToolbar({kGold, kTemple, kCoral, kTemple, kGold, Ornament::Stars}));
   return pack.Take();
 }
 

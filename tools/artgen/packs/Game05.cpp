@@ -1,22 +1,22 @@
 // The disc between candles: dark wood, candle flames in three frames, the smoke bubble,
 // the charm costume.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
-#include "../Kit.h"
 #include "../Palette.h"
+#include "../Shapes.h"
+#include "GameKit.h"
 #include "Packs.h"
 
 namespace artgen::packs {
 
 using namespace palette;
-using kit::Highlight;
 
 namespace {
 
 constexpr const char* kPack = "Game05";
-constexpr double kPi = std::numbers::pi;
 
 constexpr Color kNight = Color::Hex(0x2A1E26);
 constexpr Color kWoodDark = Color::Hex(0x4A2F25);
@@ -98,7 +98,7 @@ constexpr int kBoardW = 640, kBoardH = 760;
 constexpr int kSlotW = 270, kSlotH = 100;
 
 void Planks(Svg& svg, double x, double y, double w, double h, Color base, std::uint32_t seed) {
-  kit::Scatter rnd(seed);
+  artgen::Scatter rnd(seed);
   for (double px = x; px < x + w; px += 80) {
     const double pw = std::min(80.0, x + w - px);
     svg.Rect(px, y, pw, h, 0, Fill(base.Mix(kWoodLight, rnd.Range(0, 0.25))));
@@ -201,7 +201,7 @@ std::string Room() {
   Glow(svg, {110, 1020}, 200, kFlame, 0.3);
   Glow(svg, {610, 1020}, 200, kFlame, 0.3);
   // Motes drifting in the candle light.
-  kit::Scatter rnd(23);
+  artgen::Scatter rnd(23);
   for (int i = 0; i < 40; ++i) {
     svg.Circle({rnd.Range(20, 700), rnd.Range(220, 1000)}, rnd.Range(1.5, 4),
                Fill(kFlameCore, rnd.Range(0.15, 0.45)));
@@ -232,7 +232,7 @@ constexpr int kSmokeW = 600, kSmokeH = 560;
 
 void Puffs(Svg& svg, Pt c, double rx, double ry, int count, double puff, double opacity,
            std::uint32_t seed) {
-  kit::Scatter rnd(seed);
+  artgen::Scatter rnd(seed);
   const Color line = kSmoke.Mix(kLilac, 0.55);
   for (int pass = 0; pass < 2; ++pass) {
     for (int i = 0; i < count; ++i) {
@@ -256,7 +256,7 @@ std::string Smoke(int frame) {
         static_cast<std::uint32_t>(frame + 3));
   if (frame == 3) {
     svg.Ellipse(c, 200, 150, Fill(kCream, 0.55));
-    for (Pt p : {Pt{120, 120}, Pt{480, 130}, Pt{500, 430}}) kit::Sparkle(svg, p, 14, kFlameCore);
+    for (Pt p : {Pt{120, 120}, Pt{480, 130}, Pt{500, 430}}) Sparkle(svg, p, 14, kFlameCore);
   }
   for (int i = 0; i < 3; ++i) {
     const double r = 14 + 8 * i;
@@ -296,7 +296,7 @@ void Shawl(Svg& svg, const Rig& rig, double swing) {
   svg.Path(d, FillLine(cloth, OutlineOf(cloth), kOutline));
   for (Pt p : {Pt{-rig.rx - 8, rig.ry * 0.3}, Pt{rig.rx + 10, rig.ry * 0.5},
                Pt{-rig.rx - 14, rig.ry * 0.7}, Pt{rig.rx + 18, rig.ry * 0.15}}) {
-    kit::Sparkle(svg, c + p, 7, kSunflower);
+    Sparkle(svg, c + p, 7, kSunflower);
   }
 }
 
@@ -314,7 +314,9 @@ std::vector<Pose> CharmLoop(const Character& who) {
     p.arms = {who.restArms + 6 * std::sin(phase), 150};
     const double sway = 10 * std::sin(phase);
     p.behind = [sway](Svg& svg, const Rig& rig) {
-      Glow(svg, rig.face, rig.rx * 1.6, kFlame, 0.35);
+      // Kept inside the canvas and above the ground line, so the frames stand where the
+      // portrait stands.
+      Glow(svg, rig.face, std::min(rig.rx * 1.6, 118.0), kFlame, 0.35);
       Shawl(svg, rig, sway * 0.4);
     };
     p.front = [sway](Svg& svg, const Rig& rig) {
@@ -350,7 +352,8 @@ std::vector<Asset> Game05() {
       pack.Add("Charm_" + who.key + "_" + std::to_string(i), MascotSvg(who, loop[i]));
     }
   }
-  pack.Add(kit::GameToolbar(kSunflower.Mix(kOrange, 0.4), kWoodLight, kCoral));
+  pack.Add(GameToolbar(
+      {kSunflower.Mix(kOrange, 0.4), kWoodLight, kCoral, kWoodLight, kBrass, Ornament::Stars}));
   return pack.Take();
 }
 

@@ -5,14 +5,14 @@
 #include <numbers>
 #include <string>
 
-#include "../Kit.h"
 #include "../Palette.h"
+#include "../Shapes.h"
+#include "GameKit.h"
 #include "Packs.h"
 
 namespace artgen::packs {
 
 using namespace palette;
-using kit::Highlight;
 
 namespace {
 
@@ -341,7 +341,7 @@ std::string RaceBase() {
            Style{svg.Linear({{0, kSky.Lighter(0.2)}, {0.55, kSky.Lighter(0.7)}, {1, kCream}}, 0, 0,
                             0, 100),
                  "none", 0, 1});
-  kit::Scatter rnd(61);
+  artgen::Scatter rnd(61);
   // The stand: a long roof and rows of crowd.
   svg.Path(RoundRectPath(-20, 300, 760, 280, 24),
            FillLine(kCream.Mix(kSunflower, 0.2), OutlineOf(kSunflower), kOutline));
@@ -404,7 +404,7 @@ std::string LaneLabel() {
 
 std::string StartButton(bool pressed) {
   Svg svg(300, 124);
-  const Pt c = kit::LippedButton(svg, {300, 124, 44, 12}, kCoral, pressed);
+  const Pt c = LippedButton(svg, {300, 124, 44, 12}, kCoral, pressed);
   // A starting flag and a go arrow.
   const Color line = OutlineOf(kCoral);
   svg.Path(RoundPolygonPath({c + Pt{-10, -26}, c + Pt{36, 0}, c + Pt{-10, 26}}, 8),
@@ -473,7 +473,8 @@ std::vector<Asset> Game06() {
   pack.Add("Race_label", LaneLabel());
   pack.Add("Race_start", StartButton(false));
   pack.Add("Race_start_light", StartButton(true));
-  pack.Add(kit::GameToolbar(kSunflower, kMint.Mix(kInk, 0.15), kCoral));
+  pack.Add(
+      GameToolbar({kSunflower, kMint.Mix(kInk, 0.15), kCoral, kMint, kCream, Ornament::Confetti}));
   return pack.Take();
 }
 

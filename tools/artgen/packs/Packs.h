@@ -14,6 +14,27 @@ namespace artgen::packs {
 void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::string& name,
                std::string svg);
 
+// The mascots, the shared interface kit and the app icon.
+std::vector<Asset> Public();
+// The dart wheel: tent, wheel, darts, the mascots holding and cheering with a dart.
+std::vector<Asset> Game01();
+// The lottery machine: stage, drum frames, balls, panels, the mascots as carnival hosts.
+std::vector<Asset> Game02();
+// The magic lamp: night sky, each mascot's lamp, rubbing, smoke, the mascots as genies.
+std::vector<Asset> Game03();
+// The paper reels: temple, reels, the token's faces, the god costume.
+std::vector<Asset> Game04();
+// The disc between candles: room, candles, board, disc, smoke, the charm costume.
+std::vector<Asset> Game05();
+// The horse race: track pieces, ten horses, the announcer costume, the ranking board.
+std::vector<Asset> Game06();
+// The tutorial's pictures, named with their folder ("Teach/Page1_00").
+std::vector<Asset> Teach();
+// The pre-game pages: character, game choice, option lists.
+std::vector<Asset> ChooseCharacter();
+std::vector<Asset> ChooseGame();
+std::vector<Asset> Option();
+
 // Collects one pack's pictures under their names.
 class PackAssets {
  public:
@@ -31,15 +52,7 @@ class PackAssets {
   std::vector<Asset> out_;
 };
 
-// The mascots, the shared interface kit and the app icon.
-std::vector<Asset> Public();
-// The dart game: the mascots holding a dart.
-std::vector<Asset> Game01();
-// The paper reels: temple, reels, the token's faces, the god costume.
-std::vector<Asset> Game04();
-// The disc between candles: room, candles, board, disc, smoke, the charm costume.
-std::vector<Asset> Game05();
-// The horse race: track pieces, ten horses, the announcer costume, the ranking board.
-std::vector<Asset> Game06();
+// The five portraits, for the pages that show the chosen mascot.
+void AddPortraits(std::vector<Asset>& out, const std::string& pack);
 
 }  // namespace artgen::packs
