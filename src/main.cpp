@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/World.h"
 #include "model/SheetSettings.h"
+#include "services/DevTools.h"
 
 namespace {
 std::string ExeDir(const char* argv0) {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   engine.GetWorld().SetService<Model::SheetSettings>(&sheets);
   content::RegisterAll(engine.GetWorld(), engine.GetAssets());
   SingletonManager::Bind(engine.GetWorld());
+  DevTools devTools(engine.GetWorld(), engine.Options().debug);
   int code = engine.Run("Main");
   // Pages go first, while the registry they talk to is still there.
   engine.GetWorld().UnloadScene();

@@ -66,4 +66,11 @@ std::vector<DrawItem> CollectGraphics(World& world) {
   return out;
 }
 
+std::vector<DrawItem> CollectGraphics(Canvas& canvas) {
+  std::vector<DrawItem> out;
+  if (canvas.GetNode().ActiveInHierarchy())
+    CollectUnder(canvas.GetNode(), Mat4::Identity(), &canvas, out, true);
+  return out;
+}
+
 }  // namespace engine

@@ -38,5 +38,7 @@ struct DrawItem {
 // hierarchy order), then hierarchy order within each.
 std::vector<DrawItem> CollectGraphics(World& world);
 std::vector<Canvas*> CollectScreenCanvases(World& world);
+// The active graphics of one screen canvas, back to front.
+std::vector<DrawItem> CollectGraphics(Canvas& canvas);
 
 }  // namespace engine

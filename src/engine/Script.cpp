@@ -1,7 +1,5 @@
 #include "engine/Script.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -130,7 +128,8 @@ void CollectNodes(Node& n, std::vector<Node*>& out) {
 
 }  // namespace
 
-bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
+bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error,
+                   const ScriptVerbs* extra) {
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -193,6 +192,9 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       } else {
         return bad("unknown expectation");
       }
+    } else if (const ScriptVerbs::Verb* v = extra ? extra->Find(c.verb) : nullptr) {
+      if (argc != v->argCount) return bad("expects " + std::to_string(v->argCount) + " words");
+      for (size_t i = 0; i < argc; ++i) c.args.push_back(Unquote(arg(i)));
     } else {
       return bad("unknown command");
     }
@@ -201,13 +203,14 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
   return true;
 }
 
-bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error,
+                  const ScriptVerbs* extra) {
   auto text = ReadFile(path);
   if (!text) {
     error = "cannot read script " + path;
     return false;
   }
-  return Parse(*text, out, error);
+  return Parse(*text, out, error, extra);
 }
 
 ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands,
@@ -363,8 +366,7 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     std::string file = c.args[0];
     world_.RequestCapture([file](std::shared_ptr<Sprite> shot) {
       if (!shot) return;
-      std::string tmp = TemporarySibling(file);
-      if (IMG_SavePNG(shot->Surface(), tmp.c_str()) == 0 && RenameOver(tmp, file))
+      if (shot->SavePng(file))
         Log::Info("screenshot written to " + file);
       else
         Log::Error("cannot write screenshot " + file);
@@ -399,6 +401,15 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     }
     return !finished_;
   }
+  if (const ScriptVerbs* verbs = world_.GetService<ScriptVerbs>())
+    if (const ScriptVerbs::Verb* v = verbs->Find(c.verb)) {
+      std::string error;
+      if (!v->handler || !v->handler(c.args, error)) {
+        Fail(c, c.verb + ": " + (error.empty() ? "failed" : error));
+        return false;
+      }
+      return true;
+    }
   Fail(c, "unknown command " + c.verb);
   return false;
 }
