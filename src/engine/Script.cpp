@@ -85,7 +85,8 @@ bool ParseKey(const std::string& name, Key& key) {
                                                       {"paste", Key::Paste},
                                                       {"select-all", Key::SelectAll},
                                                       {"shift-left", Key::ShiftLeft},
-                                                      {"shift-right", Key::ShiftRight}};
+                                                      {"shift-right", Key::ShiftRight},
+                                                      {"f9", Key::F9}};
   for (const auto& [n, k] : kKeys)
     if (name == n) {
       key = k;
