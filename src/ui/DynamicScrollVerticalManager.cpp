@@ -8,11 +8,6 @@
 namespace View {
 
 namespace {
-int Modulo(long long a, int n) {
-  long long m = a % n;
-  return static_cast<int>(m < 0 ? m + n : m);
-}
-
 IDynamicScrollChild* ChildOf(engine::Node& row) {
   for (const auto& c : row.Components())
     if (auto* child = dynamic_cast<IDynamicScrollChild*>(c.get())) return child;
@@ -116,7 +111,7 @@ void DynamicScrollVerticalManager::UpdateAllChildData() {
   int c = static_cast<int>(m_ListChildInterface.size());
   if (m_iContentViewCount < n) {
     for (int i = 0; i < c; ++i) {
-      int d = Modulo(static_cast<long long>(i) + m_iFirstIndex, n);
+      int d = DynamicScrollViewVertical::Wrap(static_cast<long long>(i) + m_iFirstIndex, n);
       if (auto* child = m_ListChildInterface[static_cast<size_t>(i)])
         child->SetChildData(m_sArrData[static_cast<size_t>(d)], d);
     }

@@ -2,14 +2,6 @@
 
 #include <cmath>
 
-namespace {
-// The remainder is never negative, so a row never asks for item -1.
-int Modulo(long long a, int n) {
-  long long m = a % n;
-  return static_cast<int>(m < 0 ? m + n : m);
-}
-}  // namespace
-
 DynamicScrollViewVertical::DynamicScrollViewVertical() {
   // The view keeps its content within a row of its place itself; the base's edges would
   // fight it.
@@ -107,12 +99,12 @@ void DynamicScrollViewVertical::SetContentAnchoredPosition(engine::Vec2 p) {
     long long next = first + k;
     if (m_bLoop) {
       // A fast drag may cross more than one row past item 0 in one frame: wrap by all of it.
-      next = Modulo(next, n);
+      next = Wrap(next, n);
     } else {
       if (length < 0 && next < -1) next = m_iHighestIndex;
       if (length > 0 && m_iLowestIndex < next && next < m_iHighestIndex) next = m_iLowestIndex;
       if (next < 0) next = n - 1;
-      next = Modulo(next, n);
+      next = Wrap(next, n);
     }
     Report(static_cast<int>(next));
     m_Length.y = length - steps * m_fChildHeight;

@@ -15,6 +15,12 @@ class DynamicScrollViewVertical : public engine::ScrollRect {
 
   DynamicScrollViewVertical();
 
+  // a mod n, never negative (n > 0), so a row never asks for item -1.
+  static int Wrap(long long a, int n) {
+    long long m = a % n;
+    return static_cast<int>(m < 0 ? m + n : m);
+  }
+
   // Endless carousel (the default) or a list with a top and a bottom.
   bool Loop() const { return m_bLoop; }
   void SetLoop(bool loop) { m_bLoop = loop; }
