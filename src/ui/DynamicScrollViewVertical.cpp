@@ -21,6 +21,15 @@ void DynamicScrollViewVertical::Initial(float childHeight, float downOffset, int
   PlaceContent(m_ContentDefaultPosition);
 }
 
+void DynamicScrollViewVertical::Rest(engine::Vec2 position) {
+  PlaceContent(position);
+  m_Length = {};
+  if (IsDragging()) return;  // the drag goes on from its own path
+  m_LastPosition = position;
+  StopMovement();
+  ForgetPosition();
+}
+
 void DynamicScrollViewVertical::Report(int first) {
   m_CurrentFirstChildIndex = first;
   if (m_DUpdateListIndex) m_DUpdateListIndex(first);
@@ -46,10 +55,10 @@ void DynamicScrollViewVertical::SetScrollDataCount(int count) {
   if (m_bLoop || first <= m_iLowestIndex) {
     Report(first);
   } else if (m_iContentViewCount >= count) {
-    PlaceContent(m_ContentDefaultPosition);
+    Rest(m_ContentDefaultPosition);
     Report(-1);
   } else if (count - first >= m_iContentViewCount) {
-    PlaceContent(m_ContentDownDefaultPosition);
+    Rest(m_ContentDownDefaultPosition);
     SetCurrentFirstIndexLowest();
   } else if (first == count) {
     Report(count - 1);

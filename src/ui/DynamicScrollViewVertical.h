@@ -47,6 +47,9 @@ class DynamicScrollViewVertical : public engine::ScrollRect {
   void Report(int first);
   // Moves the content without the recycling logic.
   void PlaceContent(engine::Vec2 position) { ScrollRect::SetContentAnchoredPosition(position); }
+  // Puts the content at rest there after the data changed, so that the next drag, wheel turn
+  // or coast measures from there and not from where the last drag left off.
+  void Rest(engine::Vec2 position);
 
   bool m_bLoop = true;
   bool m_bScrable = true;

@@ -237,6 +237,22 @@ TEST(DynamicScrollList, ShrinkingAScrolledNonLoopingListSoAllFitReturnsToTheTop)
   EXPECT_FLOAT_EQ(s.Y(), 100);
 }
 
+TEST(DynamicScrollList, AfterTheListShrinksTheWheelMovesOnFromWhereTheContentRests) {
+  ListSetup s(450, 100, false);  // v = 5, c = 7, bottom offset 150
+  s.list->UpdateData(Items(20));
+  s.list->SetCurrentFirstIndexHighest();
+  s.Drag(600, 6);
+  ASSERT_EQ(s.view->CurrentFirstIndex(), 5);
+  s.list->UpdateData(Items(10));  // first 5 is past the new bottom (4): the list rests there
+  ASSERT_EQ(s.view->CurrentFirstIndex(), 4);
+  ASSERT_FLOAT_EQ(s.Y(), 150);
+  engine::PointerEventData e;
+  e.position = ListSetup::Screen(0);
+  s.view->OnScroll(e, 1);  // one notch: 40 px, less than a row
+  EXPECT_EQ(s.view->CurrentFirstIndex(), 4);
+  EXPECT_EQ(s.Row(5).index, 9);
+}
+
 TEST(DynamicScrollList, AnEmptyListHidesItsRowsAndKeepsTheViewsCount) {
   ListSetup s(400);
   s.list->UpdateData(Items(8));
