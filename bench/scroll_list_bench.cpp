@@ -12,6 +12,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Fonts.h"
 #include "engine/LayoutGroup.h"
+#include "engine/RectMask.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "ui/DynamicScrollVerticalManager.h"
@@ -45,6 +46,7 @@ struct ListScene {
         content::MakeNode(*viewport, "Content",
                           {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kViewSize.x, kViewSize.y}});
     content->AddComponent<engine::VerticalLayoutGroup>()->SetFitHeightToChildren(true);
+    viewport->AddComponent<engine::RectMask>();
     view = viewport->AddComponent<DynamicScrollViewVertical>();
     view->SetContent(content);
     list = viewport->AddComponent<View::DynamicScrollVerticalManager>();

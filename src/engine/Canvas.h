@@ -32,6 +32,10 @@ struct DrawItem {
   Graphic* graphic;
   Mat4 localToWorld;
   Canvas* canvas;
+  // Screen rectangle it is clipped to (RectMask), when clipped.
+  bool clipped = false;
+  Rect clip;
+  bool ClipsOut(Vec2 screen) const { return clipped && !clip.Contains(screen); }
 };
 
 // Every active graphic of the world, back to front: canvases by sorting order (ties in

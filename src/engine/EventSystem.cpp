@@ -37,7 +37,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(const std::vector<DrawItem>& items
   Vec2 worldXY = ScreenToWorld(screen).xy();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
-    if (!g->RaycastTarget()) continue;
+    if (!g->RaycastTarget() || it->ClipsOut(screen)) continue;
     Vec2 local;
     if (!ProjectToPlane(it->localToWorld, worldXY, local)) continue;
     if (g->Transform().GetRect().Contains(local)) hits.push_back(g);

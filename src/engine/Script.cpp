@@ -238,7 +238,7 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world) {
     if (ScreenArea(corners) <= 0) continue;
     Vec2 centre =
         WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
-    if (!OnScreen(centre)) continue;
+    if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
     out.push_back(t->GetText());
   }
   return out;

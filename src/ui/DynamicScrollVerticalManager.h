@@ -15,7 +15,8 @@ namespace View {
 
 // A vertical list of strings of any length shown with v + 2 row objects (v rows fit the
 // viewport, one buffer above and one below) that are re-bound to data as the user drags.
-// Sits on the list's viewport; the content holds the rows in a vertical layout.
+// Sits on the list's viewport; the content holds the rows in a vertical layout. Give the
+// viewport an engine::RectMask so that the buffer rows neither show nor take touches.
 class DynamicScrollVerticalManager : public engine::Component {
  public:
   using DUpdateListIndex = DynamicScrollViewVertical::DUpdateListIndex;
