@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "engine/Canvas.h"
 #include "engine/Text.h"
 #include "engine/World.h"
