@@ -45,13 +45,23 @@ void DynamicScrollVerticalManager::Initial(std::shared_ptr<engine::Template> row
     return;
   }
   float h = first->Transform().GetRect().height + spacing;
-  if (!(h > 0) || !(viewHeight > 0)) {
-    engine::Log::Error("scroll list " + GetNode().Path() + ": row template " +
-                       m_ScrollViewContentTemplate->Name() + " has no height (" +
-                       engine::ToText(h) + "); the list is not set up");
+  // Rows per viewport divide by the pitch: a flat row or viewport would make no list.
+  std::string flat;
+  if (!(h > 0))
+    flat = "row template " + m_ScrollViewContentTemplate->Name() + " has no height (" +
+           engine::ToText(h) + ")";
+  else if (!(viewHeight > 0))
+    flat = "the viewport has no height (" + engine::ToText(viewHeight) + ")";
+  if (!flat.empty()) {
+    engine::Log::Error("scroll list " + GetNode().Path() + ": " + flat +
+                       "; the list is not set up");
     first->Destroy();
     return;
   }
+  if (!ChildOf(*first))
+    engine::Log::Warning("scroll list " + GetNode().Path() + ": row template " +
+                         m_ScrollViewContentTemplate->Name() +
+                         " has no IDynamicScrollChild; its rows show no data");
   rowPitch_ = h;
   m_iContentViewCount = static_cast<int>(std::ceil(viewHeight / h));
   m_iContentChildCount = m_iContentViewCount + 2;

@@ -263,14 +263,22 @@ TEST(DynamicScrollList, AnEmptyListHidesItsRowsAndKeepsTheViewsCount) {
   EXPECT_FALSE(s.Active(1));
 }
 
-TEST(DynamicScrollList, ATemplateWithoutHeightIsRefusedWithALogLine) {
-  engine::LogCapture log;
-  ListSetup s(400, 0);
-  EXPECT_TRUE(log.Contains("has no height"));
-  EXPECT_FALSE(s.list->Initialised());
-  s.list->UpdateData(Items(5));
-  s.Drag(250, 2);
-  EXPECT_TRUE(s.list->GetListChildObject().empty());
+TEST(DynamicScrollList, AFlatTemplateOrViewportIsRefusedWithALogLine) {
+  struct Case {
+    float viewHeight, rowHeight;
+    const char* line;
+  };
+  for (const Case& c : {Case{400, 0, "row template Row has no height"},
+                        Case{0, 100, "the viewport has no height"}}) {
+    SCOPED_TRACE(c.line);
+    engine::LogCapture log;
+    ListSetup s(c.viewHeight, c.rowHeight);
+    EXPECT_TRUE(log.Contains(c.line));
+    EXPECT_FALSE(s.list->Initialised());
+    s.list->UpdateData(Items(5));
+    s.Drag(250, 2);
+    EXPECT_TRUE(s.list->GetListChildObject().empty());
+  }
 }
 
 }  // namespace
