@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -32,14 +31,6 @@ bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& err
   }
   out = argv[++i];
   return true;
-}
-// "mute": true in the settings file turns sound off like --mute, "debug": true is --debug.
-bool FlagInSettings(const std::string& configFile, const char* name) {
-  if (configFile.empty()) return false;
-  auto text = ReadFile(configFile);
-  if (!text) return false;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  return j.is_object() && j.contains(name) && j[name].is_boolean() && j[name].get<bool>();
 }
 }  // namespace
 
@@ -137,7 +128,6 @@ Engine::~Engine() {
 
 bool Engine::Init(std::string& error) {
   Log::SetLevel(options_.logLevel);
-  options_.debug = options_.debug || FlagInSettings(options_.configFile, "debug");
   if (!options_.logFile.empty()) Log::SetFile(options_.logFile);
   if (options_.seed)
     Random::Seed(*options_.seed);
@@ -194,8 +184,7 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Renderer>(renderer_.get());
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
-  audio_ = std::make_unique<Audio>(AudioOptions{
-      options_.mute || FlagInSettings(options_.configFile, "mute"), options_.headless});
+  audio_ = std::make_unique<Audio>(AudioOptions{options_.mute, options_.headless});
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());

@@ -194,7 +194,9 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
         return bad("unknown expectation");
       }
     } else if (const ScriptVerbs::Verb* v = extra ? extra->Find(c.verb) : nullptr) {
-      if (argc != v->argCount) return bad("expects " + std::to_string(v->argCount) + " words");
+      if (argc != v->argCount)
+        return bad("expects " + std::to_string(v->argCount) +
+                   (v->argCount == 1 ? " word" : " words"));
       for (size_t i = 0; i < argc; ++i) c.args.push_back(Unquote(arg(i)));
     } else {
       return bad("unknown command");

@@ -9,6 +9,9 @@
 #include "content/ArtNames.h"
 #include "content/Kit.h"
 #include "content/dev/ArtGallery.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -24,9 +27,11 @@ std::vector<Named> AllArt() {
     out.push_back({"Public", std::string(c.portrait)});
     for (auto n : c.idle) out.push_back({"Public", std::string(n)});
     for (auto n : c.talk) out.push_back({"Public", std::string(n)});
-    out.push_back({"Game01", std::string(c.dartHolder)});
   }
   for (auto n : content::kKitSprites) out.push_back({"Public", std::string(n)});
+  for (auto n : content::game01::kSprites) out.push_back({"Game01", std::string(n)});
+  for (auto n : content::game02::kSprites) out.push_back({"Game02", std::string(n)});
+  for (auto n : content::game03::kSprites) out.push_back({"Game03", std::string(n)});
   return out;
 }
 

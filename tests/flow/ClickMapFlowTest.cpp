@@ -86,6 +86,7 @@ TEST(ClickMapFlow, AClickMapWithoutAFileIsRefusedBeforeTheRun) {
   TempDir work;
   auto run = RunAppScript(work, work.File("data"), "clickmap\n", "--scene EngineSample");
   EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("line 1: expects 1 word"), std::string::npos) << run.output;
 }
 
 }  // namespace

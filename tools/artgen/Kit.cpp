@@ -400,3 +400,38 @@ std::string Icon() {
 }
 
 }  // namespace artgen::kit
+
+namespace artgen::kit {
+
+Pt DrawLipped(Svg& svg, double w, double h, double radius, double lip, Color fill, bool pressed) {
+  return LippedButton(svg, {w, h, radius, lip}, fill, pressed);
+}
+
+void DrawToolIcon(Svg& svg, ToolIcon icon, Pt centre, Color line) {
+  switch (icon) {
+    case ToolIcon::Back:
+      return BackIcon(svg, centre, line);
+    case ToolIcon::Home:
+      return HomeIcon(svg, centre, line);
+    case ToolIcon::Again:
+      return AgainIcon(svg, centre, line);
+    case ToolIcon::Share:
+      return ShareIcon(svg, centre, line);
+    case ToolIcon::Save:
+      return SaveIcon(svg, centre, line);
+  }
+}
+
+void DrawSparkle(Svg& svg, Pt c, double r, Color color, double opacity) {
+  Sparkle(svg, c, r, color, opacity);
+}
+
+void DrawHighlight(Svg& svg, Pt at, double rx, double ry, double angle) {
+  Highlight(svg, at, rx, ry, angle);
+}
+
+void DrawMascotAt(Svg& svg, const Character& who, const Pose& pose, Pt foot, double scale) {
+  PlaceMascot(svg, who, pose, foot, scale);
+}
+
+}  // namespace artgen::kit

@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
 
 namespace fs = std::filesystem;
 
@@ -170,13 +173,16 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
     name(content::ArtPacks::DART, c.dartHolder);
   }
   for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  for (auto n : content::game01::kSprites) name(content::ArtPacks::DART, n);
+  for (auto n : content::game02::kSprites) name(content::ArtPacks::LOTTERY, n);
+  for (auto n : content::game03::kSprites) name(content::ArtPacks::LAMP, n);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
   const auto files = RelativeFiles(out_);
   const std::set<std::string> written(files.begin(), files.end());
   for (const auto& n : named) EXPECT_TRUE(written.contains(n)) << "not generated: " << n;
-  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in ArtNames.h: " << w;
+  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in a names header: " << w;
 }
 
 // Plain pictures that are meant to be one colour; everything else must be real art.
@@ -242,15 +248,37 @@ TEST_F(ArtgenOutput, IconPngIs256Square) {
 
 TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   using K = content::KitSprites;
-  const std::pair<std::string_view, std::string_view> pairs[] = {
-      {K::BACK, K::BACK_PRESSED},   {K::HOME, K::HOME_PRESSED}, {K::AGAIN, K::AGAIN_PRESSED},
-      {K::SHARE, K::SHARE_PRESSED}, {K::SAVE, K::SAVE_PRESSED}, {K::BUTTON, K::BUTTON_PRESSED},
-      {K::PANEL, K::PANEL_PRESSED},
+  using G = content::GameButtonArt;
+  struct Pair {
+    std::string_view pack, normal, pressed;
   };
-  for (const auto& [normal, pressed] : pairs) {
-    SCOPED_TRACE(std::string(normal));
-    const auto a = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, normal));
-    const auto b = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, pressed));
+  std::vector<Pair> pairs{
+      {content::ArtPacks::PUBLIC, K::BACK, K::BACK_PRESSED},
+      {content::ArtPacks::PUBLIC, K::HOME, K::HOME_PRESSED},
+      {content::ArtPacks::PUBLIC, K::AGAIN, K::AGAIN_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SHARE, K::SHARE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SAVE, K::SAVE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::BUTTON, K::BUTTON_PRESSED},
+      {content::ArtPacks::PUBLIC, K::PANEL, K::PANEL_PRESSED},
+      {content::ArtPacks::DART, content::game01::Art::SHOOT_BUTTON,
+       content::game01::Art::SHOOT_BUTTON_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::START, content::game02::Art::START_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::SKIP, content::game02::Art::SKIP_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::CLOSE, content::game02::Art::CLOSE_LIGHT},
+  };
+  for (std::string_view pack :
+       {content::ArtPacks::DART, content::ArtPacks::LOTTERY, content::ArtPacks::LAMP}) {
+    for (auto [normal, pressed] : {std::pair{G::AGAIN, G::AGAIN_LIGHT},
+                                   {G::HOME, G::HOME_LIGHT},
+                                   {G::SHARE, G::SHARE_LIGHT},
+                                   {G::CONFIRM, G::CONFIRM_LIGHT}}) {
+      pairs.push_back({pack, normal, pressed});
+    }
+  }
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.pack) + "/" + std::string(pair.normal));
+    const auto a = Load(SpriteFile(out_, pair.pack, pair.normal));
+    const auto b = Load(SpriteFile(out_, pair.pack, pair.pressed));
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size, b->size);
     EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
@@ -318,5 +346,112 @@ std::string CharacterCaseName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
                          ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
                          CharacterCaseName);
+
+// The games' frame loops and the pictures they take turns with: a picture swapped for
+// another on the same widget must keep its canvas and its ground, or it jumps.
+struct GameLoop {
+  std::string label;
+  std::string_view pack;
+  std::vector<std::string_view> frames;
+  bool cyclic;                      // the last frame is followed by the first
+  std::string_view basePack, base;  // shares canvas and ground with this picture
+  bool grounded = true;             // stands on the ground (its lowest row is fixed)
+  bool character = false;           // the head must not jump either
+};
+
+void PrintTo(const GameLoop& loop, std::ostream* os) {
+  *os << loop.label;
+}
+
+std::vector<GameLoop> GameLoops() {
+  using namespace content;
+  std::vector<GameLoop> loops;
+  const char* const who[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
+  for (std::size_t c = 0; c < kCharacterArt.size(); ++c) {
+    const auto& host = game02::kHostFrames[c];
+    loops.push_back({std::string("LotteryHost") + who[c],
+                     ArtPacks::LOTTERY,
+                     {host.begin(), host.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+    const auto& lamp = game03::kCharacterLampArt[c];
+    std::vector<std::string_view> genie{lamp.genie};
+    genie.insert(genie.end(), lamp.talk.begin(), lamp.talk.end());
+    loops.push_back({std::string("Genie") + who[c], ArtPacks::LAMP, genie, false, ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait, true, true});
+    loops.push_back({std::string("Rub") + who[c],
+                     ArtPacks::LAMP,
+                     {game03::kRubFrames.begin(), game03::kRubFrames.end()},
+                     true,
+                     ArtPacks::LAMP,
+                     lamp.lamp,
+                     false});
+  }
+  loops.push_back({"Churn",
+                   ArtPacks::LOTTERY,
+                   {game02::kChurnFrames.begin(), game02::kChurnFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kShootFrames[0]});
+  loops.push_back({"Shoot",
+                   ArtPacks::LOTTERY,
+                   {game02::kShootFrames.begin(), game02::kShootFrames.end()},
+                   false,
+                   ArtPacks::LOTTERY,
+                   game02::kChurnFrames[0]});
+  loops.push_back({"Hint",
+                   ArtPacks::LOTTERY,
+                   {game02::kHintFrames.begin(), game02::kHintFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kHintFrames[0]});
+  return loops;
+}
+
+class GameFrames : public ArtgenOutput, public ::testing::WithParamInterface<GameLoop> {};
+
+TEST_P(GameFrames, ShareCanvasAndGroundAndMove) {
+  const GameLoop& loop = GetParam();
+  const auto base = Load(SpriteFile(out_, loop.basePack, loop.base));
+  ASSERT_TRUE(base.has_value()) << loop.base;
+  const Footprint still = FootprintOf(*base);
+  constexpr int kMaxHeadTravel = 24;
+  std::vector<Picture> frames;
+  int highest = base->size.h, lowest = 0;
+  for (std::string_view name : loop.frames) {
+    SCOPED_TRACE(std::string(name));
+    auto pic = Load(SpriteFile(out_, loop.pack, name));
+    ASSERT_TRUE(pic.has_value());
+    ASSERT_EQ(pic->size, base->size);
+    const Footprint fp = FootprintOf(*pic);
+    if (loop.grounded) {
+      EXPECT_EQ(fp.lowestRow, still.lowestRow) << "left the ground";
+    }
+    highest = std::min(highest, fp.topOpaqueRow);
+    lowest = std::max(lowest, fp.topOpaqueRow);
+    frames.push_back(std::move(*pic));
+  }
+  if (loop.character) {
+    EXPECT_LE(lowest - highest, kMaxHeadTravel) << "the head jumps";
+  }
+  const std::size_t steps = loop.cyclic ? frames.size() : frames.size() - 1;
+  for (std::size_t i = 0; i < steps; ++i) {
+    const Picture& a = frames[i];
+    const Picture& b = frames[(i + 1) % frames.size()];
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.px.size(); ++k) {
+      if (a.px[k].a != b.px[k].a || a.px[k].r != b.px[k].r) ++differing;
+    }
+    EXPECT_GT(differing, 50u) << loop.frames[i] << " -> " << loop.frames[(i + 1) % frames.size()];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameLoops()),
+                         [](const ::testing::TestParamInfo<GameLoop>& info) {
+                           return info.param.label;
+                         });
 
 }  // namespace
