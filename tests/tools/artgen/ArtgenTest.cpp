@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,17 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
 #include "content/game01/Game01Art.h"
 #include "content/game02/Game02Art.h"
 #include "content/game03/Game03Art.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 
 namespace fs = std::filesystem;
 
@@ -176,6 +182,10 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
   for (auto n : content::game01::kSprites) name(content::ArtPacks::DART, n);
   for (auto n : content::game02::kSprites) name(content::ArtPacks::LOTTERY, n);
   for (auto n : content::game03::kSprites) name(content::ArtPacks::LAMP, n);
+  for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
+  for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
+  for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
+  for (auto k : content::kOptionSprites) name(content::OptionArt::PACK, k);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
@@ -275,6 +285,33 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       pairs.push_back({pack, normal, pressed});
     }
   }
+  {
+    using C = content::ChooseCharacterArt;
+    using O = content::OptionArt;
+    const std::string_view cc = C::PACK, op = O::PACK;
+    for (auto [pack, normal, pressed] :
+         std::initializer_list<std::tuple<std::string_view, std::string_view, std::string_view>>{
+             {cc, C::PREVIOUS, C::PREVIOUS_PRESSED},
+             {cc, C::NEXT, C::NEXT_PRESSED},
+             {cc, C::CONFIRM, C::CONFIRM_PRESSED},
+             {op, O::LIST_ROW, O::LIST_ROW_PRESSED},
+             {op, O::EDIT_LIST, O::EDIT_LIST_PRESSED},
+             {op, O::REMOVE_LIST, O::REMOVE_LIST_PRESSED},
+             {op, O::ADD_LIST, O::ADD_LIST_PRESSED},
+             {op, O::MODE_REMOVE, O::MODE_REMOVE_PRESSED},
+             {op, O::MODE_EDIT, O::MODE_EDIT_PRESSED},
+             {op, O::REMOVE_OPTION, O::REMOVE_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_DISABLED},
+             {op, O::DETERMINE, O::DETERMINE_PRESSED},
+             {op, O::CANCEL, O::CANCEL_PRESSED},
+         }) {
+      pairs.push_back({pack, normal, pressed});
+    }
+    for (const auto& g : content::kGameChoiceButtonArt) {
+      pairs.push_back({content::ChooseGameArt::PACK, g.normal, g.pressed});
+    }
+  }
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(std::string(pair.pack) + "/" + std::string(pair.normal));
     const auto a = Load(SpriteFile(out_, pair.pack, pair.normal));
@@ -288,6 +325,48 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
     }
     EXPECT_GT(differing, a->px.size() / 20);
+  }
+}
+
+// The page shows FOLDER + path + two digits for each of a page's pictures, in one image.
+TEST_F(ArtgenOutput, TutorialPagesFindTheirPicturesByPath) {
+  std::set<std::string> expected;
+  std::optional<Size> size;
+  ASSERT_GE(content::kTeachPages.size(), 4u);
+  for (const auto& page : content::kTeachPages) {
+    SCOPED_TRACE(std::string(page.path));
+    EXPECT_GE(page.itemCount, 2);
+    EXPECT_LE(page.itemCount, 4);
+    for (int i = 0; i < page.itemCount; ++i) {
+      char index[16];
+      std::snprintf(index, sizeof index, "%02d", i);
+      const std::string name =
+          std::string(content::TeachArt::FOLDER) + std::string(page.path) + index;
+      expected.insert(name);
+      const auto pic = Load(SpriteFile(out_, content::TeachArt::PACK, name));
+      ASSERT_TRUE(pic.has_value()) << name;
+      if (!size) size = pic->size;
+      EXPECT_EQ(pic->size, *size) << name;
+    }
+  }
+  const std::set<std::string> listed(content::kTeachPictures.begin(),
+                                     content::kTeachPictures.end());
+  EXPECT_EQ(listed, expected);
+}
+
+// The pages that show the chosen mascot carry the same portraits as "Public".
+TEST_F(ArtgenOutput, PagePortraitsAreThePublicOnes) {
+  for (std::size_t i = 0; i < content::kCharacterArt.size(); ++i) {
+    const auto pub =
+        ReadAll(SpriteFile(out_, content::ArtPacks::PUBLIC, content::kCharacterArt[i].portrait));
+    ASSERT_FALSE(pub.empty());
+    EXPECT_EQ(
+        ReadAll(SpriteFile(out_, content::ChooseGameArt::PACK, content::kChooseGamePortraits[i])),
+        pub)
+        << i;
+    EXPECT_EQ(ReadAll(SpriteFile(out_, content::OptionArt::PACK, content::kOptionPortraits[i])),
+              pub)
+        << i;
   }
 }
 
