@@ -1,5 +1,6 @@
 #include "core/EnumFactory.h"
 
+#include "core/GameCatalog.h"
 #include "game/framework/GameController.h"
 
 std::string ECharacterFactory::GetStringKey(ECharacter value) {
@@ -41,6 +42,8 @@ std::string EGameFactory::GetGameDescriptionKey(EGame value) {
 }
 
 std::unique_ptr<Controller::GameController> EGameFactory::GetGameController(EGame value) {
+  if (const GameEntry* e = GameCatalog::Instance().Find(value); e && e->makeController)
+    return e->makeController();
   switch (value) {
     case EGame::DART:
       return std::make_unique<Controller::Game01Controller>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/Enums.h"
@@ -22,7 +23,8 @@ namespace Model {
 
 class SceneProcess : public IChangePage {
  public:
-  float m_fLastTime = 0;
+  // No press yet: the quit window opens with the first back press, not at the start.
+  float m_fLastTime = -std::numeric_limits<float>::infinity();
   EPage LastPage(EPage current) override;
   EPage NextPage(EPage current) override;
   void GoPage(EPage page) override;

@@ -104,7 +104,10 @@ View::NotificationView* ViewManager::GetNotification() {
   if (!holder || !tpl) return nullptr;
   engine::Node* node = tpl->Instantiate(*holder);
   auto* view = node ? node->GetComponentInChildren<View::NotificationView>(true) : nullptr;
-  if (view) m_Notification = view->Handle<View::NotificationView>();
+  if (!view) return nullptr;
+  // Under the toolbar, so the result's game buttons stay on top of the announcement.
+  node->SetAsFirstSibling();
+  m_Notification = view->Handle<View::NotificationView>();
   return view;
 }
 
@@ -162,6 +165,8 @@ void ViewManager::GoTargetPage(EPage page) {
 }
 
 void ViewManager::SetToolbarCommand(EToolBar command) {
+  if (command == EToolBar::BACK || command == EToolBar::HOME || command == EToolBar::NEXT)
+    if (View::ViewBehavior* view = CurrentView()) view->Leaving();
   switch (command) {
     case EToolBar::BACK:
       GoNextPage(false);
