@@ -2,6 +2,7 @@
 
 #include "content/EngineSample.h"
 #include "content/dev/ArtGallery.h"
+#include "content/dev/FrameworkDemo.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ void RegisterAll(engine::World& world, engine::Assets& assets) {
   RegisterScenes(world);
   RegisterEngineSample(world);
   RegisterArtGallery(world);
+  RegisterFrameworkDemo(world);
 }
 
 }  // namespace content

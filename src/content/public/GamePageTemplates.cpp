@@ -11,8 +11,8 @@ namespace {
 const char* kPack = "Public";
 // Cards are drawn at 220 x 300 and shown at this scale, so four fit in a row 156 apart.
 constexpr float kCardScale = 0.64f;
-constexpr engine::Vec2 kLabelSize{120, 176};
-constexpr int kLabelFont = 26;
+constexpr engine::Vec2 kLabelSize{120, 150};
+constexpr int kLabelFont = 30;
 // The confirm button's resting place; SetAlignmentY moves it from there (UP 0, DOWN -61).
 constexpr float kConfirmY = 250;
 constexpr engine::Vec2 kConfirmSize{320, 112};

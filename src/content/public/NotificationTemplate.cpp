@@ -24,7 +24,10 @@ void BuildPrompt(View::NotificationView& view, engine::Node& root) {
                           PublicSprite(world, "Dialog_panel"), engine::Color::White());
   auto* prompt = panel->GetNode().AddComponent<InputUI>();
   engine::Node* fieldNode = MakeNode(panel->GetNode(), "Input", Place::Center({0, 50}, kFieldSize));
-  fieldNode->AddComponent<engine::Image>()->SetColor(engine::Color::Hex("#FFF6E5"));
+  fieldNode->AddComponent<engine::Image>()->SetColor(engine::Color::Hex("#FFFFFF"));
+  MakeImage(*fieldNode, "Underline", Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 4}}, nullptr,
+            engine::Color::Hex("#B49CFF"))
+      ->SetRaycastTarget(false);
   auto* field = fieldNode->AddComponent<engine::InputField>();
   auto* text = MakeText(*fieldNode, "Text", Place::Stretch(), "", kPromptFont,
                         engine::Color::Hex("#4A3B52"));
