@@ -20,6 +20,12 @@ const GameEntry* GameCatalog::Find(EGame game) const {
   return nullptr;
 }
 
+const GameEntry* GameCatalog::FindByPage(EPage page) const {
+  for (const GameEntry& e : entries_)
+    if (e.page == page) return &e;
+  return nullptr;
+}
+
 const GameEntry* GameCatalog::FindByMusic(EAudio music) const {
   for (const GameEntry& e : entries_)
     if (e.music == music) return &e;

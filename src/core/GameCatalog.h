@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/EAudio.h"
+#include "core/EAudio.h"
 #include "core/Enums.h"
-#include "game/framework/GameController.h"
+#include "core/GameController.h"
 
 // Every game the app knows, filled by each game's own registration at start-up; the game
 // factory and the audio service read it, so no switch over the games lives below the games.
@@ -32,6 +32,7 @@ class GameCatalog {
   // Adds the game, or replaces what an earlier registration said about it.
   void Add(GameEntry entry);
   const GameEntry* Find(EGame game) const;
+  const GameEntry* FindByPage(EPage page) const;
   const GameEntry* FindByMusic(EAudio music) const;
   const std::vector<GameEntry>& Entries() const { return entries_; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <memory>
 
 #include "core/Enums.h"
@@ -18,38 +17,3 @@ class IChangePage {
 };
 
 using DOpitionProcess = std::function<bool(EPage)>;
-
-namespace Model {
-
-class SceneProcess : public IChangePage {
- public:
-  // No press yet: the quit window opens with the first back press, not at the start.
-  float m_fLastTime = -std::numeric_limits<float>::infinity();
-  EPage LastPage(EPage current) override;
-  EPage NextPage(EPage current) override;
-  void GoPage(EPage page) override;
-  void SetPage(EPage page) override;
-  bool IsProcessable(EPage page) override;
-  void CheckQuit();
-};
-
-class OptionProcess : public IChangePage {
- public:
-  DOpitionProcess m_OpitionProcess;
-  EPage LastPage(EPage current) override;
-  EPage NextPage(EPage current) override;
-  void GoPage(EPage page) override;
-  void SetPage(EPage page) override;
-  bool IsProcessable(EPage page) override;
-};
-
-}  // namespace Model
-
-namespace Controller {
-
-class PageFactory {
- public:
-  static std::shared_ptr<IChangePage> Create(EProcess process);
-};
-
-}  // namespace Controller

@@ -17,7 +17,7 @@ struct OverlayFixture : AppFixture {
   OverlayFixture() {
     prefs.SetInt("FirstPlayAPPKey", 0);
     Start();
-    overlay = Pages().GetNotification();
+    overlay = Overlay(*this);
   }
   static IGameNotification::Sprites Frames4() {
     IGameNotification::Sprites f;

@@ -30,6 +30,13 @@ struct Probe {
   int tweenEnds = 0;
 };
 
+// The test game's controller and model pair.
+class TestController : public Controller::GameController {
+ public:
+  int GameNumber() const override { return 0; }
+  void CreateGameModel() override { m_GameModel = std::make_unique<Model::GameModel>(); }
+};
+
 enum class DrawMode { Uniform, AlwaysFirst, ShowsAnother };
 
 struct GameSetup {
@@ -113,7 +120,7 @@ class OverlayReader : public Game::FairnessPlayer {
 };
 
 inline View::NotificationView* Overlay(testing_support::AppFixture& app) {
-  return app.Pages().GetNotification();
+  return dynamic_cast<View::NotificationView*>(app.Pages().GetNotification());
 }
 inline View::ToolbarView* TheToolbar(testing_support::AppFixture& app) {
   return dynamic_cast<View::ToolbarView*>(app.Pages().GetToolbar());
@@ -121,7 +128,7 @@ inline View::ToolbarView* TheToolbar(testing_support::AppFixture& app) {
 
 inline std::vector<int> OverlayReader::Landed(Game::GameView& page) {
   auto* pages = static_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
-  View::NotificationView* overlay = pages->GetNotification();
+  auto* overlay = dynamic_cast<View::NotificationView*>(pages->GetNotification());
   if (!overlay || !overlay->AnnounceShown()) return {};
   const std::string text = overlay->m_ResultText->GetText();
   const auto& options = page.Options();
@@ -144,7 +151,7 @@ struct GameFixture : testing_support::AppFixture {
     entry.page = EPage::GAME_DART;
     entry.scene = "TestGame";
     entry.pack = "Game01";
-    entry.makeController = [] { return std::make_unique<Controller::Game01Controller>(); };
+    entry.makeController = [] { return std::make_unique<TestController>(); };
     entry.minOptions = minOptions;
     entry.maxOptions = maxOptions;
     GameCatalog::Instance().Add(entry);

@@ -121,7 +121,7 @@ TEST(Toolbar, OneBackPressAtStartShowsTheToastASecondWithinTheWindowQuits) {
   ASSERT_LT(app.world.GetTime().unscaledTime, 1.0f);
   toolbar->ClickBack();
   EXPECT_FALSE(app.world.QuitRequested());
-  EXPECT_TRUE(app.Pages().GetNotification()->ToastShown());
+  EXPECT_TRUE(Overlay(app)->ToastShown());
   app.Seconds(1.0f);
   toolbar->ClickBack();
   EXPECT_TRUE(app.world.QuitRequested());
@@ -134,7 +134,7 @@ TEST(Toolbar, TwoBackPressesFurtherApartThanTheWindowDoNotQuit) {
   auto* toolbar = dynamic_cast<View::ToolbarView*>(app.Pages().GetToolbar());
   toolbar->ClickBack();
   app.Seconds(1.7f);
-  EXPECT_FALSE(app.Pages().GetNotification()->ToastShown());
+  EXPECT_FALSE(Overlay(app)->ToastShown());
   toolbar->ClickBack();
   EXPECT_FALSE(app.world.QuitRequested());
 }

@@ -27,7 +27,7 @@ class FrameworkDemo : public engine::Component {
     SingletonManager& reg = SingletonManager::Instance();
     auto* pages = static_cast<Controller::ViewManager*>(reg.IViewManager());
     pages->ChangeBackGround(PublicSprite(GetWorld(), "Character_base"));
-    View::NotificationView* overlay = pages->GetNotification();
+    auto* overlay = dynamic_cast<View::NotificationView*>(pages->GetNotification());
     IToolbar* toolbar = pages->GetToolbar();
     if (!overlay || !toolbar) return;
     SetToolbar bar;

@@ -1,5 +1,6 @@
 #include "content/Kit.h"
 #include "content/public/PublicParts.h"
+#include "core/ConstClass.h"
 #include "engine/Assets.h"
 #include "engine/InputField.h"
 #include "game/framework/NotificationView.h"

@@ -1,6 +1,6 @@
 #include "game/framework/CardFactory.h"
 
-#include "audio/IAudioManager.h"
+#include "core/IAudioManager.h"
 #include "core/SingletonManager.h"
 #include "engine/Asset.h"
 #include "engine/Log.h"

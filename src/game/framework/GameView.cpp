@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/IAudioManager.h"
+#include "core/IAudioManager.h"
 #include "core/GameCatalog.h"
 #include "core/IUpdate.h"
 #include "core/IViewManager.h"

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "audio/EAudio.h"
+#include "core/EAudio.h"
 #include "core/Delegate.h"
 #include "core/EnumFactory.h"
 #include "core/ViewBehavior.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/GameController.h"
-#include "game/framework/INotification.h"
+#include "core/GameController.h"
+#include "core/INotification.h"
 #include "game/framework/IOptionFactory.h"
-#include "game/framework/IToolbar.h"
+#include "core/IToolbar.h"
 
 class ResourcePack;
 

@@ -1,6 +1,6 @@
 #include "game/framework/NotificationView.h"
 
-#include "audio/IAudioManager.h"
+#include "core/IAudioManager.h"
 #include "core/ConstClass.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"

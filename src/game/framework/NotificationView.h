@@ -6,7 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "game/framework/INotification.h"
+#include "core/INotification.h"
 #include "ui/InputUI.h"
 #include "ui/TextFont.h"
 #include "ui/UIImageAnimation.h"

@@ -5,7 +5,7 @@
 
 #include "audio/CustomButton.h"
 #include "engine/Node.h"
-#include "game/framework/IToolbar.h"
+#include "core/IToolbar.h"
 #include "game/framework/SetPosition.h"
 
 namespace View {
