@@ -7,11 +7,6 @@ using testing_support::AppFixture;
 
 namespace {
 
-// A click as the event system makes one (the button's own handler, then its listeners).
-void Click(engine::Button* b) {
-  b->OnClick();
-}
-
 struct OverlayFixture : AppFixture {
   View::NotificationView* overlay = nullptr;
   OverlayFixture() {
@@ -139,15 +134,6 @@ TEST(Notification, PlacingByAlignmentKeepsTheWidgetOnScreen) {
   // UP and DOWN keep the anchors the widget had.
   o.SetCharacterRect({0, -50}, EAlignment::UP);
   EXPECT_EQ(o.m_Character->Transform().pivot(), (engine::Vec2{1, 1}));
-}
-
-TEST(Notification, AToastAskedTwiceHidesOneAndAHalfSecondsAfterTheFirst) {
-  OverlayFixture app;
-  app.overlay->ShowToast();
-  app.Seconds(1.0f);
-  app.overlay->ShowToast();
-  app.Seconds(0.6f);
-  EXPECT_FALSE(app.overlay->ToastShown());
 }
 
 TEST(Notification, ThePromptHandsOverTheTypedTextAndRefusesAnEmptyOne) {

@@ -119,6 +119,11 @@ class OverlayReader : public Game::FairnessPlayer {
   std::vector<int> Landed(Game::GameView& page) override;
 };
 
+// A click as the event system makes one (the button's own handler, then its listeners).
+inline void Click(engine::Button* b) {
+  b->OnClick();
+}
+
 inline View::NotificationView* Overlay(testing_support::AppFixture& app) {
   return dynamic_cast<View::NotificationView*>(app.Pages().GetNotification());
 }

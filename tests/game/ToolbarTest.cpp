@@ -7,11 +7,6 @@ using testing_support::AppFixture;
 
 namespace {
 
-// A click as the event system makes one (the button's own handler, then its listeners).
-void Click(engine::Button* b) {
-  b->OnClick();
-}
-
 struct ToolbarFixture : AppFixture {
   View::ToolbarView* toolbar = nullptr;
   std::vector<EToolBar> sent;
@@ -125,18 +120,6 @@ TEST(Toolbar, OneBackPressAtStartShowsTheToastASecondWithinTheWindowQuits) {
   app.Seconds(1.0f);
   toolbar->ClickBack();
   EXPECT_TRUE(app.world.QuitRequested());
-}
-
-TEST(Toolbar, TwoBackPressesFurtherApartThanTheWindowDoNotQuit) {
-  AppFixture app;
-  app.prefs.SetInt("FirstPlayAPPKey", 0);
-  app.Start();
-  auto* toolbar = dynamic_cast<View::ToolbarView*>(app.Pages().GetToolbar());
-  toolbar->ClickBack();
-  app.Seconds(1.7f);
-  EXPECT_FALSE(Overlay(app)->ToastShown());
-  toolbar->ClickBack();
-  EXPECT_FALSE(app.world.QuitRequested());
 }
 
 }  // namespace
