@@ -183,3 +183,25 @@ TEST(GameView, WithADescriptionDialogTheGameStartsOnceFromItsCloseButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameView, ThePagesCharacterComesFromTheGamesCharacterModel) {
+  GameFixture app;
+  auto entry = [](ECharacter c) {
+    auto d = std::make_shared<CharacterData>();
+    d->m_eCharacter = c;
+    d->m_CharacterSprite = engine::Sprite::CreateBlank(EnumName(c), 2, 2);
+    return d;
+  };
+  CharacterModel model;
+  model.m_ArrData = {entry(ECharacter::PIG), entry(ECharacter::LUMO), entry(ECharacter::LUMO)};
+  app.tw.assets.RegisterData("Game01", "Game01CharacterData", model);
+  app.Open(3);
+  auto* page = dynamic_cast<TestGame*>(app.Page());
+  ASSERT_TRUE(page && page->Character());
+  EXPECT_EQ(page->Character(), model.m_ArrData[1].get()) << "the first entry of the character";
+  EXPECT_FALSE(model.GetCharacterData(ECharacter::SEVEN));
+}
+
+}  // namespace

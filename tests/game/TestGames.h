@@ -61,6 +61,9 @@ inline GameSetup& TheSetup() {
 // another one) and announces it; it also schedules a late step, moves a node that outlives
 // the page and plays the looping control sound.
 class TestGame : public Game::GameView {
+ public:
+  const CharacterData* Character() const { return CharacterDataOf(); }
+
  protected:
   void PrepareOption() override {
     ++TheProbe().prepared;
