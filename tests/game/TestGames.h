@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "content/Kit.h"
 #include "core/GameCatalog.h"
+#include "core/PublicFunction.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "game/framework/Fairness.h"
@@ -44,6 +45,7 @@ struct GameSetup {
   bool withCards = false;
   bool withPopup = false;               // the description dialog after confirm
   float drawAfter = 0.5f;               // seconds from the start of a play to its result
+  int drawCount = 1;                    // options drawn a play, without repetition
   float lateStep = 2.0f;                // a step long after the result
   engine::Node* tweenTarget = nullptr;  // a node that outlives the page, moved during a play
 };
@@ -56,6 +58,8 @@ inline GameSetup& TheSetup() {
   static GameSetup setup;
   return setup;
 }
+
+inline const std::string kSeparator = "、";
 
 // A game on the framework: a play waits, draws, shows the drawn option (or, in one mode,
 // another one) and announces it; it also schedules a late step, moves a node that outlives
@@ -103,10 +107,20 @@ class TestGame : public Game::GameView {
   void Draw() {
     ++TheProbe().draws;
     const int k = static_cast<int>(m_sArrOption.size());
-    int drawn = TheSetup().mode == DrawMode::AlwaysFirst ? 0 : engine::Random::Range(0, k);
-    RecordDraw({drawn});
-    int shown = TheSetup().mode == DrawMode::ShowsAnother ? (drawn + 1) % k : drawn;
-    shown_ = m_sArrOption[static_cast<size_t>(shown)];
+    std::vector<int> drawn;
+    if (TheSetup().drawCount > 1) {
+      std::vector<int> order = Model::PublicFunction::GetRandomListOrder(k);
+      drawn.assign(order.begin(), order.begin() + TheSetup().drawCount);
+    } else {
+      drawn.push_back(TheSetup().mode == DrawMode::AlwaysFirst ? 0 : engine::Random::Range(0, k));
+    }
+    RecordDraw(drawn);
+    shown_.clear();
+    for (int d : drawn) {
+      int shown = TheSetup().mode == DrawMode::ShowsAnother ? (d + 1) % k : d;
+      if (!shown_.empty()) shown_ += kSeparator;
+      shown_ += m_sArrOption[static_cast<size_t>(shown)];
+    }
     if (label_) label_->SetText(shown_);
     StopControlSound();
     ShowResult();
@@ -138,11 +152,20 @@ inline std::vector<int> OverlayReader::Landed(Game::GameView& page) {
   auto* pages = static_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
   auto* overlay = dynamic_cast<View::NotificationView*>(pages->GetNotification());
   if (!overlay || !overlay->AnnounceShown()) return {};
-  const std::string text = overlay->m_ResultText->GetText();
+  std::string text = overlay->m_ResultText->GetText();
+  std::vector<int> seen;
   const auto& options = page.Options();
-  for (size_t i = 0; i < options.size(); ++i)
-    if (options[i] == text) return {static_cast<int>(i)};
-  return {-1};
+  while (true) {
+    size_t cut = text.find(kSeparator);
+    std::string one = text.substr(0, cut);
+    int found = -1;
+    for (size_t i = 0; i < options.size(); ++i)
+      if (options[i] == one) found = static_cast<int>(i);
+    seen.push_back(found);
+    if (cut == std::string::npos) break;
+    text = text.substr(cut + kSeparator.size());
+  }
+  return seen;
 }
 
 // The app with the test game as the dart's page (scene "TestGame", options 2 to 10).
@@ -163,8 +186,11 @@ struct GameFixture : testing_support::AppFixture {
     entry.minOptions = minOptions;
     entry.maxOptions = maxOptions;
     GameCatalog::Instance().Add(entry);
-    Game::FairnessCatalog::Instance().Add(
-        {EGame::DART, [] { return std::make_unique<OverlayReader>(); }, false, {}, ""});
+    Game::FairnessCatalog::Instance().Add({EGame::DART,
+                                           [] { return std::make_unique<OverlayReader>(); },
+                                           setup.drawCount > 1,
+                                           {},
+                                           ""});
     prefs.SetInt("FirstPlayAPPKey", 0);
   }
 
