@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PageCatalog.h"
 #include "engine/Log.h"
 #include "game/TestGames.h"
 
@@ -122,10 +123,19 @@ TEST(GameView, LeavingResetsTheOverlayForTheNextPage) {
 
 TEST(GameView, TheGameButtonsShowThePicturesOfTheGamesOwnPackElseTheKits) {
   GameFixture app;
+  // The page's own pack, holding only the home pictures; the catalog is the process's, so
+  // the dart's entry is put back afterwards.
+  const PageEntry* before = PageCatalog::Instance().Find(EPage::GAME_DART);
+  PageEntry kept = before ? *before : PageEntry{EPage::GAME_DART, "Game01", "Game01"};
+  struct Restore {
+    PageEntry entry;
+    ~Restore() { PageCatalog::Instance().Add(entry); }
+  } restore{kept};
+  PageCatalog::Instance().Add({EPage::GAME_DART, "TestGame", "TestGamePack"});
   auto home = engine::Sprite::CreateBlank("Back_button", 4, 4);
   auto homeLight = engine::Sprite::CreateBlank("Back_button_light", 4, 4);
-  app.tw.assets.RegisterPack("Game01").AddSprite(home);
-  app.tw.assets.RegisterPack("Game01").AddSprite(homeLight);
+  app.tw.assets.RegisterPack("TestGamePack").AddSprite(home);
+  app.tw.assets.RegisterPack("TestGamePack").AddSprite(homeLight);
   engine::LogCapture log;
   app.Open(3);
   View::ToolbarView* toolbar = TheToolbar(app);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,9 @@ struct GameFixture : testing_support::AppFixture {
   explicit GameFixture(GameSetup setup = {}, int minOptions = 2, int maxOptions = 10) {
     TheProbe() = {};
     TheSetup() = setup;
+    // The catalogs are the process's: the dart's own entries come back afterwards.
+    if (const GameEntry* e = GameCatalog::Instance().Find(EGame::DART)) dartGame_ = *e;
+    if (const auto* e = Game::FairnessCatalog::Instance().Find(EGame::DART)) dartFairness_ = *e;
     world.RegisterScene("TestGame", [](engine::World& w) {
       engine::Node* canvas = content::MakeCanvas(w, "Canvas_TestGame", 1);
       canvas->AddComponent<TestGame>()->EPageSerializeField = EPage::GAME_DART;
@@ -192,6 +196,11 @@ struct GameFixture : testing_support::AppFixture {
                                            {},
                                            ""});
     prefs.SetInt("FirstPlayAPPKey", 0);
+  }
+
+  ~GameFixture() {
+    if (dartGame_) GameCatalog::Instance().Add(*dartGame_);
+    if (dartFairness_) Game::FairnessCatalog::Instance().Add(*dartFairness_);
   }
 
   // Opens the test game on a fresh list of n options, as the option page would.
@@ -219,6 +228,10 @@ struct GameFixture : testing_support::AppFixture {
     tw.input.InjectPointerUp(at);
     Frames(1);
   }
+
+ private:
+  std::optional<GameEntry> dartGame_;
+  std::optional<Game::FairnessEntry> dartFairness_;
 };
 
 }  // namespace game_test
