@@ -31,15 +31,14 @@ constexpr engine::Vec2 kConfirmPos{0, -470};
 constexpr engine::Vec2 kConfirmSize{360, 128};
 
 std::shared_ptr<engine::Sprite> PageSprite(engine::World& world, std::string_view name) {
-  engine::Pack* pack = world.GetAssets() ? world.GetAssets()->FindPack(std::string(Art::PACK))
-                                         : nullptr;
+  engine::Pack* pack =
+      world.GetAssets() ? world.GetAssets()->FindPack(std::string(Art::PACK)) : nullptr;
   return pack ? pack->FindSprite(std::string(name)) : nullptr;
 }
 
 engine::Node* BuildCharacterPrefab(engine::Node& parent) {
-  engine::Image* img =
-      MakeImage(parent, CharacterManager::NeedStringName::CHARACTER_PREFAB, Place::Stretch(),
-                nullptr);
+  engine::Image* img = MakeImage(parent, CharacterManager::NeedStringName::CHARACTER_PREFAB,
+                                 Place::Stretch(), nullptr);
   img->SetPreserveAspect(true);
   img->SetRaycastTarget(false);
   return &img->GetNode();
@@ -47,8 +46,8 @@ engine::Node* BuildCharacterPrefab(engine::Node& parent) {
 }  // namespace
 
 void RegisterChooseCharacterTemplates(engine::Assets& assets) {
-  assets.RegisterTemplate(std::string(Art::PACK), CharacterManager::NeedStringName::CHARACTER_PREFAB,
-                          BuildCharacterPrefab);
+  assets.RegisterTemplate(std::string(Art::PACK),
+                          CharacterManager::NeedStringName::CHARACTER_PREFAB, BuildCharacterPrefab);
 }
 
 void BuildChooseCharacterScene(engine::World& world) {
@@ -68,9 +67,9 @@ void BuildChooseCharacterScene(engine::World& world) {
   engine::Text* name =
       MakeText(*canvas, "CharacterName", Place::Center(kNamePos, {400, 90}), "", kNameFont);
 
-  CustomButton* previous = MakeButton(*canvas, "Previous",
-                                      Place::Center({-kArrowX, kArrowY}, kArrowSize),
-                                      pic(Art::PREVIOUS), pic(Art::PREVIOUS_PRESSED));
+  CustomButton* previous =
+      MakeButton(*canvas, "Previous", Place::Center({-kArrowX, kArrowY}, kArrowSize),
+                 pic(Art::PREVIOUS), pic(Art::PREVIOUS_PRESSED));
   CustomButton* next = MakeButton(*canvas, "Next", Place::Center({kArrowX, kArrowY}, kArrowSize),
                                   pic(Art::NEXT), pic(Art::NEXT_PRESSED));
   CustomButton* confirm = MakeButton(*canvas, "Confirm", Place::Center(kConfirmPos, kConfirmSize),

@@ -13,7 +13,7 @@ using Art = ChooseGameArt;
 // fit the page at this size.
 constexpr engine::Vec2 kCardSize{272, 255};
 // The name band across the lowest quarter of the card.
-constexpr engine::Vec2 kNamePos{0, -84};
+constexpr engine::Vec2 kNamePos{0, -76};
 constexpr engine::Vec2 kNameSize{236, 48};
 constexpr int kNameFont = 32;
 constexpr engine::Vec2 kGridPos{0, -195};

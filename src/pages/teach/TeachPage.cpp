@@ -60,13 +60,13 @@ void TeachPage::PlayPageAnimation() {
   const std::string path = page.Path;
   const int count = page.ItemCount;
   const float interval = intervalTime;
-  loop_ = engine::StartRoutine(
-      GetNode(), {[this, index, path, count, interval](engine::RoutineContext& c) {
-        UpdatePagePicture(PicturePath(path, *index));
-        *index = GetNextItemIndex(*index, count);
-        c.Repeat();
-        return engine::Wait::Seconds(interval);
-      }});
+  loop_ = engine::StartRoutine(GetNode(),
+                               {[this, index, path, count, interval](engine::RoutineContext& c) {
+                                 UpdatePagePicture(PicturePath(path, *index));
+                                 *index = GetNextItemIndex(*index, count);
+                                 c.Repeat();
+                                 return engine::Wait::Seconds(interval);
+                               }});
 }
 
 void TeachPage::UpdatePagePicture(const std::string& path) {

@@ -38,7 +38,9 @@ class TeachPage : public engine::Component {
   void CloseTeach();
   bool Closed() const { return closed_; }
 
-  static int GetNextItemIndex(int current, int count) { return current + 1 == count ? 0 : current + 1; }
+  static int GetNextItemIndex(int current, int count) {
+    return current + 1 == count ? 0 : current + 1;
+  }
   static std::string PicturePath(const std::string& path, int index);
   void UpdatePagePicture(const std::string& path);
 
