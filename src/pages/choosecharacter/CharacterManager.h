@@ -11,14 +11,13 @@
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "game/framework/CharacterModel.h"
 #include "ui/UIImageAnimation.h"
 
 // A mascot's frames on the character page.
-struct ChooseCharacterAni {
-  ECharacter m_eCharacter = ECharacter::LUMO;
-  std::shared_ptr<engine::Sprite> m_CharacterSprite;
+class ChooseCharacterAni : public CharacterData {
+ public:
   std::vector<std::shared_ptr<engine::Sprite>> m_ChooseCharacter;
-  ECharacter Character() const { return m_eCharacter; }
   const std::vector<std::shared_ptr<engine::Sprite>>& ChooseCharacter() const {
     return m_ChooseCharacter;
   }
