@@ -80,12 +80,13 @@ void BuildChooseCharacterScene(engine::World& world) {
   page->m_ListButton = {previous, next, confirm};
   page->m_CreateTransfrom = holder;
   page->m_ViewCharacterName = name;
+  engine::Pack* frames =
+      world.GetAssets() ? world.GetAssets()->FindPack(ResourceName::GAME_PUBLIC_PACK) : nullptr;
   for (size_t i = 0; i < kCharacterArt.size(); ++i) {
     ChooseCharacterAni ani;
     ani.m_eCharacter = static_cast<ECharacter>(i);
-    ani.m_CharacterSprite = PublicSprite(world, std::string(kCharacterArt[i].portrait));
-    for (std::string_view frame : kCharacterArt[i].idle)
-      ani.m_ChooseCharacter.push_back(PublicSprite(world, std::string(frame)));
+    ani.m_FramePack = frames;
+    for (std::string_view frame : kCharacterArt[i].idle) ani.m_FrameNames.emplace_back(frame);
     page->m_CharacterData.push_back(std::move(ani));
   }
 }

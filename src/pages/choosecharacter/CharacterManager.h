@@ -8,17 +8,25 @@
 #include "core/EAudio.h"
 #include "core/Enums.h"
 #include "core/ViewBehavior.h"
+#include "engine/Assets.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "game/framework/CharacterModel.h"
 #include "ui/UIImageAnimation.h"
 
-// A mascot's frames on the character page.
+// A mascot's frames on the character page. Frames named in a pack are read from it when the
+// mascot is first shown, so opening the page reads one mascot's pictures, not all of them.
 class ChooseCharacterAni : public CharacterData {
  public:
   std::vector<std::shared_ptr<engine::Sprite>> m_ChooseCharacter;
-  const std::vector<std::shared_ptr<engine::Sprite>>& ChooseCharacter() const {
+  engine::Pack* m_FramePack = nullptr;
+  std::vector<std::string> m_FrameNames;
+
+  const std::vector<std::shared_ptr<engine::Sprite>>& ChooseCharacter() {
+    if (m_ChooseCharacter.empty() && m_FramePack)
+      for (const std::string& name : m_FrameNames)
+        if (auto sprite = m_FramePack->FindSprite(name)) m_ChooseCharacter.push_back(sprite);
     return m_ChooseCharacter;
   }
 };
