@@ -9,8 +9,7 @@ namespace content {
 
 namespace {
 using Art = ChooseGameArt;
-// The cards are drawn 320 x 300; six of them in two columns under the title and the mascot
-// fit the page at this size.
+// The cards' own size: six of them in two columns fit under the title and the mascot.
 constexpr engine::Vec2 kCardSize{272, 255};
 // The name band across the lowest quarter of the card.
 constexpr engine::Vec2 kNamePos{0, -76};
