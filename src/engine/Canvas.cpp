@@ -13,6 +13,12 @@ bool Canvas::IsScreenCanvas(const Node& node) {
   return true;
 }
 
+void Canvas::SetSortingOrder(int order) {
+  if (sortingOrder_ == order) return;
+  sortingOrder_ = order;
+  GetWorld().MarkSceneChanged();
+}
+
 void Batch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
   int base = static_cast<int>(vertices.size());
   vertices.push_back(a);
@@ -64,6 +70,14 @@ std::vector<DrawItem> CollectGraphics(World& world) {
     CollectUnder(c->GetNode(), Mat4::Identity(), c, out, true);
   }
   return out;
+}
+
+const std::vector<DrawItem>& CurrentGraphics(World& world) {
+  if (world.DrawListVersion() != world.SceneVersion()) {
+    world.DrawListCache() = CollectGraphics(world);
+    world.DrawListVersion() = world.SceneVersion();
+  }
+  return world.DrawListCache();
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ Node* NodeOf(Graphic* g) {
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vec2 screen) {
   std::vector<Graphic*> hits;
   Vec2 worldXY = ScreenToWorld(screen).xy();
-  auto items = CollectGraphics(world);
+  const auto& items = CurrentGraphics(world);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
     if (!g->RaycastTarget()) continue;

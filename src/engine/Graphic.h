@@ -35,6 +35,9 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   // Triangles in local space; appended to out.
   virtual void Populate(std::vector<Batch>& out) = 0;
+  // Whether every triangle lies within the node's rectangle, so a graphic whose rectangle is
+  // off the canvas can be skipped.
+  virtual bool DrawsInsideRect() const { return true; }
 
  protected:
   Color color_{1, 1, 1, 1};

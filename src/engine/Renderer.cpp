@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Canvas.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -83,10 +86,82 @@ Vec2 Renderer::ScreenToWindow(Vec2 s) const {
   return {offset_.x + s.x * scale_, offset_.y + (kReferenceHeight - s.y) * scale_};
 }
 
+namespace {
+
+// An untextured quad of one opaque colour whose window corners form an axis-aligned
+// rectangle: SDL fills it without blending, far faster than as two triangles.
+bool OpaqueRect(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+  if (b.texture || b.vertices.size() != 4 || b.indices.size() != 6) return false;
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < 6; ++i)
+    if (b.indices[static_cast<size_t>(i)] != kQuad[i]) return false;
+  const SDL_Color c = v[static_cast<size_t>(base)].color;
+  if (c.a != 255) return false;
+  float x0 = v[static_cast<size_t>(base)].position.x, x1 = x0;
+  float y0 = v[static_cast<size_t>(base)].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    const SDL_Vertex& p = v[static_cast<size_t>(base + i)];
+    if (p.color.r != c.r || p.color.g != c.g || p.color.b != c.b || p.color.a != c.a) return false;
+    x0 = std::min(x0, p.position.x);
+    x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y);
+    y1 = std::max(y1, p.position.y);
+  }
+  // Every corner on the box's edges: no rotation, no squash into a parallelogram.
+  constexpr float kEps = 1e-3f;
+  for (int i = 0; i < 4; ++i) {
+    const SDL_Vertex& p = v[static_cast<size_t>(base + i)];
+    bool onX = std::fabs(p.position.x - x0) < kEps || std::fabs(p.position.x - x1) < kEps;
+    bool onY = std::fabs(p.position.y - y0) < kEps || std::fabs(p.position.y - y1) < kEps;
+    if (!onX || !onY) return false;
+  }
+  // Opposite corners apart on both axes (a degenerate quad draws nothing).
+  const SDL_FPoint& a = v[static_cast<size_t>(base)].position;
+  const SDL_FPoint& d = v[static_cast<size_t>(base + 2)].position;
+  if (std::fabs(a.x - d.x) < kEps || std::fabs(a.y - d.y) < kEps) return false;
+  // Whole-pixel edges only: there both ways cover the same pixels.
+  for (float e : {x0, y0, x1, y1})
+    if (std::fabs(e - std::round(e)) > kEps) return false;
+  int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  out = {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
+         static_cast<int>(std::lround(y1)) - iy0};
+  return true;
+}
+
+// True when a graphic drawn within its rectangle lies wholly outside the output.
+bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
+  if (!item.graphic->DrawsInsideRect()) return false;
+  Rect rect = item.graphic->Transform().GetRect();
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 p : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.max(),
+                 Vec2{rect.x, rect.y + rect.height}}) {
+    Vec2 s = r.ScreenToWindow(WorldToScreen(item.localToWorld.MultiplyPoint({p.x, p.y, 0})));
+    x0 = std::min(x0, s.x);
+    x1 = std::max(x1, s.x);
+    y0 = std::min(y0, s.y);
+    y1 = std::max(y1, s.y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > output.x || y0 > output.y;
+}
+
+bool OffWindow(const std::vector<SDL_Vertex>& v, int base, Vec2 output) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (size_t i = static_cast<size_t>(base); i < v.size(); ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > output.x || y0 > output.y;
+}
+
+}  // namespace
+
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The paper covers the letterbox's middle: plain copies, nothing to blend.
+  SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
   SDL_RenderClear(renderer_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
@@ -94,6 +169,7 @@ void Renderer::Render(World& world) {
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
   SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
   SDL_RenderFillRect(renderer_, &paper);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
@@ -106,7 +182,9 @@ void Renderer::Render(World& world) {
     vertices_.clear();
     indices_.clear();
   };
-  for (const DrawItem& item : CollectGraphics(world)) {
+  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : CollectGraphics(world);
+  for (const DrawItem& item : items) {
+    if (fastPaths_ && OffOutput(item, *this, output_)) continue;
     batches.clear();
     item.graphic->Populate(batches);
     const Mat4& m = item.localToWorld;
@@ -124,6 +202,22 @@ void Renderer::Render(World& world) {
         Color c = v.color.Clamped();
         vertices_.push_back(
             SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
+      }
+      if (fastPaths_ && OffWindow(vertices_, base, output_)) {
+        vertices_.resize(static_cast<size_t>(base));
+        continue;
+      }
+      SDL_Rect fill;
+      if (fastPaths_ && OpaqueRect(b, vertices_, base, fill)) {
+        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+        vertices_.resize(static_cast<size_t>(base));
+        flush();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &fill);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        continue;
       }
       for (int i : b.indices) indices_.push_back(base + i);
     }

@@ -38,6 +38,9 @@ class Renderer {
   Vec2 ScreenToWindow(Vec2 screen) const;
   void SetVSync(bool on);
   long DrawCalls() const { return drawCalls_; }
+  // Off: every triangle through blended geometry, nothing culled (the reference the fast
+  // paths are checked against).
+  void SetFastPaths(bool on) { fastPaths_ = on; }
 
  private:
   Renderer() = default;
@@ -48,6 +51,7 @@ class Renderer {
   Vec2 offset_;
   Vec2 output_;
   long drawCalls_ = 0;
+  bool fastPaths_ = true;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -76,6 +76,8 @@ class Text : public Graphic {
   void SetVerticesDirty() { dirty_ = true; }
 
   void Populate(std::vector<Batch>& out) override;
+  // Overflowing lines and rewritten meshes may leave the rectangle.
+  bool DrawsInsideRect() const override { return false; }
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,11 +25,13 @@ std::vector<Node*> World::RootNodes() const {
 }
 
 void World::AddRoot(std::shared_ptr<Node> node) {
+  MarkSceneChanged();
   node->parent_ = nullptr;
   roots_.push_back(std::move(node));
 }
 
 std::shared_ptr<Node> World::Detach(Node& node) {
+  MarkSceneChanged();
   auto& list = node.parent_ ? node.parent_->children_ : roots_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &node) {
@@ -107,6 +110,7 @@ void World::DisableTree(Node& node) {
 
 void World::DestroyNow(Node& node) {
   if (node.destroyed_) return;
+  MarkSceneChanged();
   auto keep = node.shared_from_this();
   DisableTree(node);
   // OnDestroy over the whole tree while it is still whole.
