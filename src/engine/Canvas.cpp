@@ -41,16 +41,25 @@ void FindCanvases(Node& node, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) FindCanvases(*node.Child(i), out);
 }
 
-void CollectUnder(Node& node, const Mat4& parent, Canvas* canvas, std::vector<DrawItem>& out,
-                  bool isRoot) {
+void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
+                  std::vector<DrawItem>& out, bool isRoot) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
-  Mat4 m = isRoot ? node.Transform().LocalToWorld() : parent * node.Transform().LocalMatrix();
+  const RectTransform& t = node.Transform();
+  Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
+  // GetRect's rule, from the parent's rectangle already known.
+  Rect rect;
+  if (isRoot) {
+    rect = t.GetRect();
+  } else {
+    Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
+    rect = {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+  }
   for (const auto& c : node.Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled()) out.push_back({g, m, canvas});
+    if (g && g->Enabled()) out.push_back({g, m, canvas, rect});
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    CollectUnder(*node.Child(i), m, canvas, out, false);
+    CollectUnder(*node.Child(i), m, rect, canvas, out, false);
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ std::vector<DrawItem> CollectGraphics(World& world) {
   std::vector<DrawItem> out;
   for (Canvas* c : CollectScreenCanvases(world)) {
     if (!c->GetNode().ActiveInHierarchy()) continue;
-    CollectUnder(c->GetNode(), Mat4::Identity(), c, out, true);
+    CollectUnder(c->GetNode(), Mat4::Identity(), Rect{}, c, out, true);
   }
   return out;
 }

@@ -32,6 +32,7 @@ struct DrawItem {
   Graphic* graphic;
   Mat4 localToWorld;
   Canvas* canvas;
+  Rect rect;  // the node's rectangle in its local space, as RectTransform::GetRect gives it
 };
 
 // Every active graphic of the world, back to front: canvases by sorting order (ties in

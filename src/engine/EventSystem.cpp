@@ -37,7 +37,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vec2 screen) {
     if (!g->RaycastTarget()) continue;
     Vec2 local;
     if (!ProjectToPlane(it->localToWorld, worldXY, local)) continue;
-    if (g->Transform().GetRect().Contains(local)) hits.push_back(g);
+    if (it->rect.Contains(local)) hits.push_back(g);
   }
   return hits;
 }

@@ -131,7 +131,7 @@ bool OpaqueRect(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_
 // True when a graphic drawn within its rectangle lies wholly outside the output.
 bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
   if (!item.graphic->DrawsInsideRect()) return false;
-  Rect rect = item.graphic->Transform().GetRect();
+  const Rect& rect = item.rect;
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (Vec2 p : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.max(),
                  Vec2{rect.x, rect.y + rect.height}}) {
