@@ -5,18 +5,21 @@
 #include <array>
 #include <string_view>
 
+#include "core/ConstClass.h"
+#include "game/minigames/dart/DartNames.h"
+
 namespace content {
 
 struct CharacterArtNames {
   std::string_view portrait;             // still picture, pack "Public"
   std::array<std::string_view, 6> idle;  // bob and blink loop, pack "Public"
   std::array<std::string_view, 4> talk;  // mouth loop, pack "Public"
-  std::string_view dartHolder;           // holding a dart, pack "Game01"
+  std::string_view dartHolder;           // holding a dart, in the dart's pack
 };
 
 struct ArtPacks {
-  static constexpr std::string_view PUBLIC = "Public";
-  static constexpr std::string_view DART = "Game01";
+  static constexpr std::string_view PUBLIC = ResourceName::GAME_PUBLIC_PACK;
+  static constexpr std::string_view DART = minigames::dart::kPack;
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -32,14 +31,6 @@ bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& err
   }
   out = argv[++i];
   return true;
-}
-// "mute": true in the settings file turns sound off like --mute.
-bool MutedInSettings(const std::string& configFile) {
-  if (configFile.empty()) return false;
-  auto text = ReadFile(configFile);
-  if (!text) return false;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  return j.is_object() && j.contains("mute") && j["mute"].is_boolean() && j["mute"].get<bool>();
 }
 }  // namespace
 
@@ -191,8 +182,7 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Renderer>(renderer_.get());
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
-  audio_ = std::make_unique<Audio>(
-      AudioOptions{options_.mute || MutedInSettings(options_.configFile), options_.headless});
+  audio_ = std::make_unique<Audio>(AudioOptions{options_.mute, options_.headless});
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());

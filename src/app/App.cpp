@@ -1,0 +1,25 @@
+#include "app/App.h"
+
+#include <memory>
+
+#include "app/CompositionRoot.h"
+#include "app/Features.h"
+#include "core/EnumFactory.h"
+#include "core/SingletonManager.h"
+#include "engine/Engine.h"
+#include "engine/World.h"
+
+namespace app {
+
+int Run(engine::Engine& engine, const AppSettings& settings) {
+  engine::World& world = engine.GetWorld();
+  RegisterFeatures(world, engine.GetAssets());
+  BindRegistry(world, std::make_shared<const Model::SheetSettings>(settings.sheets));
+  int code = engine.Run(EPageFactory().GetSceneName(EPage::MAIN));
+  // Pages go first, while the registry they talk to is still there.
+  world.UnloadScene();
+  SingletonManager::Reset();
+  return code;
+}
+
+}  // namespace app
