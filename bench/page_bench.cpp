@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "content/Content.h"
+#include "app/CompositionRoot.h"
+#include "app/Features.h"
 #include "core/SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
-#include "model/SheetSettings.h"
 
 namespace {
 
@@ -64,10 +64,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::World& world = engine.GetWorld();
-  Model::SheetSettings sheets;
-  world.SetService<Model::SheetSettings>(&sheets);
-  content::RegisterAll(world, engine.GetAssets());
-  SingletonManager::Bind(world);
+  app::RegisterFeatures(world, engine.GetAssets());
+  app::BindRegistry(world);
   if (names.empty()) names = world.SceneNames();
 
   engine::Renderer& renderer = *engine.GetRenderer();

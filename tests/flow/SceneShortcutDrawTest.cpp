@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "content/Content.h"
+#include "app/CompositionRoot.h"
+#include "app/Features.h"
 #include "core/SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/World.h"
-#include "model/SheetSettings.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -29,10 +29,8 @@ TEST(SceneShortcutDraw, EveryRegisteredSceneLooksTheSame) {
   std::string error;
   ASSERT_TRUE(engine.Init(error)) << error;
   engine::World& world = engine.GetWorld();
-  Model::SheetSettings sheets;
-  world.SetService<Model::SheetSettings>(&sheets);
-  content::RegisterAll(world, engine.GetAssets());
-  SingletonManager::Bind(world);
+  app::RegisterFeatures(world, engine.GetAssets());
+  app::BindRegistry(world);
   engine::Renderer& renderer = *engine.GetRenderer();
   auto names = world.SceneNames();
   ASSERT_FALSE(names.empty());
