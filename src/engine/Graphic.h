@@ -35,6 +35,8 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   // Triangles in local space; appended to out.
   virtual void Populate(std::vector<Batch>& out) = 0;
+  // The same picture without any cached shortcut (the reference drawing).
+  virtual void PopulatePlain(std::vector<Batch>& out) { Populate(out); }
   // Whether every triangle lies within the node's rectangle, so a graphic whose rectangle is
   // off the canvas can be skipped.
   virtual bool DrawsInsideRect() const { return true; }

@@ -88,15 +88,15 @@ Vec2 Renderer::ScreenToWindow(Vec2 s) const {
 
 namespace {
 
-// An untextured quad of one opaque colour whose window corners form an axis-aligned
-// rectangle: SDL fills it without blending, far faster than as two triangles.
-bool OpaqueRect(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
-  if (b.texture || b.vertices.size() != 4 || b.indices.size() != 6) return false;
+// A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
+// with texture coordinates running corner to corner; SDL fills or copies it far faster than
+// as two triangles.
+bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+  if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (int i = 0; i < 6; ++i)
     if (b.indices[static_cast<size_t>(i)] != kQuad[i]) return false;
   const SDL_Color c = v[static_cast<size_t>(base)].color;
-  if (c.a != 255) return false;
   float x0 = v[static_cast<size_t>(base)].position.x, x1 = x0;
   float y0 = v[static_cast<size_t>(base)].position.y, y1 = y0;
   for (int i = 1; i < 4; ++i) {
@@ -119,6 +119,13 @@ bool OpaqueRect(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_
   const SDL_FPoint& a = v[static_cast<size_t>(base)].position;
   const SDL_FPoint& d = v[static_cast<size_t>(base + 2)].position;
   if (std::fabs(a.x - d.x) < kEps || std::fabs(a.y - d.y) < kEps) return false;
+  if (b.texture) {
+    // Texture corners in the same order: (0,0) top-left to (1,1) bottom-right.
+    const SDL_FPoint& ta = v[static_cast<size_t>(base)].tex_coord;
+    const SDL_FPoint& td = v[static_cast<size_t>(base + 2)].tex_coord;
+    bool aTopLeft = a.x < d.x && a.y < d.y;
+    if (!aTopLeft || ta.x != 0 || ta.y != 0 || td.x != 1 || td.y != 1) return false;
+  }
   // Whole-pixel edges only: there both ways cover the same pixels.
   for (float e : {x0, y0, x1, y1})
     if (std::fabs(e - std::round(e)) > kEps) return false;
@@ -186,7 +193,10 @@ void Renderer::Render(World& world) {
   for (const DrawItem& item : items) {
     if (fastPaths_ && OffOutput(item, *this, output_)) continue;
     batches.clear();
-    item.graphic->Populate(batches);
+    if (fastPaths_)
+      item.graphic->Populate(batches);
+    else
+      item.graphic->PopulatePlain(batches);
     const Mat4& m = item.localToWorld;
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
@@ -208,7 +218,21 @@ void Renderer::Render(World& world) {
         continue;
       }
       SDL_Rect fill;
-      if (fastPaths_ && OpaqueRect(b, vertices_, base, fill)) {
+      bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
+      // A picture shown at its own size: a plain blit.
+      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
+        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+        vertices_.resize(static_cast<size_t>(base));
+        flush();
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        ++drawCalls_;
+        continue;
+      }
+      if (box && !tex && vertices_[static_cast<size_t>(base)].color.a == 255) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Graphic.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -76,6 +77,8 @@ class Text : public Graphic {
   void SetVerticesDirty() { dirty_ = true; }
 
   void Populate(std::vector<Batch>& out) override;
+  // Glyph by glyph.
+  void PopulatePlain(std::vector<Batch>& out) override;
   // Overflowing lines and rewritten meshes may leave the rectangle.
   bool DrawsInsideRect() const override { return false; }
 
@@ -84,6 +87,9 @@ class Text : public Graphic {
 
  private:
   void Rebuild();
+  // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
+  // pixel grid; false when they do not (turned, squashed or recoloured glyphs).
+  bool BuildLabel(Font& font);
   std::string text_;
   int fontSize_ = 28;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
@@ -95,6 +101,13 @@ class Text : public Graphic {
   Vec2 rectSize_;
   TextLayout layout_;
   std::vector<GlyphQuad> mesh_;
+  unsigned meshVersion_ = 0;
+  // The label drawn once, reused while the mesh is unchanged.
+  unsigned labelVersion_ = ~0u;
+  std::shared_ptr<Sprite> label_;
+  bool labelOk_ = false;
+  Rect labelRect_;
+  Color labelColor_;
 };
 
 // The layout itself, usable without a component (measuring).
