@@ -167,21 +167,35 @@ bool OffWindow(const std::vector<SDL_Vertex>& v, int base, Vec2 output) {
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
-  // The paper covers the letterbox's middle: plain copies, nothing to blend.
-  SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
-  SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
-  SDL_RenderFillRect(renderer_, &paper);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Plain copies, nothing to blend: the letterbox where the paper leaves room, the paper
+  // unless the first thing drawn hides all of it.
+  SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool paperCovers = paper.x <= 0 && paper.y <= 0 && paper.x + paper.w >= output_.x &&
+                     paper.y + paper.h >= output_.y;
+  if (!fastPaths_ || !paperCovers) {
+    SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b),
+                           255);
+    SDL_RenderClear(renderer_);
+  }
+  bool paperPending = true;
+  auto drawPaper = [&]() {
+    if (!paperPending) return;
+    paperPending = false;
+    SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
+    SDL_RenderFillRect(renderer_, &paper);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  };
+  if (!fastPaths_) drawPaper();
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
   auto flush = [&]() {
     if (!indices_.empty()) {
+      drawPaper();
       SDL_RenderGeometry(renderer_, current, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size()));
       ++drawCalls_;
@@ -220,13 +234,18 @@ void Renderer::Render(World& world) {
       SDL_Rect fill;
       bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
       // A picture shown at its own size: a plain blit.
-      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
+      if (box && tex) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
+        drawPaper();
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &mode);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        SDL_SetTextureScaleMode(tex, mode);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++drawCalls_;
@@ -236,6 +255,14 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
+        if (paperPending && SDL_HasIntersection(&fill, &paper)) {
+          SDL_Rect both;
+          SDL_IntersectRect(&fill, &paper, &both);
+          if (SDL_RectEquals(&both, &paper))
+            paperPending = false;  // hidden under this fill
+          else
+            drawPaper();
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, &fill);
@@ -247,6 +274,7 @@ void Renderer::Render(World& world) {
     }
   }
   flush();
+  drawPaper();
   SDL_RenderPresent(renderer_);
 }
 
