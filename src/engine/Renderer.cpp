@@ -1,7 +1,6 @@
 #include "engine/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -317,8 +317,9 @@ bool Renderer::SavePng(const std::string& path) {
   auto shot = Capture();
   if (!shot) return false;
   std::string tmp = TemporarySibling(path);
-  if (IMG_SavePNG(shot->Surface(), tmp.c_str()) != 0) {
-    Log::Error("cannot write " + path + ": " + IMG_GetError());
+  std::string error;
+  if (!WritePng(shot->Surface(), tmp, error)) {
+    Log::Error("cannot write " + path + ": " + error);
     return false;
   }
   return RenameOver(tmp, path);

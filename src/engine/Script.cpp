@@ -1,6 +1,5 @@
 #include "engine/Script.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 #include "engine/Paths.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
@@ -364,7 +364,8 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     world_.RequestCapture([file](std::shared_ptr<Sprite> shot) {
       if (!shot) return;
       std::string tmp = TemporarySibling(file);
-      if (IMG_SavePNG(shot->Surface(), tmp.c_str()) == 0 && RenameOver(tmp, file))
+      std::string error;
+      if (WritePng(shot->Surface(), tmp, error) && RenameOver(tmp, file))
         Log::Info("screenshot written to " + file);
       else
         Log::Error("cannot write screenshot " + file);
