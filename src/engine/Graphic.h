@@ -37,9 +37,12 @@ class Graphic : public Component {
   virtual void Populate(std::vector<Batch>& out) = 0;
   // The same picture without any cached shortcut (the reference drawing).
   virtual void PopulatePlain(std::vector<Batch>& out) { Populate(out); }
-  // Whether every triangle lies within the node's rectangle, so a graphic whose rectangle is
-  // off the canvas can be skipped.
-  virtual bool DrawsInsideRect() const { return true; }
+  // A local box every triangle lies in, given the node's rectangle, so a graphic off the
+  // canvas can be skipped; false when it is not known without building the triangles.
+  virtual bool DrawBounds(const Rect& nodeRect, Rect& out) {
+    out = nodeRect;
+    return true;
+  }
 
  protected:
   Color color_{1, 1, 1, 1};

@@ -137,8 +137,8 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
 
 // True when a graphic drawn within its rectangle lies wholly outside the output.
 bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
-  if (!item.graphic->DrawsInsideRect()) return false;
-  const Rect& rect = item.rect;
+  Rect rect;
+  if (!item.graphic->DrawBounds(item.rect, rect)) return false;
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (Vec2 p : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.max(),
                  Vec2{rect.x, rect.y + rect.height}}) {
@@ -176,8 +176,7 @@ void Renderer::Render(World& world) {
   bool paperCovers = paper.x <= 0 && paper.y <= 0 && paper.x + paper.w >= output_.x &&
                      paper.y + paper.h >= output_.y;
   if (!fastPaths_ || !paperCovers) {
-    SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b),
-                           255);
+    SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
     SDL_RenderClear(renderer_);
   }
   bool paperPending = true;
@@ -204,8 +203,18 @@ void Renderer::Render(World& world) {
     indices_.clear();
   };
   const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : CollectGraphics(world);
-  for (const DrawItem& item : items) {
-    if (fastPaths_ && OffOutput(item, *this, output_)) continue;
+  if (fastPaths_ && (visibleVersion_ != world.SceneVersion() || visibleList_ != &items ||
+                     !(visibleOutput_ == output_))) {
+    visible_.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!OffOutput(items[i], *this, output_)) visible_.push_back(i);
+    visibleVersion_ = world.SceneVersion();
+    visibleList_ = &items;
+    visibleOutput_ = output_;
+  }
+  size_t count = fastPaths_ ? visible_.size() : items.size();
+  for (size_t n = 0; n < count; ++n) {
+    const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
     batches.clear();
     if (fastPaths_)
       item.graphic->Populate(batches);

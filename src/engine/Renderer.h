@@ -52,6 +52,11 @@ class Renderer {
   Vec2 output_;
   long drawCalls_ = 0;
   bool fastPaths_ = true;
+  // Which draw-list entries are on the output, kept while the scene and the output stay.
+  std::vector<size_t> visible_;
+  unsigned visibleVersion_ = 0;
+  const void* visibleList_ = nullptr;
+  Vec2 visibleOutput_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -1,6 +1,5 @@
 #include "engine/Script.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -9,8 +8,8 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/PngFile.h"
 #include "engine/Paths.h"
+#include "engine/PngFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"

@@ -11,36 +11,42 @@
 
 namespace engine {
 
+void Text::MarkDirty() {
+  dirty_ = true;
+  // What is drawn changes: the renderer's list of what is on the canvas is stale.
+  if (HasNode()) GetWorld().MarkSceneChanged();
+}
+
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Text::SetFontSize(int size) {
   size = std::max(size, 1);
-  if (size != fontSize_) dirty_ = true;
+  if (size != fontSize_) MarkDirty();
   fontSize_ = size;
 }
 
 void Text::SetAlignment(TextAnchor a) {
-  if (a != alignment_) dirty_ = true;
+  if (a != alignment_) MarkDirty();
   alignment_ = a;
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrap w) {
-  if (w != wrap_) dirty_ = true;
+  if (w != wrap_) MarkDirty();
   wrap_ = w;
 }
 
 void Text::SetLineSpacing(float s) {
-  if (s != lineSpacing_) dirty_ = true;
+  if (s != lineSpacing_) MarkDirty();
   lineSpacing_ = s;
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
   font_ = std::move(font);
-  dirty_ = true;
+  MarkDirty();
 }
 
 std::shared_ptr<Font> Text::GetFont() const {
@@ -50,7 +56,7 @@ std::shared_ptr<Font> Text::GetFont() const {
 }
 
 void Text::SetColor(Color c) {
-  if (!(c == color_)) dirty_ = true;
+  if (!(c == color_)) MarkDirty();
   color_ = c;
 }
 
@@ -75,6 +81,28 @@ void Text::Rebuild() {
   mesh_ = layout_.quads;
   ModifyMesh(mesh_);
   ++meshVersion_;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const auto& q : mesh_)
+    for (const Vertex& v : q.v) {
+      if (!any) {
+        x0 = x1 = v.position.x;
+        y0 = y1 = v.position.y;
+        any = true;
+      }
+      x0 = std::min(x0, v.position.x);
+      x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      y1 = std::max(y1, v.position.y);
+    }
+  meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Text::DrawBounds(const Rect& nodeRect, Rect& out) {
+  (void)nodeRect;
+  Rebuild();
+  out = meshBounds_;
+  return true;
 }
 
 bool Text::BuildLabel(Font& font) {

@@ -74,19 +74,20 @@ class Text : public Graphic {
   const TextLayout& Layout();
   // Quads after the mesh hook.
   const std::vector<GlyphQuad>& Mesh();
-  void SetVerticesDirty() { dirty_ = true; }
+  void SetVerticesDirty() { MarkDirty(); }
 
   void Populate(std::vector<Batch>& out) override;
   // Glyph by glyph.
   void PopulatePlain(std::vector<Batch>& out) override;
-  // Overflowing lines and rewritten meshes may leave the rectangle.
-  bool DrawsInsideRect() const override { return false; }
+  // Overflowing lines and rewritten meshes may leave the rectangle: the mesh's own box.
+  bool DrawBounds(const Rect& nodeRect, Rect& out) override;
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
 
  private:
   void Rebuild();
+  void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
   // pixel grid; false when they do not (turned, squashed or recoloured glyphs).
   bool BuildLabel(Font& font);
@@ -101,6 +102,7 @@ class Text : public Graphic {
   Vec2 rectSize_;
   TextLayout layout_;
   std::vector<GlyphQuad> mesh_;
+  Rect meshBounds_;
   unsigned meshVersion_ = 0;
   // The label drawn once, reused while the mesh is unchanged.
   unsigned labelVersion_ = ~0u;

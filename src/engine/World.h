@@ -153,6 +153,8 @@ class World {
 
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<std::weak_ptr<Component>> components_;
+  std::vector<std::weak_ptr<Component>> updaters_;  // those that may still have an Update
+  bool componentsDestroyed_ = false;
   std::vector<std::weak_ptr<Component>> startQueue_;
   std::vector<std::weak_ptr<Node>> destroyQueue_;
   int buildDepth_ = 0;
