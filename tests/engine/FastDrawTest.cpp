@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/PngFile.h"
 #include "engine/Renderer.h"
 #include "engine/Text.h"
 #include "support/TestWorld.h"
@@ -141,6 +142,40 @@ TEST(FastDraw, HitTestsSeeEveryChangeSinceTheLastDraw) {
     if (!c.frontHit) {
       EXPECT_EQ(hit, back);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture from a file is held once: after its upload its pixels still read back, and a
+// second renderer still gets it.
+TEST(FastDraw, ALoadedPictureLetGoAfterUploadStillReadsAndDraws) {
+  testing_support::TempDir dir;
+  auto made = Sprite::CreateBlank("m", 8, 6);
+  made->Fill(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  std::string path = dir.File("m.png");
+  ASSERT_TRUE(Renderer::CreateHeadless() && made);
+  {
+    std::string error;
+    ASSERT_TRUE(WritePng(made->Surface(), path, error)) << error;
+  }
+  auto pic = Sprite::Load("m", path);
+  ASSERT_TRUE(pic);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto renderer = Renderer::CreateHeadless();
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    content::MakeImage(*canvas, "pic", content::Place::Center({0, 0}, {80, 60}), pic);
+    tw.world.Step();
+    renderer->Render(tw.world);
+    auto shot = renderer->Capture();
+    Color drawn = shot->GetPixel(360, 640), read = pic->GetPixel(3, 3);
+    EXPECT_NEAR(drawn.b, 1.0f, 0.02f);
+    EXPECT_NEAR(drawn.r, 0.2f, 0.02f);
+    EXPECT_NEAR(read.g, 0.6f, 0.02f);
   }
 }
 
