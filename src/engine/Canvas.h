@@ -33,6 +33,10 @@ struct DrawItem {
   Mat4 localToWorld;
   Canvas* canvas;
   Rect rect;  // the node's rectangle in its local space, as RectTransform::GetRect gives it
+  // Screen rectangle it is clipped to (RectMask), when clipped.
+  bool clipped = false;
+  Rect clip;
+  bool ClipsOut(Vec2 screen) const { return clipped && !clip.Contains(screen); }
 };
 
 // Every active graphic of the world, back to front: canvases by sorting order (ties in
@@ -42,5 +46,7 @@ std::vector<DrawItem> CollectGraphics(World& world);
 // share it.
 const std::vector<DrawItem>& CurrentGraphics(World& world);
 std::vector<Canvas*> CollectScreenCanvases(World& world);
+// The active graphics of one screen canvas, back to front.
+std::vector<DrawItem> CollectGraphics(Canvas& canvas);
 
 }  // namespace engine

@@ -164,6 +164,18 @@ bool OffWindow(const std::vector<SDL_Vertex>& v, int base, Vec2 output) {
 
 }  // namespace
 
+bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const {
+  if (batches.size() != 1 || !batches[0].texture) return false;
+  const Batch& b = batches[0];
+  std::vector<SDL_Vertex> v;
+  for (const Vertex& p : b.vertices) {
+    Vec2 s = ScreenToWindow(WorldToScreen(m.MultiplyPoint({p.position.x, p.position.y, 0})));
+    v.push_back(SDL_Vertex{{s.x, s.y}, {255, 255, 255, 255}, {p.uv.x, p.uv.y}});
+  }
+  SDL_Rect box;
+  return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
+}
+
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
@@ -192,6 +204,8 @@ void Renderer::Render(World& world) {
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
+  bool clipping = false, clipEmpty = false;
+  Rect clip;
   auto flush = [&]() {
     if (!indices_.empty()) {
       drawPaper();
@@ -215,12 +229,39 @@ void Renderer::Render(World& world) {
   size_t count = fastPaths_ ? visible_.size() : items.size();
   for (size_t n = 0; n < count; ++n) {
     const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
+    if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
+      flush();
+      clipping = item.clipped;
+      clip = item.clip;
+      if (clipping) {
+        drawPaper();  // the paper is never clipped
+        // Screen y grows upward, window y downward: the rectangle's top is its max y.
+        Vec2 topLeft = ScreenToWindow({clip.x, clip.y + clip.height});
+        Vec2 bottomRight = ScreenToWindow({clip.x + clip.width, clip.y});
+        SDL_Rect r{static_cast<int>(std::lround(topLeft.x)),
+                   static_cast<int>(std::lround(topLeft.y)),
+                   static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                   static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        // SDL takes an empty rectangle for no clipping: draw nothing instead.
+        clipEmpty = r.w <= 0 || r.h <= 0;
+        if (!clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        clipEmpty = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    if (clipping && clipEmpty) continue;
     batches.clear();
+    const Mat4& m = item.localToWorld;
     if (fastPaths_)
       item.graphic->Populate(batches);
     else
       item.graphic->PopulatePlain(batches);
-    const Mat4& m = item.localToWorld;
+    // A cached picture is only the same as its parts copied pixel for pixel.
+    if (fastPaths_ && item.graphic->PopulatedShortcut() && !CopiesExactly(batches, m)) {
+      batches.clear();
+      item.graphic->PopulatePlain(batches);
+    }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
       SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
@@ -243,18 +284,14 @@ void Renderer::Render(World& world) {
       SDL_Rect fill;
       bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
       // A picture shown at its own size: a plain blit.
-      if (box && tex) {
+      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
         drawPaper();
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_ScaleMode mode = SDL_ScaleModeLinear;
-        SDL_GetTextureScaleMode(tex, &mode);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
-        SDL_SetTextureScaleMode(tex, mode);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++drawCalls_;
@@ -264,7 +301,7 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
-        if (paperPending && SDL_HasIntersection(&fill, &paper)) {
+        if (paperPending && !clipping && SDL_HasIntersection(&fill, &paper)) {
           SDL_Rect both;
           SDL_IntersectRect(&fill, &paper, &both);
           if (SDL_RectEquals(&both, &paper))
@@ -284,6 +321,7 @@ void Renderer::Render(World& world) {
   }
   flush();
   drawPaper();
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Graphic.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 
@@ -45,6 +46,7 @@ class Renderer {
  private:
   Renderer() = default;
   void UpdateViewport();
+  bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Renderer* renderer_ = nullptr;
   SurfacePtr target_;  // headless only
   float scale_ = 1;

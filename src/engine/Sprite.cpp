@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PngFile.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -142,6 +144,15 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     if (reloadable_) surface_.reset();
   }
   return texture_.get();
+}
+
+bool Sprite::SavePng(const std::string& path) const {
+  if (!EnsurePixels()) return false;
+  std::string tmp = TemporarySibling(path);
+  std::string error;
+  if (WritePng(surface_.get(), tmp, error) && RenameOver(tmp, path)) return true;
+  Log::Error("cannot write picture " + path + ": " + error);
+  return false;
 }
 
 Node* Template::Instantiate(Node& parent) const {

@@ -52,6 +52,8 @@ class Sprite : public Asset {
     reloadable_ = false;
   }
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
+  bool SavePng(const std::string& path) const;
 
  private:
   bool EnsurePixels() const;

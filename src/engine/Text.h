@@ -79,6 +79,7 @@ class Text : public Graphic {
   void Populate(std::vector<Batch>& out) override;
   // Glyph by glyph.
   void PopulatePlain(std::vector<Batch>& out) override;
+  bool PopulatedShortcut() const override { return labelOk_ && label_ != nullptr; }
   // Overflowing lines and rewritten meshes may leave the rectangle: the mesh's own box.
   bool DrawBounds(const Rect& nodeRect, Rect& out) override;
 
