@@ -53,6 +53,8 @@ class HorsePanelControl : public engine::Component {
   const std::vector<int>& TieKeys() const { return tieKeys_; }
   // Frames the current (or last) race has run.
   int RaceFrames() const { return raceFrames_; }
+  // Seconds since the speeds were last drawn.
+  float SpeedClock() const { return m_fTime; }
   // Running order of the positions, ties by the race's keys.
   std::vector<int> Order(const std::vector<float>& positions) const;
 
