@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   // The settings file is read here, once; the engine gets what it needs from it.
   app::AppSettings settings = app::AppSettings::Load(cl.options.configFile);
   cl.options.mute = cl.options.mute || settings.mute;
+  cl.options.debug = cl.options.debug || settings.debug;
   engine::Engine engine(cl.options);
   std::string error;
   if (!engine.Init(error)) {

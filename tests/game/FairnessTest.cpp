@@ -57,6 +57,29 @@ TEST(Fairness, AGameWhoseAnimationShowsAnotherOptionFailsTheLandingCheck) {
   EXPECT_EQ(r.mismatches, 200);
 }
 
+TEST(Fairness, DrawsWithoutRepetitionCountEveryOptionDrawnAndScaleTheStatistic) {
+  GameSetup setup;
+  setup.drawAfter = 0.1f;
+  setup.drawCount = 3;
+  GameFixture app(setup);
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.plays = 300;
+  s.options = 5;
+  s.count = 3;
+  Game::FairnessReport r = Game::RunFairness(host, s);
+  EXPECT_TRUE(r.Passed()) << r.Text(s);
+  EXPECT_EQ(std::accumulate(r.counts.begin(), r.counts.end(), 0L), 900);
+  double plain = 0;
+  for (size_t i = 0; i < r.counts.size(); ++i) {
+    EXPECT_DOUBLE_EQ(r.expected[i], 180);
+    plain += (r.counts[i] - 180.0) * (r.counts[i] - 180.0) / 180.0;
+  }
+  // Three of five without repetition vary less than three independent draws: (5-1)/(5-3).
+  EXPECT_NEAR(r.chi2, plain * 2, 1e-9);
+}
+
 TEST(Fairness, TheSameSeedRepeatsTheRun) {
   std::vector<long> first;
   for (int run = 0; run < 2; ++run) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PageCatalog.h"
 #include "engine/Log.h"
 #include "game/TestGames.h"
 
@@ -122,10 +123,19 @@ TEST(GameView, LeavingResetsTheOverlayForTheNextPage) {
 
 TEST(GameView, TheGameButtonsShowThePicturesOfTheGamesOwnPackElseTheKits) {
   GameFixture app;
+  // The page's own pack, holding only the home pictures; the catalog is the process's, so
+  // the dart's entry is put back afterwards.
+  const PageEntry* before = PageCatalog::Instance().Find(EPage::GAME_DART);
+  PageEntry kept = before ? *before : PageEntry{EPage::GAME_DART, "Game01", "Game01"};
+  struct Restore {
+    PageEntry entry;
+    ~Restore() { PageCatalog::Instance().Add(entry); }
+  } restore{kept};
+  PageCatalog::Instance().Add({EPage::GAME_DART, "TestGame", "TestGamePack"});
   auto home = engine::Sprite::CreateBlank("Back_button", 4, 4);
   auto homeLight = engine::Sprite::CreateBlank("Back_button_light", 4, 4);
-  app.tw.assets.RegisterPack("Game01").AddSprite(home);
-  app.tw.assets.RegisterPack("Game01").AddSprite(homeLight);
+  app.tw.assets.RegisterPack("TestGamePack").AddSprite(home);
+  app.tw.assets.RegisterPack("TestGamePack").AddSprite(homeLight);
   engine::LogCapture log;
   app.Open(3);
   View::ToolbarView* toolbar = TheToolbar(app);
@@ -180,6 +190,28 @@ TEST(GameView, WithADescriptionDialogTheGameStartsOnceFromItsCloseButton) {
   app.Tap(dialog->m_BtnClose->GetNode());
   EXPECT_EQ(TheProbe().started, 1);
   EXPECT_FALSE(dialog->GetNode().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameView, ThePagesCharacterComesFromTheGamesCharacterModel) {
+  GameFixture app;
+  auto entry = [](ECharacter c) {
+    auto d = std::make_shared<CharacterData>();
+    d->m_eCharacter = c;
+    d->m_CharacterSprite = engine::Sprite::CreateBlank(EnumName(c), 2, 2);
+    return d;
+  };
+  CharacterModel model;
+  model.m_ArrData = {entry(ECharacter::PIG), entry(ECharacter::LUMO), entry(ECharacter::LUMO)};
+  app.tw.assets.RegisterData("Game01", "Game01CharacterData", model);
+  app.Open(3);
+  auto* page = dynamic_cast<TestGame*>(app.Page());
+  ASSERT_TRUE(page && page->Character());
+  EXPECT_EQ(page->Character(), model.m_ArrData[1].get()) << "the first entry of the character";
+  EXPECT_FALSE(model.GetCharacterData(ECharacter::SEVEN));
 }
 
 }  // namespace

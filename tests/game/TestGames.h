@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/AudioManager.h"
 #include "content/Kit.h"
 #include "core/GameCatalog.h"
+#include "core/PublicFunction.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "game/framework/Fairness.h"
@@ -44,6 +46,7 @@ struct GameSetup {
   bool withCards = false;
   bool withPopup = false;               // the description dialog after confirm
   float drawAfter = 0.5f;               // seconds from the start of a play to its result
+  int drawCount = 1;                    // options drawn a play, without repetition
   float lateStep = 2.0f;                // a step long after the result
   engine::Node* tweenTarget = nullptr;  // a node that outlives the page, moved during a play
 };
@@ -57,10 +60,15 @@ inline GameSetup& TheSetup() {
   return setup;
 }
 
+inline const std::string kSeparator = "、";
+
 // A game on the framework: a play waits, draws, shows the drawn option (or, in one mode,
 // another one) and announces it; it also schedules a late step, moves a node that outlives
 // the page and plays the looping control sound.
 class TestGame : public Game::GameView {
+ public:
+  const CharacterData* Character() const { return CharacterDataOf(); }
+
  protected:
   void PrepareOption() override {
     ++TheProbe().prepared;
@@ -100,10 +108,20 @@ class TestGame : public Game::GameView {
   void Draw() {
     ++TheProbe().draws;
     const int k = static_cast<int>(m_sArrOption.size());
-    int drawn = TheSetup().mode == DrawMode::AlwaysFirst ? 0 : engine::Random::Range(0, k);
-    RecordDraw({drawn});
-    int shown = TheSetup().mode == DrawMode::ShowsAnother ? (drawn + 1) % k : drawn;
-    shown_ = m_sArrOption[static_cast<size_t>(shown)];
+    std::vector<int> drawn;
+    if (TheSetup().drawCount > 1) {
+      std::vector<int> order = Model::PublicFunction::GetRandomListOrder(k);
+      drawn.assign(order.begin(), order.begin() + TheSetup().drawCount);
+    } else {
+      drawn.push_back(TheSetup().mode == DrawMode::AlwaysFirst ? 0 : engine::Random::Range(0, k));
+    }
+    RecordDraw(drawn);
+    shown_.clear();
+    for (int d : drawn) {
+      int shown = TheSetup().mode == DrawMode::ShowsAnother ? (d + 1) % k : d;
+      if (!shown_.empty()) shown_ += kSeparator;
+      shown_ += m_sArrOption[static_cast<size_t>(shown)];
+    }
     if (label_) label_->SetText(shown_);
     StopControlSound();
     ShowResult();
@@ -135,11 +153,20 @@ inline std::vector<int> OverlayReader::Landed(Game::GameView& page) {
   auto* pages = static_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
   auto* overlay = dynamic_cast<View::NotificationView*>(pages->GetNotification());
   if (!overlay || !overlay->AnnounceShown()) return {};
-  const std::string text = overlay->m_ResultText->GetText();
+  std::string text = overlay->m_ResultText->GetText();
+  std::vector<int> seen;
   const auto& options = page.Options();
-  for (size_t i = 0; i < options.size(); ++i)
-    if (options[i] == text) return {static_cast<int>(i)};
-  return {-1};
+  while (true) {
+    size_t cut = text.find(kSeparator);
+    std::string one = text.substr(0, cut);
+    int found = -1;
+    for (size_t i = 0; i < options.size(); ++i)
+      if (options[i] == one) found = static_cast<int>(i);
+    seen.push_back(found);
+    if (cut == std::string::npos) break;
+    text = text.substr(cut + kSeparator.size());
+  }
+  return seen;
 }
 
 // The app with the test game as the dart's page (scene "TestGame", options 2 to 10).
@@ -147,6 +174,9 @@ struct GameFixture : testing_support::AppFixture {
   explicit GameFixture(GameSetup setup = {}, int minOptions = 2, int maxOptions = 10) {
     TheProbe() = {};
     TheSetup() = setup;
+    // The catalogs are the process's: the dart's own entries come back afterwards.
+    if (const GameEntry* e = GameCatalog::Instance().Find(EGame::DART)) dartGame_ = *e;
+    if (const auto* e = Game::FairnessCatalog::Instance().Find(EGame::DART)) dartFairness_ = *e;
     world.RegisterScene("TestGame", [](engine::World& w) {
       engine::Node* canvas = content::MakeCanvas(w, "Canvas_TestGame", 1);
       canvas->AddComponent<TestGame>()->EPageSerializeField = EPage::GAME_DART;
@@ -160,9 +190,17 @@ struct GameFixture : testing_support::AppFixture {
     entry.minOptions = minOptions;
     entry.maxOptions = maxOptions;
     GameCatalog::Instance().Add(entry);
-    Game::FairnessCatalog::Instance().Add(
-        {EGame::DART, [] { return std::make_unique<OverlayReader>(); }, false, {}, ""});
+    Game::FairnessCatalog::Instance().Add({EGame::DART,
+                                           [] { return std::make_unique<OverlayReader>(); },
+                                           setup.drawCount > 1,
+                                           {},
+                                           ""});
     prefs.SetInt("FirstPlayAPPKey", 0);
+  }
+
+  ~GameFixture() {
+    if (dartGame_) GameCatalog::Instance().Add(*dartGame_);
+    if (dartFairness_) Game::FairnessCatalog::Instance().Add(*dartFairness_);
   }
 
   // Opens the test game on a fresh list of n options, as the option page would.
@@ -190,6 +228,10 @@ struct GameFixture : testing_support::AppFixture {
     tw.input.InjectPointerUp(at);
     Frames(1);
   }
+
+ private:
+  std::optional<GameEntry> dartGame_;
+  std::optional<Game::FairnessEntry> dartFairness_;
 };
 
 }  // namespace game_test

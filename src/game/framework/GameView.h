@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "core/EAudio.h"
 #include "core/Delegate.h"
+#include "core/EAudio.h"
 #include "core/EnumFactory.h"
+#include "core/GameController.h"
+#include "core/INotification.h"
+#include "core/IToolbar.h"
+#include "core/ResourcePack.h"
 #include "core/ViewBehavior.h"
+#include "engine/Asset.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
-#include "core/GameController.h"
-#include "core/INotification.h"
+#include "game/framework/CharacterModel.h"
 #include "game/framework/IOptionFactory.h"
-#include "core/IToolbar.h"
 
 class ResourcePack;
 
@@ -116,6 +119,17 @@ class GameView : public View::ViewBehavior {
   void StopControlSound();
   // The game's draw for this play, by option index, in the order it shows them.
   void RecordDraw(std::vector<int> indices) { drawn_ = std::move(indices); }
+
+  // This page's character in the character model of the game's pack (GameDataName), as the
+  // game's own entry type; none (logged by the pack) when the model or the entry is missing.
+  template <typename T = CharacterData>
+  const T* CharacterDataOf() const {
+    if (!m_EpageResourcePack) return nullptr;
+    std::string name = "Game0" + std::to_string(static_cast<int>(m_eGame) + 1) + "CharacterData";
+    auto model = m_EpageResourcePack->GetObject<engine::DataAsset<CharacterModel>>(name);
+    if (!model) return nullptr;
+    return dynamic_cast<const T*>(model->Value().GetCharacterData(m_eCharacter));
+  }
 
   // ---- the base's own steps ----
   void WakeUp() override;

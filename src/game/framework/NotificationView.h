@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/INotification.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "core/INotification.h"
 #include "ui/InputUI.h"
 #include "ui/TextFont.h"
 #include "ui/UIImageAnimation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RectTransform.h"
 #include "core/IToolbar.h"
+#include "engine/RectTransform.h"
 
 // Places a widget by alignment, keeping its other coordinate.
 class SetPosition {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "audio/CustomButton.h"
-#include "engine/Node.h"
 #include "core/IToolbar.h"
+#include "engine/Node.h"
 #include "game/framework/SetPosition.h"
 
 namespace View {
