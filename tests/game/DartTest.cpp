@@ -119,6 +119,11 @@ TEST(Dart, TheWheelHasOneSectorPerOptionWithItsLabelSizedByTheCount) {
       // The wedge is filled clockwise from the picture's top, 1 / n of the turn.
       const float wedgeMiddle = s->GetSector()->Transform().LocalEulerAngles().z + 90 - step / 2;
       EXPECT_NEAR(AngleGap(wedgeMiddle, PolarDeg(d)), 0, 0.05f);
+      // Along the radius and never upside down.
+      const float turn = label->Transform().Rotation().EulerAngles().z;
+      const float gap = AngleGap(turn, PolarDeg(d));
+      EXPECT_LT(std::min(gap, 180 - gap), 0.05f);
+      EXPECT_LE(AngleGap(turn, 0), 90.05f) << "n " << c.n << " i " << i;
     }
   }
 }

@@ -18,7 +18,7 @@ inline constexpr engine::Vec2 kDartSize{120, 240};
 inline constexpr engine::Vec2 kShootPos{0, -570};
 inline constexpr engine::Vec2 kShootSize{280, 124};
 inline constexpr float kDartAppear = 0.35f;
-inline constexpr float kDelayTime = 0.6f;
+inline constexpr float kDelayTime = 0.9f;
 
 inline constexpr const char* kSectorTemplate = "Sector";
 

@@ -54,7 +54,12 @@ void SectorView::ResetChildText() {
   if (!label) return;
   engine::RectTransform* t = &label->Transform();
   t->SetLocalPosition({m_fTextX, m_fTextY, 0});
-  t->SetLocalEulerAngles({0, 0, -m_fHalfAngle - m_fRepairAngle});
+  float turn = -m_fHalfAngle - m_fRepairAngle;
+  // Labels on the right half would read upside down along their radius: turned half round.
+  const float onScreen = std::fmod(m_fAngleZ + turn + 2 * m_fCircle, m_fCircle);
+  if (onScreen > m_fRepairAngle && onScreen < m_fCircle - m_fRepairAngle)
+    turn += m_fCircle * m_fHalf;
+  t->SetLocalEulerAngles({0, 0, turn});
   t->SetSizeDelta(m_TextV2);
 }
 
