@@ -47,9 +47,12 @@ Game::Game01View* Page() {
 
 int main(int argc, char** argv) {
   int frames = 90;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--frames" && i + 1 < argc)
-      frames = std::max(1, std::atoi(argv[++i]));
+  std::vector<std::string> hidden;  // --hide NAME: what a part of the page costs
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--frames") frames = std::max(1, std::atoi(argv[++i]));
+    if (a == "--hide") hidden.push_back(argv[++i]);
+  }
   char folder[] = "/tmp/dart-bench-XXXXXX";
   if (!mkdtemp(folder)) return 1;
 
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
     status = 1;
   } else {
     std::printf("options %zu\n", Page()->Options().size());
+    for (const std::string& name : hidden)
+      if (engine::Node* n = Page()->MiddlePanel()->Find(name)) n->SetActive(false);
     measure("appearing", in(Phase::Appearing), frames);
     measure("wobbling", in(Phase::Wobbling), frames);
     static_cast<engine::Button*>(Page()->ShootButton())->OnClick();

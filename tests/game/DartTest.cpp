@@ -9,6 +9,7 @@
 #include "game/minigames/dart/DartPlayer.h"
 #include "game/minigames/dart/Game01View.h"
 #include "game/minigames/dart/RegisterDart.h"
+#include "game/minigames/dart/SectorImage.h"
 
 using Game::Game01View;
 using Phase = Game::Game01View::Phase;
@@ -128,6 +129,39 @@ TEST(Dart, TheWheelHasOneSectorPerOptionWithItsLabelSizedByTheCount) {
   }
 }
 
+TEST(Dart, ASectorPictureIsARoundWedgeOfItsShareFromTheTopClockwise) {
+  engine::World world;
+  engine::Node* node = engine::Node::Create(world, "Sector");
+  node->Transform().SetSizeDelta({200, 200});
+  auto* picture = node->AddComponent<Game::SectorImage>();
+  picture->SetType(engine::Image::Type::Filled);
+  for (float fill : {0.1f, 0.25f, 0.5f, 1.0f}) {
+    picture->SetFillAmount(fill);
+    std::vector<engine::Batch> out;
+    picture->Populate(out);
+    ASSERT_EQ(out.size(), 1u);
+    const auto& v = out[0].vertices;
+    float area = 0;
+    for (size_t i = 0; i + 2 < out[0].indices.size(); i += 3) {
+      engine::Vec2 a = v[static_cast<size_t>(out[0].indices[i])].position;
+      engine::Vec2 b = v[static_cast<size_t>(out[0].indices[i + 1])].position;
+      engine::Vec2 c = v[static_cast<size_t>(out[0].indices[i + 2])].position;
+      area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    // Between the circle's share and that of the polygon whose chords touch the circle.
+    const float circle = 3.14159265f * 100 * 100 * fill;
+    EXPECT_GE(area, circle * 0.999f) << fill;
+    EXPECT_LE(area, circle * 1.1f) << fill;
+    for (size_t i = 1; i < v.size(); ++i) {
+      // Clockwise from the top: east of the centre first.
+      float fromTop = std::atan2(v[i].position.x, v[i].position.y) * 180 / 3.14159265f;
+      if (fromTop < -1e-3f) fromTop += 360;
+      EXPECT_LE(fromTop, 360 * fill + 1e-3f) << fill;
+      EXPECT_LT(std::hypot(v[i].position.x, v[i].position.y), 100 / std::cos(0.27f)) << fill;
+    }
+  }
+}
+
 TEST(Dart, ATieBetweenTwoLabelsGoesToTheLowerIndex) {
   DartApp app;
   app.Open(4);
@@ -225,8 +259,9 @@ TEST(Dart, APlayWobblesThenThrowsAndAnnouncesTheLabelTheDartSticksIn) {
   EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), page->Options()[static_cast<size_t>(drawn)]);
   // The thrown dart is shrunk and the character stands where the overlay shows it.
   EXPECT_NEAR(page->DartHolder()->Transform().LocalScale().x, 0.5f, 1e-4f);
+  // The page's own picture slid in to exactly there and handed over to the overlay.
   engine::Node* mine = page->CharacterNode();
-  EXPECT_TRUE(mine->ActiveSelf());
+  EXPECT_FALSE(mine->ActiveSelf());
   const engine::Vec2 overlay = app.Overlay()->m_Character->Transform().ScreenPosition();
   const engine::Vec2 own = mine->Transform().ScreenPosition();
   EXPECT_NEAR(own.x, overlay.x, 0.5f);

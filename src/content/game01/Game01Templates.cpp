@@ -3,6 +3,7 @@
 #include "content/game01/Game01Layout.h"
 #include "game/minigames/dart/DartNames.h"
 #include "game/minigames/dart/Game01View.h"
+#include "game/minigames/dart/SectorImage.h"
 #include "game/minigames/dart/SectorView.h"
 #include "ui/TextFont.h"
 #include "ui/UIAnimationMono.h"
@@ -27,8 +28,9 @@ engine::Node* BuildRoulette(engine::Node& parent) {
 engine::Node* BuildSector(engine::Node& parent) {
   engine::Node* root = MakeNode(parent, kSectorTemplate, Place::Center({0, 0}, {0, 0}));
   auto* view = root->AddComponent<Game::SectorView>();
-  engine::Image* picture = MakeImage(*root, "SectorImage", Place::Center({0, 0}, kSectorSize),
-                                     Pic(parent, Art::ROULETTE_SECTOR));
+  // Flat wedges, lighter at the hub: the frame's rim covers their edge.
+  engine::Node* pictureNode = MakeNode(*root, "SectorImage", Place::Center({0, 0}, kSectorSize));
+  auto* picture = pictureNode->AddComponent<Game::SectorImage>();
   picture->SetType(engine::Image::Type::Filled);
   picture->SetFillClockwise(true);
   picture->SetRaycastTarget(false);

@@ -400,6 +400,8 @@ void Game01View::SetNotiCharacterAnim() {
 
 void Game01View::DisplayResult() {
   phase_ = Phase::Result;
+  // The overlay shows the same picture on the same place from now on.
+  if (engine::Node* c = m_Character.Get()) c->SetActive(false);
   if (IToolbar* toolbar = m_Toolbar()) toolbar->SetAlignment(EAlignment::CENT);
   SetToolButton(false);
   ShowResult(true);
