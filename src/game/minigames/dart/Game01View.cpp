@@ -107,11 +107,13 @@ void Game01View::InitialObject() {
     }
     m_DartStartPos = holder->Transform().anchoredPosition();
   }
-  // The button belongs to the page: the listener checks the visit, not a play number.
+  // One listener for the whole visit; it shoots only while the dart wobbles.
   if (CustomButton* b = m_ShootBtn.Get())
-    b->AddListener([this] {
-      if (InVisit() && phase_ == Phase::Wobbling) ClickShoot();
-    });
+    b->AddListener(Guard(
+        [this] {
+          if (phase_ == Phase::Wobbling) ClickShoot();
+        },
+        StepScope::Visit));
 }
 
 // ---- a play ----
