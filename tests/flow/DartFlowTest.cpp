@@ -57,3 +57,19 @@ TEST(DartFlow, TheBackKeyDuringTheThrowLeavesForTheGameChoiceAndNothingIsAnnounc
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DartFlow, TheFairnessCommandPassesForTheDart) {
+  TempDir work;
+  std::string out = work.File("fairness.txt");
+  std::string cmd = std::string(DILLY_BIN_DIR) +
+                    "/dilly --fairness dart --plays 200 --options 6 --seed 5 > " + out + " 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::string text = engine::ReadFile(out).value_or("");
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << text;
+  EXPECT_NE(text.find("landing check: 0 of 200 plays"), std::string::npos) << text;
+  EXPECT_NE(text.find("PASS"), std::string::npos) << text;
+}
+
+}  // namespace
