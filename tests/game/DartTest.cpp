@@ -276,6 +276,7 @@ TEST(Dart, AgainDrawsTheCurvesAnewOnTheSameSectorsInTheSameOrder) {
   Game01View* page = app.Page();
   const std::vector<Game::SectorView*> first = page->Sectors();
   engine::Node* roulette = first.front()->GetNode().Parent();
+  const engine::Vec2 start = page->DartHolder()->Transform().anchoredPosition();
   std::set<std::pair<int, int>> pairs;
   for (int play = 0; play < 12; ++play) {
     pairs.insert({page->CurveIndexX(), page->CurveIndexZ()});
@@ -293,6 +294,11 @@ TEST(Dart, AgainDrawsTheCurvesAnewOnTheSameSectorsInTheSameOrder) {
       EXPECT_EQ(page->Labels()[i]->GetComponent<engine::Text>()->GetText(), page->Options()[i]);
     EXPECT_FALSE(page->CharacterNode()->ActiveSelf());
     EXPECT_FALSE(app.Overlay()->AnnounceShown());
+    // The dart is back where it started, full size, turning about its middle.
+    engine::RectTransform& holder = page->DartHolder()->Transform();
+    EXPECT_EQ(holder.anchoredPosition(), start);
+    EXPECT_EQ(holder.LocalScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(page->DartPicture()->Transform().pivot(), (engine::Vec2{0.5f, 0.5f}));
   }
   EXPECT_GT(pairs.size(), 1u) << "the curves are drawn for every play";
 }
