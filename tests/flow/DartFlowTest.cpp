@@ -47,6 +47,32 @@ TEST(DartFlow, TwoPlaysOnAStoredListThenHomeThroughTheLoadingPage) {
   EXPECT_EQ(run.status, 0) << run.output;
 }
 
+// The road as far as the option page goes today: the game is then played from a stored list
+// above; the option page will join the two.
+TEST(DartFlow, FromAFreshStartThroughTheTutorialAndTheThirdMascotToTheDartsOptions) {
+  TempDir work;
+  std::string swipe = "drag 360,640 -300 0 0.3\nwait 0.2\n";
+  std::string script = "wait 0.3\nexpect scene TEACH\n" + swipe + swipe + swipe + swipe +
+                       R"(wait 0.2
+expect scene ChooseCharacters
+expect text "Lumo"
+tap Canvas_ChooseCharacter/Next
+wait 0.1
+tap Canvas_ChooseCharacter/Next
+wait 0.1
+expect text "栗子"
+tap Canvas_ChooseCharacter/Confirm
+wait 0.3
+expect scene ChooseGame
+expect text "射飛鏢"
+tap Canvas_ChooseGame/Content/DART
+wait 0.3
+expect scene ChooseOpition
+)";
+  auto run = RunAppScript(work, work.File("data"), script);
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST(DartFlow, TheBackKeyDuringTheThrowLeavesForTheGameChoiceAndNothingIsAnnounced) {
   TempDir work;
   auto run = RunAppScript(work, LunchData(work),
