@@ -9,12 +9,13 @@
 
 namespace Model {
 
-StringManager::Table StringManager::MakeTable(const std::vector<SheetRow>& rows) {
+StringManager::Table StringManager::MakeTable(const std::vector<SheetRow>& rows,
+                                              bool logDuplicates) {
   Table table;
   for (const SheetRow& row : rows) {
     if (row.Key.empty() || row.Data.empty()) continue;
     auto [it, added] = table.emplace(row.Key, row.Data);
-    if (!added)
+    if (!added && logDuplicates)
       engine::Log::Warning("Has the same Key :" + row.Key + " , The Value are " + it->second +
                            " and " + row.Data);
   }
@@ -47,7 +48,7 @@ void StringManager::SetLanguagePack(ELanguage language) {
     io_->WriteAllStringToFile(file, *stored);
     // Parsed from the text itself, so a data folder that cannot be written still gets a table.
     rows = JsonHelper::FromJson<SheetRow>(*stored);
-    stored_ = MakeTable(*rows);
+    stored_ = Table();  // the table is the stored copy: nothing to fall back on
   }
   m_DictKeyData = MakeTable(*rows);
 }
@@ -63,7 +64,7 @@ std::string StringManager::GetString(const std::string& key) {
   if (!stored_) {
     std::optional<std::string> text =
         sheet_.empty() ? std::nullopt : StoredSheetText(resources_, sheet_);
-    stored_ = text ? MakeTable(JsonHelper::FromJson<SheetRow>(*text)) : Table();
+    stored_ = text ? MakeTable(JsonHelper::FromJson<SheetRow>(*text), false) : Table();
   }
   if (auto found = stored_->find(key); found != stored_->end()) {
     // Kept in the table so the next lookup of the key is direct.

@@ -37,7 +37,7 @@ class StringManager {
   ResourceManager* resources_ = nullptr;
   DataManager* data_ = nullptr;
   using Table = std::unordered_map<std::string, std::string>;
-  static Table MakeTable(const std::vector<SheetRow>& rows);
+  static Table MakeTable(const std::vector<SheetRow>& rows, bool logDuplicates = true);
 
   std::optional<Table> m_DictKeyData;
   std::string sheet_;            // the stored sheet of the loaded language

@@ -75,12 +75,21 @@ TEST(Preferences, RoundTripAcrossTwoRuns) {
 TEST(Preferences, DamagedFileIsKeptAsideAndDefaultsUsed) {
   TempDir dir;
   std::string path = dir.File("preferences.json");
-  std::ofstream(path) << "{ not json";
   LogCapture log;
-  Preferences p(path);
-  EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
-  EXPECT_TRUE(FileExists(path + ".corrupt"));
+  // Two damaged files in a row: each kept copy survives.
+  for (const char* damaged : {"{ not json", "[1, 2"}) {
+    std::ofstream(path) << damaged;
+    Preferences p(path);
+    EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
+  }
+  std::vector<std::string> kept;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().filename().string().starts_with("preferences.json.corrupt-"))
+      kept.push_back(ReadFile(e.path().string()).value_or(""));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"[1, 2", "{ not json"}));
   EXPECT_TRUE(log.Contains("damaged"));
+  Preferences p(path);
   p.SetInt("FirstPlayAPPKey", 0);
   EXPECT_EQ(Preferences(path).GetInt("FirstPlayAPPKey", 1), 0);
 }
