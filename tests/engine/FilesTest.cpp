@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,53 @@ TEST(Files, WriteIntoMissingFolderFailsAndSaysSo) {
   EXPECT_TRUE(log.Contains("cannot write"));
 }
 
+TEST(Files, OnlyRegularFilesUnderTheCapAreRead) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo"), zero = dir.File("zero"), big = dir.File("big");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  std::ofstream(big) << std::string(2000, 'x');
+  std::filesystem::create_symlink(big, dir.File("link-to-big"));
+  struct Case {
+    std::string path;
+    size_t cap;
+    bool read;
+    const char* why;
+  };
+  for (const Case& c : {Case{fifo, kMaxReadBytes, false, "not a regular file"},
+                        Case{zero, kMaxReadBytes, false, "not a regular file"},
+                        Case{dir.Path(), kMaxReadBytes, false, "not a regular file"},
+                        Case{big, 1999, false, "larger than 1999 bytes"},
+                        Case{big, 2000, true, ""}, Case{dir.File("link-to-big"), 2000, true, ""},
+                        Case{dir.File("missing"), kMaxReadBytes, false, "No such file"}}) {
+    SCOPED_TRACE(c.path);
+    std::string why;
+    auto text = ReadFile(c.path, &why, c.cap);
+    EXPECT_EQ(text.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(text->size(), 2000u);
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+  }
+}
+
+TEST(Files, LeftoversOfDeadWritersAreRemovedAndLiveOnesKept) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // its id now names no process
+  const std::string dead = dir.File("bank.json.tmp-" + std::to_string(child) + "-3");
+  const std::string live = TemporarySibling(dir.File("bank.json"));
+  const std::string other = dir.File("notes.tmp-draft");
+  for (const auto& path : {dead, live, other}) std::ofstream(path) << "half";
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(live));
+  EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 TEST(Preferences, RoundTripAcrossTwoRuns) {
   TempDir dir;
   std::string path = dir.File("preferences.json");
@@ -92,6 +140,27 @@ TEST(Preferences, DamagedFileIsKeptAsideAndDefaultsUsed) {
   Preferences p(path);
   p.SetInt("FirstPlayAPPKey", 0);
   EXPECT_EQ(Preferences(path).GetInt("FirstPlayAPPKey", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Preferences, AFifoOrADeviceInItsPlaceIsNotReadAndDefaultsAreUsed) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+    TempDir dir;
+    const std::string path = dir.File("preferences.json");
+    if (fifo)
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", path);
+    LogCapture log;
+    // Returns at once: no wait for a writer, no read until memory runs out.
+    Preferences p(path);
+    EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
+    EXPECT_TRUE(log.Contains("not a regular file")) << log.Lines().size();
+  }
 }
 
 }  // namespace
