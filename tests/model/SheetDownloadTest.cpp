@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -348,6 +349,14 @@ TEST(SheetDownloadTest, TheSampleSheetsComeThroughTheLocalEndpoint) {
   EXPECT_EQ(ReadText(w.s.DataFile("Advertisement.json")), ReadText(sample + "/Advertisement.json"));
   EXPECT_EQ(w.s.strings.GetString("SR_ShareTo"), "分享到（本機測試）");
   EXPECT_EQ(w.s.strings.GetString("Game06_Description").empty(), false);
+  // A key the app adds goes into the stored copy and the sample together.
+  std::set<std::string> sampleKeys;
+  for (const SheetRow& row :
+       Model::JsonHelper::FromJson<SheetRow>(ReadText(w.s.DataFile("Chinese.json"))))
+    sampleKeys.insert(row.Key);
+  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(
+           ReadText(DILLY_SOURCE_DIR "/assets/packs/Json/text/Chinese.json")))
+    EXPECT_TRUE(sampleKeys.count(row.Key)) << row.Key << " is missing from the sample sheet";
   // Every banner picture of the sample sheet is there to be served.
   for (const auto& row :
        Model::JsonHelper::FromJson<ADSheetRow>(ReadText(sample + "/Advertisement.json"))) {
