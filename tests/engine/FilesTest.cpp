@@ -73,8 +73,8 @@ TEST(Files, OnlyRegularFilesUnderTheCapAreRead) {
   for (const Case& c : {Case{fifo, kMaxReadBytes, false, "not a regular file"},
                         Case{zero, kMaxReadBytes, false, "not a regular file"},
                         Case{dir.Path(), kMaxReadBytes, false, "not a regular file"},
-                        Case{big, 1999, false, "larger than 1999 bytes"},
-                        Case{big, 2000, true, ""}, Case{dir.File("link-to-big"), 2000, true, ""},
+                        Case{big, 1999, false, "larger than 1999 bytes"}, Case{big, 2000, true, ""},
+                        Case{dir.File("link-to-big"), 2000, true, ""},
                         Case{dir.File("missing"), kMaxReadBytes, false, "No such file"}}) {
     SCOPED_TRACE(c.path);
     std::string why;
@@ -102,6 +102,14 @@ TEST(Files, LeftoversOfDeadWritersAreRemovedAndLiveOnesKept) {
   EXPECT_FALSE(std::filesystem::exists(dead));
   EXPECT_TRUE(std::filesystem::exists(live));
   EXPECT_TRUE(std::filesystem::exists(other));
+
+  // The app clears its data folder so at start.
+  std::ofstream(dead) << "half";
+  const std::string run = std::string(DILLY_BIN_DIR) +
+                          "/dilly --headless --scene EngineSample --frames 1 --data-dir " +
+                          dir.Path() + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(dead));
 }
 
 TEST(Preferences, RoundTripAcrossTwoRuns) {
