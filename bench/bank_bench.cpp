@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DataManager.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -41,7 +42,9 @@ struct BigBank {
     fs::create_directories(dir);
     io = std::make_unique<Model::IOManager>(dir.string());
     strings = std::make_unique<Model::StringManager>(*io, &resources);
-    data = std::make_unique<Model::DataManager>(world, strings.get(), nullptr);
+    Model::StringManager* table = strings.get();
+    data = std::make_unique<Model::DataManager>(
+        world, [table](ELanguage language) { table->SetLanguagePack(language); }, nullptr);
     data->SetInfo<EQuestionBank>(EQuestionBank::UNLIMITED);
     bank = std::make_unique<Model::QuestionBank>(*io, *strings, *data, &resources);
     bank->SetQuestionsClass(R"({"Items":[]})");

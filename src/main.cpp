@@ -2,12 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/Content.h"
-#include "core/SingletonManager.h"
-#include "engine/Assets.h"
+#include "app/App.h"
 #include "engine/Engine.h"
-#include "engine/World.h"
-#include "model/SheetSettings.h"
 
 namespace {
 std::string ExeDir(const char* argv0) {
@@ -33,20 +29,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   cl.options.exeDir = ExeDir(argv[0]);
+  // The settings file is read here, once; the engine gets what it needs from it.
+  app::AppSettings settings = app::AppSettings::Load(cl.options.configFile);
+  cl.options.mute = cl.options.mute || settings.mute;
+  cl.options.debug = cl.options.debug || settings.debug;
   engine::Engine engine(cl.options);
   std::string error;
   if (!engine.Init(error)) {
     std::fprintf(stderr, "dilly: %s\n", error.c_str());
     return 1;
   }
-  // The sheet download's settings live for the whole run.
-  Model::SheetSettings sheets = Model::SheetSettings::Load(cl.options.configFile);
-  engine.GetWorld().SetService<Model::SheetSettings>(&sheets);
-  content::RegisterAll(engine.GetWorld(), engine.GetAssets());
-  SingletonManager::Bind(engine.GetWorld());
-  int code = engine.Run("Main");
-  // Pages go first, while the registry they talk to is still there.
-  engine.GetWorld().UnloadScene();
-  SingletonManager::Reset();
-  return code;
+  return app::Run(engine, settings);
 }

@@ -1,7 +1,10 @@
 #include "audio/AudioManager.h"
 
+#include "core/AudioClipNames.h"
 #include "core/ConstClass.h"
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
 #include "engine/World.h"
@@ -48,55 +51,85 @@ void AudioManager::SetShotPool(engine::Node& holder) {
 }
 
 std::string AudioManager::GetResourceName(EAudio audio) {
-  static const char* const kNames[] = {"Button_sound effect",
-                                       "Chose_sound effect",
-                                       "Card_sound effect",
-                                       "Smoke_sound effect",
-                                       "Result_sound effect",
-                                       "Bgm1",
-                                       "Game01",
-                                       "Game02",
-                                       "Game03",
-                                       "Game04",
-                                       "Game05",
-                                       "Game06",
-                                       "Character_Lumosound effect",
-                                       "Character_桔子sound effect",
-                                       "Character_栗子 sound effect",
-                                       "Character_撲滿豬sound effect",
-                                       "Character_小7 sound effect",
-                                       "Ball_sound effect",
-                                       "BallOut_sound effect",
-                                       "Board_sound effect",
-                                       "Dart_sound effect",
-                                       "Dish_sound effect",
-                                       "Edit _sound effect",
-                                       "Horse_sound effect",
-                                       "Random_sound effect",
-                                       "Reel_sound effect",
-                                       "Right_sound effect",
-                                       "Start_sound effect",
-                                       "Wrong_sound effect"};
-  int i = static_cast<int>(audio);
-  if (i < 0 || i >= static_cast<int>(std::size(kNames))) return {};
-  return kNames[i];
+  switch (audio) {
+    case EAudio::BUTTON:
+      return AudioClipName::BUTTON;
+    case EAudio::CHOOSE:
+      return AudioClipName::CHOOSE;
+    case EAudio::CARD:
+      return AudioClipName::CARD;
+    case EAudio::SMOKE:
+      return AudioClipName::SMOKE;
+    case EAudio::RESULT:
+      return AudioClipName::RESULT;
+    case EAudio::BGM_WELCOME:
+      return AudioClipName::BGM_WELCOME;
+    case EAudio::LUMO:
+      return AudioClipName::LUMO;
+    case EAudio::ORANGE:
+      return AudioClipName::ORANGE;
+    case EAudio::CHESTNUT:
+      return AudioClipName::CHESTNUT;
+    case EAudio::PIG:
+      return AudioClipName::PIG;
+    case EAudio::SEVEN:
+      return AudioClipName::SEVEN;
+    case EAudio::BALL:
+      return AudioClipName::BALL;
+    case EAudio::BALL_OUT:
+      return AudioClipName::BALL_OUT;
+    case EAudio::BOARD:
+      return AudioClipName::BOARD;
+    case EAudio::DART:
+      return AudioClipName::DART;
+    case EAudio::DISH:
+      return AudioClipName::DISH;
+    case EAudio::EDIT:
+      return AudioClipName::EDIT;
+    case EAudio::HORSE:
+      return AudioClipName::HORSE;
+    case EAudio::RANDOM:
+      return AudioClipName::RANDOM;
+    case EAudio::REEL:
+      return AudioClipName::REEL;
+    case EAudio::RIGHT:
+      return AudioClipName::RIGHT;
+    case EAudio::START:
+      return AudioClipName::START;
+    case EAudio::WRONG:
+      return AudioClipName::WRONG;
+    default:
+      break;
+  }
+  // A game's music is named by the game's own registration.
+  const GameEntry* game = GameCatalog::Instance().FindByMusic(audio);
+  return game ? game->musicClip : std::string();
 }
 
 bool AudioManager::IsBGM(EAudio audio) {
-  int i = static_cast<int>(audio);
-  return i >= 5 && i <= 11;
+  // The welcome loop, and every game's music member as its registration names it.
+  return audio == EAudio::BGM_WELCOME || GameCatalog::Instance().FindByMusic(audio) != nullptr;
 }
 
 bool AudioManager::IsCharacter(EAudio audio) {
-  int i = static_cast<int>(audio);
-  return i >= 12 && i <= 16;
+  switch (audio) {
+    case EAudio::LUMO:
+    case EAudio::ORANGE:
+    case EAudio::CHESTNUT:
+    case EAudio::PIG:
+    case EAudio::SEVEN:
+      return true;
+    default:
+      return false;
+  }
 }
 
 ResourcePack* AudioManager::GetSFXPack(ESound set) {
   SingletonManager* reg = SingletonManager::TryInstance();
   if (!reg) return nullptr;
-  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE ? "Audio_Google"
-                                                                       : "Audio_Default");
+  return reg->ResourceManager()->GetResourcePack(set == ESound::GOOGLE
+                                                     ? ::ResourceName::AUDIO_GOOGLE_PACK
+                                                     : ::ResourceName::AUDIO_DEFAULT_PACK);
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::ClipFrom(ResourcePack* pack, EAudio audio) {

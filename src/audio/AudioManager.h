@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/IAudioManager.h"
+#include "core/IAudioManager.h"
 #include "core/ObjectPool.h"
 #include "engine/Audio.h"
 #include "engine/Ref.h"

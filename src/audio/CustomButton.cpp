@@ -1,6 +1,6 @@
 #include "audio/CustomButton.h"
 
-#include "audio/IAudioManager.h"
+#include "core/IAudioManager.h"
 #include "core/SingletonManager.h"
 
 void CustomButton::OnClick() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/EAudio.h"
+#include "core/EAudio.h"
 #include "engine/Button.h"
 
 // The app's button: plays its click sound, then runs its click listeners.

@@ -3,35 +3,50 @@
 #include <array>
 #include <string_view>
 
+#include "core/AudioClipNames.h"
+#include "core/ConstClass.h"
+#include "game/minigames/dart/DartNames.h"
+#include "game/minigames/disc/DiscNames.h"
+#include "game/minigames/horse/HorseNames.h"
+#include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lottery/LotteryNames.h"
+#include "game/minigames/reels/ReelsNames.h"
+#include "pages/choosecharacter/ChooseCharacterNames.h"
+#include "pages/choosegame/ChooseGameNames.h"
+#include "pages/main/MainNames.h"
+#include "pages/option/OptionNames.h"
+
 // Names of the clips that tools/soundgen writes, per pack. The clip names are the audio
 // service's names, byte for byte (some have a blank before "sound effect", some do not).
 namespace content {
 
-inline constexpr std::string_view kSoundPackDefault = "Audio_Default";
-inline constexpr std::string_view kSoundPackGoogle = "Audio_Google";
+inline constexpr std::string_view kSoundPackDefault = ResourceName::AUDIO_DEFAULT_PACK;
+inline constexpr std::string_view kSoundPackGoogle = ResourceName::AUDIO_GOOGLE_PACK;
 inline constexpr std::array<std::string_view, 2> kEffectSoundPacks = {kSoundPackDefault,
                                                                       kSoundPackGoogle};
 
 // Short effects; both effect packs hold every one of them.
 inline constexpr std::array<std::string_view, 17> kEffectClipNames = {
-    "Button_sound effect", "Chose_sound effect", "Card_sound effect",    "Smoke_sound effect",
-    "Result_sound effect", "Ball_sound effect",  "BallOut_sound effect", "Board_sound effect",
-    "Dart_sound effect",   "Dish_sound effect",  "Edit _sound effect",   "Horse_sound effect",
-    "Random_sound effect", "Reel_sound effect",  "Right_sound effect",   "Start_sound effect",
-    "Wrong_sound effect"};
+    AudioClipName::BUTTON, AudioClipName::CHOOSE, AudioClipName::CARD,     AudioClipName::SMOKE,
+    AudioClipName::RESULT, AudioClipName::BALL,   AudioClipName::BALL_OUT, AudioClipName::BOARD,
+    AudioClipName::DART,   AudioClipName::DISH,   AudioClipName::EDIT,     AudioClipName::HORSE,
+    AudioClipName::RANDOM, AudioClipName::REEL,   AudioClipName::RIGHT,    AudioClipName::START,
+    AudioClipName::WRONG};
 
 // The effects played on the looping control player; they loop without a click.
 inline constexpr std::array<std::string_view, 3> kLoopingEffectClipNames = {
-    "Ball_sound effect", "Dish_sound effect", "Horse_sound effect"};
+    AudioClipName::BALL, AudioClipName::DISH, AudioClipName::HORSE};
 
 // Character voices, also in both effect packs.
 inline constexpr std::array<std::string_view, 5> kVoiceClipNames = {
-    "Character_Lumosound effect", "Character_桔子sound effect", "Character_栗子 sound effect",
-    "Character_撲滿豬sound effect", "Character_小7 sound effect"};
+    AudioClipName::LUMO, AudioClipName::ORANGE, AudioClipName::CHESTNUT, AudioClipName::PIG,
+    AudioClipName::SEVEN};
 
-inline constexpr std::string_view kWelcomeMusicName = "Bgm1";
+inline constexpr std::string_view kWelcomeMusicName = AudioClipName::BGM_WELCOME;
 inline constexpr std::array<std::string_view, 7> kMusicClipNames = {
-    kWelcomeMusicName, "Game01", "Game02", "Game03", "Game04", "Game05", "Game06"};
+    kWelcomeMusicName,           minigames::dart::kMusicClip,  minigames::lottery::kMusicClip,
+    minigames::lamp::kMusicClip, minigames::reels::kMusicClip, minigames::disc::kMusicClip,
+    minigames::horse::kMusicClip};
 
 // Music is looked up in the current page's pack: every page pack holds the welcome music,
 // and a game page's pack also holds that game's own loop.
@@ -41,16 +56,16 @@ struct PageMusic {
 };
 
 inline constexpr std::array<PageMusic, 14> kPageMusic = {{
-    {"Main", ""},
-    {"ChooseCharacter", ""},
-    {"ChooseGame", ""},
-    {"Option", ""},
-    {"Game01", "Game01"},
-    {"Game02", "Game02"},
-    {"Game03", "Game03"},
-    {"Game04", "Game04"},
-    {"Game05", "Game05"},
-    {"Game06", "Game06"},
+    {pages::main::kPack, ""},
+    {pages::choosecharacter::kPack, ""},
+    {pages::choosegame::kPack, ""},
+    {pages::option::kPack, ""},
+    {minigames::dart::kPack, minigames::dart::kMusicClip},
+    {minigames::lottery::kPack, minigames::lottery::kMusicClip},
+    {minigames::lamp::kPack, minigames::lamp::kMusicClip},
+    {minigames::reels::kPack, minigames::reels::kMusicClip},
+    {minigames::disc::kPack, minigames::disc::kMusicClip},
+    {minigames::horse::kPack, minigames::horse::kMusicClip},
     {"CHOOSE_LIST", ""},
     {"EDITOR_OPTIONS", ""},
     {"LOADING", ""},

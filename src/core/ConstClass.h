@@ -26,6 +26,9 @@ struct ResourceName {
   static constexpr const char* GAME_PUBLIC_PACK = "Public";
   static constexpr const char* JSON = "Json";
   static constexpr const char* AUDIO_PACK = "AudioSource";
+  // The two sets of sound effects and voices.
+  static constexpr const char* AUDIO_DEFAULT_PACK = "Audio_Default";
+  static constexpr const char* AUDIO_GOOGLE_PACK = "Audio_Google";
   static constexpr const char* FONT = "TextFont";
 };
 

@@ -5,13 +5,12 @@
 #include "core/UnitTestingDataForGame.h"
 #include "engine/Preferences.h"
 #include "engine/World.h"
-#include "model/StringManager.h"
 
 namespace Model {
 
-DataManager::DataManager(engine::World& world, StringManager* strings,
+DataManager::DataManager(engine::World& world, LanguageChanged onLanguage,
                          engine::Preferences* preferences)
-    : strings_(strings), preferences_(preferences) {
+    : onLanguage_(std::move(onLanguage)), preferences_(preferences) {
   EPage page = EPageFactory().GetEPageBySceneName(world.ActiveSceneName());
   if (!PublicFunction::IsGamePage(page)) return;
   EGame game = PublicFunction::EPageToEGame(page);
@@ -27,7 +26,7 @@ DataManager::DataManager(engine::World& world, StringManager* strings,
 void DataManager::SwitchLanguage(ELanguage language) {
   ELanguage byName = ELanguage::CHINESE;
   if (!EnumFromName(EnumName(language), byName)) byName = ELanguage::CHINESE;
-  if (strings_) strings_->SetLanguagePack(byName);
+  if (onLanguage_) onLanguage_(byName);
 }
 
 bool DataManager::IsFirstPlay() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -14,17 +15,18 @@ class World;
 
 namespace Model {
 
-class StringManager;
-
 // The information store: one value per type, carried between pages for one run. Only the
 // first-play flag lives on, in the preference store.
 class DataManager {
  public:
   static constexpr const char* firstPlayKey = "FirstPlayAPPKey";
 
+  // Told of every language set in the store (the text table switches with it).
+  using LanguageChanged = std::function<void(ELanguage)>;
+
   // Looks at the scene active while it is built: a game scene opened directly takes its game,
   // and its start-data object's character and list, into the store.
-  DataManager(engine::World& world, StringManager* strings, engine::Preferences* preferences);
+  DataManager(engine::World& world, LanguageChanged onLanguage, engine::Preferences* preferences);
 
   template <typename T>
   void SetInfo(T value) {
@@ -45,7 +47,7 @@ class DataManager {
  private:
   void SwitchLanguage(ELanguage language);
   std::map<std::type_index, std::any> m_DictInfo;
-  StringManager* strings_;
+  LanguageChanged onLanguage_;
   engine::Preferences* preferences_;
 };
 

@@ -1,6 +1,7 @@
 #include "core/EnumFactory.h"
 
-#include "game/framework/GameController.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
 
 std::string ECharacterFactory::GetStringKey(ECharacter value) {
   switch (value) {
@@ -35,27 +36,13 @@ std::string ECharacterFactory::GetSpriteName(ECharacter value) {
 }
 
 std::string EGameFactory::GetGameDescriptionKey(EGame value) {
-  int v = static_cast<int>(value);
-  if (v < 0 || v > 5) return {};
-  return "Game0" + std::to_string(v + 1) + "_Description";
+  if (!GameCatalog::Instance().Find(value)) return {};
+  return "Game0" + std::to_string(static_cast<int>(value) + 1) + "_Description";
 }
 
 std::unique_ptr<Controller::GameController> EGameFactory::GetGameController(EGame value) {
-  switch (value) {
-    case EGame::DART:
-      return std::make_unique<Controller::Game01Controller>();
-    case EGame::LOTTERY:
-      return std::make_unique<Controller::Game02Controller>();
-    case EGame::MAGIC_LAMP:
-      return std::make_unique<Controller::Game03Controller>();
-    case EGame::ROLLING:
-      return std::make_unique<Controller::Game04Controller>();
-    case EGame::DISC:
-      return std::make_unique<Controller::Game05Controller>();
-    case EGame::HORSE:
-      return std::make_unique<Controller::Game06Controller>();
-  }
-  return nullptr;
+  const GameEntry* entry = GameCatalog::Instance().Find(value);
+  return entry && entry->makeController ? entry->makeController() : nullptr;
 }
 
 OptionButtonSpriteNames EGameFactory::GetOptionButtonSpriteNames(EGame value) {
@@ -90,41 +77,14 @@ std::string ELanguageFactory::GetResourcePackName(ELanguage value) {
   return ESheetNameFactory().GetSheetName(value);
 }
 
-namespace {
-// Scene and pack of every page that has its own; the rest use the member's name.
-struct PageNames {
-  EPage page;
-  const char* scene;
-  const char* pack;
-};
-constexpr PageNames kPageNames[] = {
-    {EPage::MAIN, "Main", "Main"},
-    {EPage::CHOOSE_CHARACTER, "ChooseCharacters", "ChooseCharacter"},
-    {EPage::CHOOSE_GAME, "ChooseGame", "ChooseGame"},
-    {EPage::CHOOSE_OPTION, "ChooseOpition", "Option"},
-    {EPage::GAME_DART, "Game01", "Game01"},
-    {EPage::GAME_LOTTERY, "Game02", "Game02"},
-    {EPage::GAME_MAGIC_LAMP, "Game03", "Game03"},
-    {EPage::GAME_ROLLING, "Game04", "Game04"},
-    {EPage::GAME_DISC, "Game05", "Game05"},
-    {EPage::GAME_HORSE, "Game06", "Game06"},
-    {EPage::LOADING, "Loading", nullptr},
-};
-const PageNames* NamesOf(EPage value) {
-  for (const auto& n : kPageNames)
-    if (n.page == value) return &n;
-  return nullptr;
-}
-}  // namespace
-
 std::string EPageFactory::GetSceneName(EPage value) {
-  const PageNames* n = NamesOf(value);
-  return n && n->scene ? n->scene : EnumName(value);
+  const PageEntry* entry = PageCatalog::Instance().Find(value);
+  return entry && !entry->scene.empty() ? entry->scene : EnumName(value);
 }
 
 std::string EPageFactory::GetResourcePackName(EPage value) {
-  const PageNames* n = NamesOf(value);
-  return n && n->pack ? n->pack : EnumName(value);
+  const PageEntry* entry = PageCatalog::Instance().Find(value);
+  return entry && !entry->pack.empty() ? entry->pack : EnumName(value);
 }
 
 EPage EPageFactory::GetEPageBySceneName(const std::string& sceneName) {

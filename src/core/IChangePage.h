@@ -17,37 +17,3 @@ class IChangePage {
 };
 
 using DOpitionProcess = std::function<bool(EPage)>;
-
-namespace Model {
-
-class SceneProcess : public IChangePage {
- public:
-  float m_fLastTime = 0;
-  EPage LastPage(EPage current) override;
-  EPage NextPage(EPage current) override;
-  void GoPage(EPage page) override;
-  void SetPage(EPage page) override;
-  bool IsProcessable(EPage page) override;
-  void CheckQuit();
-};
-
-class OptionProcess : public IChangePage {
- public:
-  DOpitionProcess m_OpitionProcess;
-  EPage LastPage(EPage current) override;
-  EPage NextPage(EPage current) override;
-  void GoPage(EPage page) override;
-  void SetPage(EPage page) override;
-  bool IsProcessable(EPage page) override;
-};
-
-}  // namespace Model
-
-namespace Controller {
-
-class PageFactory {
- public:
-  static std::shared_ptr<IChangePage> Create(EProcess process);
-};
-
-}  // namespace Controller

@@ -1,6 +1,5 @@
 #include "core/LayerManager.h"
 
-#include "core/SingletonManager.h"
 #include "engine/Log.h"
 
 namespace Model {
@@ -15,8 +14,3 @@ void LayerManager::SetLayer(engine::Canvas* canvas, ELayerName layer) {
 }
 
 }  // namespace Model
-
-void SetCanvasLayer::Start() {
-  SingletonManager::Instance().ILayerManager()->SetLayer(GetComponent<engine::Canvas>(),
-                                                         m_ELayerName);
-}

@@ -3,31 +3,33 @@
 #include <algorithm>
 #include <random>
 
+#include "core/GameCatalog.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace Model {
 
+// The games are the catalog's: a game added by its registration is a game page here too.
 bool PublicFunction::IsGamePage(EPage page) {
-  int v = static_cast<int>(page);
-  return v >= static_cast<int>(EPage::GAME_DART) && v <= static_cast<int>(EPage::GAME_HORSE);
+  return GameCatalog::Instance().FindByPage(page) != nullptr;
 }
 
 EPage PublicFunction::EGameToEPage(EGame game) {
-  int v = static_cast<int>(game);
-  if (v < 0 || v > 5) {
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  if (!entry) {
     engine::Log::Error("EGameToEPage");
     return EPage::GAME_DART;
   }
-  return static_cast<EPage>(static_cast<int>(EPage::GAME_DART) + v);
+  return entry->page;
 }
 
 EGame PublicFunction::EPageToEGame(EPage page) {
-  if (!IsGamePage(page)) {
+  const GameEntry* entry = GameCatalog::Instance().FindByPage(page);
+  if (!entry) {
     engine::Log::Error("EPageToEGame");
     return EGame::DART;
   }
-  return static_cast<EGame>(static_cast<int>(page) - static_cast<int>(EPage::GAME_DART));
+  return entry->game;
 }
 
 std::vector<int> PublicFunction::GetRandomListOrder(int length) {

@@ -1,23 +1,18 @@
 #include "core/SingletonManager.h"
 
-#include "audio/AudioManager.h"
+#include "core/IViewManager.h"
+#include "core/LayerManager.h"
 #include "core/Loader.h"
 #include "core/UpdateManager.h"
-#include "core/ViewManager.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
-#include "engine/Paths.h"
 #include "engine/World.h"
-#include "model/IOManager.h"
-#include "model/Internet.h"
-#include "model/QuestionBank.h"
-#include "model/StringManager.h"
-#include "ui/UIAnimatorManager.h"
 
 namespace {
 // The registry itself: the one global the app has.
 struct RegistrySlot {
   engine::World* world = nullptr;
+  SingletonManager::Builder build;
   std::unique_ptr<SingletonManager> instance;
   bool building = false;
 };
@@ -27,8 +22,9 @@ RegistrySlot& Slot() {
 }
 }  // namespace
 
-void SingletonManager::Bind(engine::World& world) {
+void SingletonManager::Bind(engine::World& world, Builder build) {
   Slot().world = &world;
+  Slot().build = std::move(build);
 }
 
 SingletonManager& SingletonManager::Instance() {
@@ -39,7 +35,8 @@ SingletonManager& SingletonManager::Instance() {
       std::abort();
     }
     slot.instance.reset(new SingletonManager(*slot.world));
-    slot.instance->Build();
+    slot.instance->BuildRoot();
+    if (slot.build) slot.build(*slot.instance);
   }
   return *slot.instance;
 }
@@ -59,35 +56,15 @@ SingletonManager::SingletonManager(engine::World& world) : world_(&world) {}
 
 SingletonManager::~SingletonManager() = default;
 
-void SingletonManager::Build() {
-  // 1. The persistent root.
+void SingletonManager::BuildRoot() {
+  // The persistent root, then the packs; the composition root builds the rest on them.
   engine::Node* root = engine::Node::Create(*world_, "DontDestoryRoot");
   root->SetPersistent(true);
   root_ = root->Handle();
-  // 2. Packs.
   engine::Assets* assets = world_->GetAssets();
   if (!assets) engine::Log::Error("the registry has no assets to load packs from");
   resources_ = std::make_unique<Model::ResourceManager>(assets);
   publicPack_ = resources_->GetResourcePack(ResourceName::GAME_PUBLIC_PACK);
-  // 3. Event system, then the sheet loader (which starts downloading when it first runs).
-  InstantiateObject(GetObject(TemplateNames::CANVAS_EVENTSYSTEM));
-  InstantiateObject(GetObject(TemplateNames::SHEET));
-  // 4. The audio pack and the frame dispatcher.
-  ResourcePack* audioPack = resources_->GetResourcePack(ResourceName::AUDIO_PACK);
-  if (!update_) update_ = UpdateManager::GetInstance(*root)->Handle<UpdateManager>();
-  // 5. The audio service.
-  audio_ = std::make_shared<Controller::AudioManager>(audioPack, *root, IUpdate());
-  // 6. The information store and the data services.
-  const engine::Paths* paths = world_->GetPaths();
-  if (!paths) engine::Log::Error("the registry has no data folder; files are refused");
-  io_ = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string());
-  strings_ = std::make_unique<Model::StringManager>(*io_, resources_.get());
-  data_ = std::make_unique<Model::DataManager>(*world_, strings_.get(), world_->GetPreferences());
-  strings_->SetDataManager(data_.get());
-  internet_ = std::make_shared<::Internet>();
-  questions_ = std::make_shared<Model::QuestionBank>(*io_, *strings_, *data_, resources_.get());
-  // 7. The tween driver, made after the dispatcher so it runs after it in every frame.
-  UIAnimatorManager::InitAnimator(*root);
 }
 
 engine::RectTransform* SingletonManager::DontDestoryRootTransform() const {
@@ -96,7 +73,7 @@ engine::RectTransform* SingletonManager::DontDestoryRootTransform() const {
 }
 
 ::IViewManager* SingletonManager::IViewManager() {
-  if (!viewManager_) viewManager_ = std::make_shared<Controller::ViewManager>();
+  if (!viewManager_ && makeViewManager_) viewManager_ = makeViewManager_();
   return viewManager_.get();
 }
 
@@ -127,8 +104,18 @@ engine::Node* SingletonManager::InstantiateObject(const std::shared_ptr<engine::
 }
 
 Model::LayerManager* SingletonManager::GetViewManager() {
-  engine::Node* node = InstantiateObject(GetObject(TemplateNames::LAYER));
-  return node ? node->GetComponentInChildren<Model::LayerManager>(true) : nullptr;
+  if (layerTemplateFailed_) return nullptr;
+  auto tpl = GetObject(TemplateNames::LAYER);
+  engine::Node* node = InstantiateObject(tpl);
+  auto* manager = node ? node->GetComponentInChildren<Model::LayerManager>(true) : nullptr;
+  if (tpl && !manager) {
+    // Instantiating again would only leave more copies without it.
+    engine::Log::Error(std::string("template ") + TemplateNames::LAYER +
+                       " has no LayerManager; the layers stay unset");
+    layerTemplateFailed_ = true;
+    if (node) node->Destroy();
+  }
+  return manager;
 }
 
 void SingletonManager::SetLoader(engine::Canvas* canvas) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/ConstClass.h"
 #include "core/DataManager.h"
-#include "core/LayerManager.h"
+#include "core/ILayerManager.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "engine/Node.h"
 
@@ -18,20 +20,27 @@ class RectTransform;
 
 class IViewManager;
 class IAudioManager;
+class IQuestionBank;
 class IUpdate;
 class Loader;
 class Internet;
 class UpdateManager;
 
 namespace Model {
+class LayerManager;
+struct SheetSettings;
 class StringManager;
 class QuestionBank;
 class IOManager;
 }  // namespace Model
 
-// The one registry: every service of the app, built on first use and kept for the run.
+// The one registry: every service of the app, built on first use and kept for the run. It
+// makes only its persistent root and its packs itself; the app's composition root, handed
+// in with Bind, makes and wires the services.
 class SingletonManager {
  public:
+  using Builder = std::function<void(SingletonManager&)>;
+
   struct TemplateNames {
     static constexpr const char* CANVAS_EVENTSYSTEM = "EventSystem";
     static constexpr const char* LAYER = "LayerManager";
@@ -39,9 +48,9 @@ class SingletonManager {
     static constexpr const char* LOADER = "Canvas_Loading";
   };
 
-  // The world the registry is built in (the app's, or a test's). Must be set before the
-  // first Instance().
-  static void Bind(engine::World& world);
+  // The world the registry is built in (the app's, or a test's) and what builds its services.
+  // Must be set before the first Instance().
+  static void Bind(engine::World& world, Builder build);
   static SingletonManager& Instance();
   // The registry if it exists, else none (for code that runs while things are torn down).
   static SingletonManager* TryInstance();
@@ -63,6 +72,9 @@ class SingletonManager {
   ::IUpdate* IUpdate();
   ::Internet* Internet() const { return internet_.get(); }
   Model::QuestionBank* QuestionBank() const { return questions_.get(); }
+  ::IQuestionBank* IQuestionBank() const { return questionOptions_; }
+  // The sheet download's settings; none when the app was started without them.
+  const Model::SheetSettings* SheetSettings() const { return sheetSettings_.get(); }
   Model::StringManager* StringManager() const { return strings_.get(); }
   Model::DataManager* DataManager() const { return data_.get(); }
   Model::IOManager* IOManager() const { return io_.get(); }
@@ -73,25 +85,46 @@ class SingletonManager {
   Model::LayerManager* GetViewManager();
   void SetLoader(engine::Canvas* canvas);
 
-  // Lets services that are made elsewhere (audio) take their place in the registry.
+  // The composition root puts the services it makes in their places.
   void SetAudioManager(std::shared_ptr<::IAudioManager> audio) { audio_ = std::move(audio); }
+  void SetIOManager(std::shared_ptr<Model::IOManager> io) { io_ = std::move(io); }
+  void SetStringManager(std::shared_ptr<Model::StringManager> strings) {
+    strings_ = std::move(strings);
+  }
+  void SetDataManager(std::unique_ptr<Model::DataManager> data) { data_ = std::move(data); }
+  void SetInternet(std::shared_ptr<::Internet> internet) { internet_ = std::move(internet); }
+  void SetQuestionBank(std::shared_ptr<Model::QuestionBank> bank, ::IQuestionBank* options) {
+    questions_ = std::move(bank);
+    questionOptions_ = options;
+  }
+  void SetSheetSettings(std::shared_ptr<const Model::SheetSettings> settings) {
+    sheetSettings_ = std::move(settings);
+  }
+  void SetViewManagerMaker(std::function<std::shared_ptr<::IViewManager>()> make) {
+    makeViewManager_ = std::move(make);
+  }
 
  private:
   explicit SingletonManager(engine::World& world);
-  void Build();
+  void BuildRoot();
 
   engine::World* world_;
   engine::Ref<engine::Node> root_;
   std::unique_ptr<Model::ResourceManager> resources_;
   ResourcePack* publicPack_ = nullptr;
+  std::function<std::shared_ptr<::IViewManager>()> makeViewManager_;
   std::shared_ptr<::IViewManager> viewManager_;
   std::shared_ptr<::IAudioManager> audio_;
   engine::Ref<Model::LayerManager> layerManager_;
   engine::Ref<UpdateManager> update_;
   std::shared_ptr<::Internet> internet_;
   std::shared_ptr<Model::QuestionBank> questions_;
-  std::unique_ptr<Model::StringManager> strings_;
+  ::IQuestionBank* questionOptions_ = nullptr;
+  std::shared_ptr<Model::StringManager> strings_;
   std::unique_ptr<Model::DataManager> data_;
   std::shared_ptr<Model::IOManager> io_;
+  std::shared_ptr<const Model::SheetSettings> sheetSettings_;
   engine::Ref<::Loader> loader_;
+  // A template that lacked its component is not instantiated again.
+  bool layerTemplateFailed_ = false;
 };

@@ -1,7 +1,7 @@
 #include "core/ViewBehavior.h"
 
-#include "audio/IAudioManager.h"
 #include "core/EnumFactory.h"
+#include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/IViewManager.h"
 #include "core/LayerManager.h"

@@ -2,13 +2,16 @@
 
 #include <climits>
 
+#include "core/BackgroundManager.h"
+#include "core/INotification.h"
+#include "core/IQuestionBank.h"
+#include "core/IToolbar.h"
 #include "core/LayerManager.h"
+#include "core/PageFactory.h"
 #include "core/SingletonManager.h"
 #include "core/ViewBehavior.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
-#include "game/framework/NotificationView.h"
-#include "model/QuestionBank.h"
 
 namespace Controller {
 
@@ -27,13 +30,28 @@ void ViewManager::InitTool() {
   if (holder) m_NotificationCanvasTransform = holder->Handle();
 }
 
+namespace {
+// Said once per template; the caller stops asking for it.
+void LogLacking(const char* templateName, const char* what) {
+  engine::Log::Error(std::string("template ") + templateName + " has no " + what +
+                     "; it is not used");
+}
+}  // namespace
+
 void ViewManager::InitBG() {
+  if (backgroundFailed_) return;
   SingletonManager& reg = SingletonManager::Instance();
   engine::Node* bg = reg.InstantiateObject(reg.GetObject(TemplateNames::CANVAS_BACKGROUND));
   if (!bg) return;
   auto* manager = bg->GetComponentInChildren<BackgroundManager>(true);
   m_BackGround = manager ? manager->BackGround() : nullptr;
-  if (m_BackGround) backgroundNode_ = m_BackGround->GetNode().Handle();
+  if (m_BackGround) {
+    backgroundNode_ = m_BackGround->GetNode().Handle();
+    return;
+  }
+  LogLacking(TemplateNames::CANVAS_BACKGROUND, "background picture");
+  backgroundFailed_ = true;
+  bg->Destroy();
 }
 
 engine::Image* ViewManager::BackGround() const {
@@ -82,6 +100,7 @@ void ViewManager::Splash() {
 IToolbar* ViewManager::GetToolbar() {
   if (toolbarNode_ && ToolbarInstance) return ToolbarInstance;
   ToolbarInstance = nullptr;
+  if (toolbarFailed_) return nullptr;
   engine::Node* holder = m_NotificationCanvasTransform.Get();
   auto tpl =
       m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::TOOLBAR) : nullptr;
@@ -90,21 +109,36 @@ IToolbar* ViewManager::GetToolbar() {
   if (!node) return nullptr;
   for (const auto& c : node->Components())
     if (auto* t = dynamic_cast<IToolbar*>(c.get())) ToolbarInstance = t;
-  if (!ToolbarInstance) return nullptr;
+  if (!ToolbarInstance) {
+    LogLacking(TemplateNames::TOOLBAR, "toolbar");
+    toolbarFailed_ = true;
+    node->Destroy();
+    return nullptr;
+  }
   toolbarNode_ = node->Handle();
   ToolbarInstance->SetButton([this](EToolBar command) { SetToolbarCommand(command); });
   return ToolbarInstance;
 }
 
-View::NotificationView* ViewManager::GetNotification() {
+engine::Component* ViewManager::GetNotification() {
   if (auto* n = m_Notification.Get()) return n;
+  if (notificationFailed_) return nullptr;
   engine::Node* holder = m_NotificationCanvasTransform.Get();
   auto tpl = m_PublicPack ? m_PublicPack->GetObject<engine::Template>(TemplateNames::NOTIFICATION)
                           : nullptr;
   if (!holder || !tpl) return nullptr;
   engine::Node* node = tpl->Instantiate(*holder);
-  auto* view = node ? node->GetComponentInChildren<View::NotificationView>(true) : nullptr;
-  if (view) m_Notification = view->Handle<View::NotificationView>();
+  if (!node) return nullptr;
+  engine::Component* view = nullptr;
+  for (engine::Component* c : node->GetComponentsInChildren<engine::Component>(true))
+    if (!view && dynamic_cast<ICellphoneNotification*>(c)) view = c;
+  if (!view) {
+    LogLacking(TemplateNames::NOTIFICATION, "notification view");
+    notificationFailed_ = true;
+    node->Destroy();
+    return nullptr;
+  }
+  m_Notification = view->Handle<engine::Component>();
   return view;
 }
 
@@ -117,14 +151,14 @@ IGameNotification* ViewManager::GetGameNotifaication() {
 }
 
 ICellphoneNotification* ViewManager::GetCellphoneNotification() {
-  return GetNotification();
+  return dynamic_cast<ICellphoneNotification*>(GetNotification());
 }
 
 std::vector<std::string> ViewManager::GetOption() {
   SingletonManager& reg = SingletonManager::Instance();
   int index = reg.DataManager()->GetInfo<int>();
-  if (!reg.QuestionBank()) return {};
-  return reg.QuestionBank()->GetListOptions(index, INT_MAX);
+  if (!reg.IQuestionBank()) return {};
+  return reg.IQuestionBank()->GetListOptions(index, INT_MAX);
 }
 
 ResourcePack* ViewManager::GetResource(const std::string& name) {

@@ -5,16 +5,17 @@
 #include <vector>
 
 #include "core/IChangePage.h"
+#include "core/IToolbar.h"
 #include "core/IViewManager.h"
+#include "engine/Node.h"
 #include "engine/Ref.h"
-#include "game/framework/IToolbar.h"
 
 namespace engine {
+class Component;
 class Image;
 class Node;
 }  // namespace engine
 namespace View {
-class NotificationView;
 class ViewBehavior;
 }  // namespace View
 
@@ -52,7 +53,8 @@ class ViewManager : public IViewManager {
   std::string GetDebugString() override { return m_sTimeMessage; }
 
   void SetToolbarCommand(EToolBar command);
-  View::NotificationView* GetNotification();
+  // The overlay's component (it shows the notification faces); none when its template lacks it.
+  engine::Component* GetNotification();
   void InitTool();
   void InitBG();
   bool ProcessExecutable(const std::shared_ptr<IChangePage>& process) const {
@@ -72,7 +74,11 @@ class ViewManager : public IViewManager {
   engine::Ref<engine::Node> m_NotificationCanvasTransform;
   engine::Ref<engine::Node> toolbarNode_;
   IToolbar* ToolbarInstance = nullptr;
-  engine::Ref<View::NotificationView> m_Notification;
+  engine::Ref<engine::Component> m_Notification;
+  // Templates found lacking their component: logged once, never instantiated again.
+  bool toolbarFailed_ = false;
+  bool notificationFailed_ = false;
+  bool backgroundFailed_ = false;
   engine::Ref<engine::Node> backgroundNode_;
   engine::Image* m_BackGround = nullptr;
   std::shared_ptr<IChangePage> m_ISceneProcess;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -35,21 +34,13 @@ bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& err
   out = argv[++i];
   return true;
 }
-// "mute": true in the settings file turns sound off like --mute.
-bool MutedInSettings(const std::string& configFile) {
-  if (configFile.empty()) return false;
-  auto text = ReadFile(configFile);
-  if (!text) return false;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  return j.is_object() && j.contains("mute") && j["mute"].is_boolean() && j["mute"].get<bool>();
-}
 }  // namespace
 
 std::string CommandLine::Usage() {
   return "usage: dilly [--headless] [--frames N] [--fixed-dt S] [--seed N] [--scene NAME]\n"
          "             [--script FILE] [--data-dir DIR] [--assets DIR] [--config FILE]\n"
          "             [--screenshot FILE] [--font FILE] [--log-level debug|info|warning|error]\n"
-         "             [--log-file FILE] [--mute] [--help] [--version]\n";
+         "             [--log-file FILE] [--mute] [--debug] [--help] [--version]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -80,6 +71,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       o.headless = true;
     else if (a == "--mute")
       o.mute = true;
+    else if (a == "--debug")
+      o.debug = true;
     else if (a == "--help" || a == "-h")
       cl.wantHelp = true;
     else if (a == "--version")
@@ -206,8 +199,7 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Renderer>(renderer_.get());
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
-  audio_ = std::make_unique<Audio>(
-      AudioOptions{options_.mute || MutedInSettings(options_.configFile), options_.headless});
+  audio_ = std::make_unique<Audio>(AudioOptions{options_.mute, options_.headless});
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());
@@ -270,7 +262,7 @@ int Engine::Run(const std::string& firstScene) {
   if (!options_.script.empty()) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (!Script::Load(options_.script, commands, error)) {
+    if (!Script::Load(options_.script, commands, error, world_->GetService<ScriptVerbs>())) {
       Log::Error("script refused: " + error);
       return 2;
     }

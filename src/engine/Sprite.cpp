@@ -124,6 +124,14 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
   return texture_.get();
 }
 
+bool Sprite::SavePng(const std::string& path) const {
+  if (!surface_) return false;
+  std::string tmp = TemporarySibling(path);
+  if (IMG_SavePNG(surface_.get(), tmp.c_str()) == 0 && RenameOver(tmp, path)) return true;
+  Log::Error("cannot write picture " + path + ": " + SDL_GetError());
+  return false;
+}
+
 Node* Template::Instantiate(Node& parent) const {
   World& world = parent.GetWorld();
   world.BeginBuild();

@@ -46,8 +46,9 @@ void JsonManager::Start() {
   FileStore();
   InformationStore();
   if (!settings_) {
-    const Model::SheetSettings* service = GetWorld().GetService<Model::SheetSettings>();
-    settings_ = service ? *service : Model::SheetSettings();
+    SingletonManager* registry = SingletonManager::TryInstance();
+    const Model::SheetSettings* fromRegistry = registry ? registry->SheetSettings() : nullptr;
+    settings_ = fromRegistry ? *fromRegistry : Model::SheetSettings();
   }
   m_DownLoadSheetToJson->SetScriptUrl(settings_->sheetEndpoint);
   m_DownLoadSheetToJson->SetSheetUrl(settings_->sheetUrl);

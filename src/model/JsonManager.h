@@ -19,7 +19,7 @@ class IOManager;
 // The sheet loader: when it first runs it downloads the configured sheets and writes each good
 // answer as "<sheet>.json" in the data folder.
 //
-// Settings: SetSettings(), else the world's Model::SheetSettings service, else the defaults
+// Settings: SetSettings(), else the registry's, else the defaults
 // (no endpoint: nothing is downloaded). HTTP: the world's engine::Http service. File store and
 // information store: SetIOManager()/SetDataManager(), else the registry's.
 class JsonManager : public engine::Component {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IQuestionBank.h"
 #include "model/QuestionsClass.h"
 
 namespace Model {
@@ -16,7 +17,7 @@ class StringManager;
 // The question bank chosen in the information store (EQuestionBank): its lists in memory,
 // loaded from its file in the data folder, made from the bank's stored sheet on first use and
 // written back after every edit.
-class QuestionBank {
+class QuestionBank : public IQuestionBank {
  public:
   static constexpr const char* DEFAULT_SHEET_NAME = "DefaultQuestion";
   static constexpr const char* UNLIMITED_SHEET_NAME = "Unlimited";
@@ -31,7 +32,7 @@ class QuestionBank {
   std::vector<std::string> GetCustomListOptions(int list);
   // All options in stored order when count is at least their number, else count of them in a
   // random order.
-  std::vector<std::string> GetListOptions(int list, int count);
+  std::vector<std::string> GetListOptions(int list, int count) override;
   void AddCustomList(const std::string& name, std::vector<std::string> options);
   void ResetCustomListOptions(int list, std::vector<std::string> options);
   void RenameCustomList(int list, const std::string& name);

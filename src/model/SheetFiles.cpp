@@ -1,6 +1,7 @@
 #include "model/SheetFiles.h"
 
 #include "core/ConstClass.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "engine/Asset.h"
 #include "engine/Log.h"

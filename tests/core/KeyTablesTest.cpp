@@ -7,6 +7,7 @@
 
 #include "core/DataManager.h"
 #include "core/EnumFactory.h"
+#include "core/GameController.h"
 #include "core/ObjectPool.h"
 #include "core/PublicFunction.h"
 #include "core/UnitTestingDataForGame.h"
@@ -14,7 +15,6 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "game/framework/GameController.h"
 #include "support/TestWorld.h"
 
 namespace {

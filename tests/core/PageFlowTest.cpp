@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/EAudio.h"
 #include "core/DataManager.h"
+#include "core/EAudio.h"
 #include "core/LayerManager.h"
 #include "core/Loader.h"
 #include "engine/Log.h"
 #include "game/framework/NotificationView.h"
+#include "pages/loading/Loading.h"
 #include "support/AppFixture.h"
 
 using testing_support::AppFixture;
@@ -117,7 +118,7 @@ TEST(PageFlow, BackOnTheCharacterPageShowsTheToastAndQuitsOnlyWithinOneAndAHalfS
   app.Start();
   app.Seconds(2);
   auto& pages = app.Pages();
-  auto* toast = pages.GetNotification();
+  auto* toast = dynamic_cast<View::NotificationView*>(pages.GetNotification());
   ASSERT_NE(toast, nullptr);
   pages.SetToolbarCommand(EToolBar::BACK);
   EXPECT_TRUE(toast->ToastShown());
@@ -137,7 +138,7 @@ TEST(PageFlow, ToastAskedTwiceGoesWithTheFirstCountdown) {
   AppFixture app;
   app.prefs.SetInt("FirstPlayAPPKey", 0);
   app.Start();
-  auto* toast = app.Pages().GetNotification();
+  auto* toast = dynamic_cast<View::NotificationView*>(app.Pages().GetNotification());
   toast->ShowToast();
   app.Seconds(1.0f);
   toast->ShowToast();

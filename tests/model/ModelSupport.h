@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/DataManager.h"
+#include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "engine/Assets.h"
 #include "engine/World.h"
@@ -55,7 +56,8 @@ struct DataServices {
   Model::ResourceManager resources{&assets};
   Model::IOManager io{dataDir.Path()};
   Model::StringManager strings{io, &resources};
-  Model::DataManager data{world, &strings, nullptr};
+  Model::DataManager data{world, [this](ELanguage language) { strings.SetLanguagePack(language); },
+                          nullptr};
   Model::QuestionBank bank{io, strings, data, &resources};
 
   explicit DataServices(const std::string& assetsRoot = DILLY_TEST_FIXTURES "/model/assets")

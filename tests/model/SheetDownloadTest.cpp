@@ -116,9 +116,9 @@ struct LoaderWorld {
     s.world.AddFrameHook(engine::FramePhase::Network, [this] { http.Poll(); });
   }
   JsonManager* MakeLoader(bool withSettings = true) {
-    if (withSettings) s.world.SetService<Model::SheetSettings>(&settings);
     engine::Node* node = engine::Node::Create(s.world, "JsonManager");
     auto* loader = node->AddComponent<JsonManager>();
+    if (withSettings) loader->SetSettings(settings);
     loader->SetIOManager(&s.io);
     loader->SetDataManager(&s.data);
     return loader;

@@ -3,11 +3,15 @@
 #include <functional>
 #include <string>
 
-#include "content/Content.h"
+#include "app/CompositionRoot.h"
 #include "content/Kit.h"
-#include "content/scenes/SceneParts.h"
+#include "content/audio/AudioPack.h"
+#include "content/loading/LoadingPack.h"
+#include "content/main/MainPack.h"
+#include "content/public/PublicPack.h"
 #include "core/EnumFactory.h"
 #include "core/IChangePage.h"
+#include "core/OptionProcess.h"
 #include "core/SingletonManager.h"
 #include "core/ViewBehavior.h"
 #include "core/ViewManager.h"
@@ -62,8 +66,10 @@ struct AppFixture {
   TestWorld tw;
   engine::World& world = tw.world;
 
-  AppFixture() {
+  // registerFirst registers templates ahead of the real ones (the first of a name wins).
+  explicit AppFixture(const std::function<void(engine::Assets&)>& registerFirst = {}) {
     world.SetPreferences(&prefs);
+    if (registerFirst) registerFirst(tw.assets);
     content::RegisterPublicTemplates(tw.assets);
     content::RegisterAudioTemplates(tw.assets);
     EPageFactory pages;
@@ -81,7 +87,7 @@ struct AppFixture {
         view->EPageSerializeField = page;
       });
     }
-    SingletonManager::Bind(world);
+    app::BindRegistry(world);
   }
   ~AppFixture() {
     world.UnloadScene();

@@ -1,8 +1,6 @@
 #include "Catalog.h"
 
-#include "Costumes.h"
-#include "Kit.h"
-#include "Mascot.h"
+#include "packs/Packs.h"
 
 namespace artgen {
 
@@ -12,25 +10,12 @@ std::string SpritePath(const std::string& pack, const std::string& name) {
 
 std::vector<Asset> BuildCatalog() {
   std::vector<Asset> out;
-  auto add = [&out](const std::string& pack, const std::string& name, std::string svg) {
-    out.push_back({SpritePath(pack, name), std::move(svg)});
-  };
-
-  for (const Character& who : Characters()) {
-    add("Public", "Character_pic" + who.key, MascotSvg(who, PortraitPose(who)));
-    const auto idle = IdleLoop(who);
-    for (std::size_t i = 0; i < idle.size(); ++i) {
-      add("Public", "Character_idle" + who.key + "_" + std::to_string(i), MascotSvg(who, idle[i]));
-    }
-    const auto talk = TalkLoop(who);
-    for (std::size_t i = 0; i < talk.size(); ++i) {
-      add("Public", "Character_talk" + who.key + "_" + std::to_string(i), MascotSvg(who, talk[i]));
-    }
-    add("Game01", "DartHolder_" + who.key, MascotSvg(who, costume::DartHolder(who)));
+  for (auto pack : {packs::Public, packs::Game01, packs::Game02, packs::Game03, packs::Teach,
+                    packs::ChooseCharacter, packs::ChooseGame, packs::Option}) {
+    std::vector<Asset> assets = pack();
+    out.insert(out.end(), std::make_move_iterator(assets.begin()),
+               std::make_move_iterator(assets.end()));
   }
-
-  for (kit::Sprite& s : kit::PublicKit()) add("Public", s.name, std::move(s.svg));
-  out.push_back({kIconSvgPath, kit::Icon()});
   return out;
 }
 

@@ -1,6 +1,8 @@
 #include "content/Kit.h"
 #include "content/public/PublicParts.h"
+#include "core/BackgroundManager.h"
 #include "core/LayerManager.h"
+#include "core/SetCanvasLayer.h"
 
 namespace content {
 

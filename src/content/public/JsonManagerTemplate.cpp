@@ -1,5 +1,6 @@
 #include "content/public/JsonManagerTemplate.h"
 
+#include "core/ConstClass.h"
 #include "engine/Assets.h"
 #include "engine/Node.h"
 #include "model/JsonManager.h"
@@ -13,7 +14,7 @@ engine::Node* BuildJsonManager(engine::Node& parent) {
 }
 
 void RegisterJsonManagerTemplate(engine::Assets& assets) {
-  assets.RegisterTemplate("Public", "JsonManager", BuildJsonManager);
+  assets.RegisterTemplate(ResourceName::GAME_PUBLIC_PACK, "JsonManager", BuildJsonManager);
 }
 
 }  // namespace content

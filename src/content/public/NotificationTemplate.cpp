@@ -1,5 +1,6 @@
 #include "content/Kit.h"
 #include "content/public/PublicParts.h"
+#include "core/ConstClass.h"
 #include "engine/Assets.h"
 #include "game/framework/NotificationView.h"
 
@@ -18,7 +19,8 @@ engine::Node* BuildNotification(engine::Node& parent) {
   engine::Node* root = MakeNode(parent, "Notification", Place::Stretch());
   auto* view = root->AddComponent<View::NotificationView>();
   std::shared_ptr<engine::Sprite> toastPic;
-  if (engine::Pack* pub = world.GetAssets() ? world.GetAssets()->FindPack("Public") : nullptr)
+  if (engine::Pack* pub =
+          world.GetAssets() ? world.GetAssets()->FindPack(ResourceName::GAME_PUBLIC_PACK) : nullptr)
     toastPic = pub->FindSprite("Toast");
   auto* toast = MakeImage(*root, "Toast", Place::At({0.5f, 0}, kToastPos, kToastSize), toastPic,
                           toastPic ? engine::Color::White() : engine::Color::Hex("#4A3B52E6"));

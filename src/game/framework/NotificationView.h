@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/INotification.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "game/framework/INotification.h"
 
 namespace View {
 

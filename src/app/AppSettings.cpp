@@ -1,0 +1,29 @@
+#include "app/AppSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace app {
+
+AppSettings AppSettings::Load(const std::string& path) {
+  AppSettings settings;
+  if (path.empty()) return settings;
+  std::optional<std::string> text = engine::ReadFile(path);
+  if (!text) {
+    engine::Log::Error("settings: cannot read " + path + "; sheet settings left at their defaults");
+    return settings;
+  }
+  settings.sheets = Model::SheetSettings::Parse(*text, path);
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_object()) {
+    for (auto [name, flag] : {std::pair{"mute", &settings.mute}, {"debug", &settings.debug}}) {
+      auto it = doc.find(name);
+      if (it != doc.end() && it->is_boolean()) *flag = it->get<bool>();
+    }
+  }
+  return settings;
+}
+
+}  // namespace app

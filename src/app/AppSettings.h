@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "model/SheetSettings.h"
+
+namespace app {
+
+// The app's settings file (--config), read once at start-up: what the engine needs from it
+// and what the app's services need.
+struct AppSettings {
+  bool mute = false;   // "mute": true turns sound off like --mute
+  bool debug = false;  // "debug": true turns the development aids on like --debug
+  Model::SheetSettings sheets;
+
+  // An empty path gives the defaults; an unreadable or broken file too, logged.
+  static AppSettings Load(const std::string& path);
+};
+
+}  // namespace app

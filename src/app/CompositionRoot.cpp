@@ -1,0 +1,64 @@
+#include "app/CompositionRoot.h"
+
+#include "audio/AudioManager.h"
+#include "core/ConstClass.h"
+#include "core/DataManager.h"
+#include "core/SingletonManager.h"
+#include "core/UpdateManager.h"
+#include "core/ViewManager.h"
+#include "engine/Log.h"
+#include "engine/Paths.h"
+#include "engine/World.h"
+#include "model/IOManager.h"
+#include "model/Internet.h"
+#include "model/QuestionBank.h"
+#include "model/SheetSettings.h"
+#include "model/StringManager.h"
+#include "ui/UIAnimatorManager.h"
+
+namespace app {
+
+namespace {
+
+void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettings>& sheets) {
+  engine::World& world = reg.World();
+  engine::Node* root = reg.DontDestoryRoot();
+  Model::ResourceManager* resources = reg.ResourceManager();
+  reg.SetSheetSettings(sheets);
+  reg.SetViewManagerMaker([] { return std::make_shared<Controller::ViewManager>(); });
+  // The event system, then the sheet loader (which starts downloading when it first runs).
+  reg.InstantiateObject(reg.GetObject(SingletonManager::TemplateNames::CANVAS_EVENTSYSTEM));
+  reg.InstantiateObject(reg.GetObject(SingletonManager::TemplateNames::SHEET));
+  // The frame dispatcher, then the audio service on it.
+  ::IUpdate* update = reg.IUpdate();
+  ResourcePack* audioPack = resources->GetResourcePack(ResourceName::AUDIO_PACK);
+  reg.SetAudioManager(std::make_shared<Controller::AudioManager>(audioPack, *root, update));
+  // The information store and the data services. The store tells the text table of a new
+  // language; the table is looked up when that happens, so the order of making them is free.
+  const engine::Paths* paths = world.GetPaths();
+  if (!paths) engine::Log::Error("the registry has no data folder; files are refused");
+  auto io = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string());
+  reg.SetIOManager(io);
+  reg.SetDataManager(std::make_unique<Model::DataManager>(
+      world,
+      [&reg](ELanguage language) {
+        if (Model::StringManager* strings = reg.StringManager()) strings->SetLanguagePack(language);
+      },
+      world.GetPreferences()));
+  auto strings = std::make_shared<Model::StringManager>(*io, resources);
+  strings->SetDataManager(reg.DataManager());
+  reg.SetStringManager(strings);
+  reg.SetInternet(std::make_shared<::Internet>());
+  auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
+  reg.SetQuestionBank(bank, bank.get());
+  // The tween driver, made after the dispatcher so it runs after it in every frame.
+  UIAnimatorManager::InitAnimator(*root);
+}
+
+}  // namespace
+
+void BindRegistry(engine::World& world, std::shared_ptr<const Model::SheetSettings> sheets) {
+  SingletonManager::Bind(world, [sheets](SingletonManager& reg) { Build(reg, sheets); });
+}
+
+}  // namespace app

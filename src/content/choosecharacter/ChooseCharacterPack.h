@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+class Assets;
+}  // namespace engine
+
+namespace content {
+
+// The page's scene: only its name until the page is built.
+void RegisterChooseCharacterPack(engine::World& world, engine::Assets& assets);
+
+}  // namespace content

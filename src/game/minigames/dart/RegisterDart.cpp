@@ -1,0 +1,26 @@
+#include "game/minigames/dart/RegisterDart.h"
+
+#include "core/ConstClass.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
+#include "game/minigames/dart/DartNames.h"
+#include "game/minigames/dart/Game01Controller.h"
+
+namespace minigames {
+
+void RegisterDart() {
+  GameEntry game;
+  game.game = EGame::DART;
+  game.page = EPage::GAME_DART;
+  game.scene = dart::kScene;
+  game.pack = dart::kPack;
+  game.music = EAudio::BGM_GAME01;
+  game.musicClip = dart::kMusicClip;
+  game.makeController = [] { return std::make_unique<Controller::Game01Controller>(); };
+  game.minOptions = 2;
+  game.maxOptions = ConstClass::MAX_OPTION;
+  GameCatalog::Instance().Add(std::move(game));
+  PageCatalog::Instance().Add({EPage::GAME_DART, dart::kScene, dart::kPack});
+}
+
+}  // namespace minigames

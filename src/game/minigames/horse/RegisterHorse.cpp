@@ -1,0 +1,26 @@
+#include "game/minigames/horse/RegisterHorse.h"
+
+#include "core/ConstClass.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
+#include "game/minigames/horse/Game06Controller.h"
+#include "game/minigames/horse/HorseNames.h"
+
+namespace minigames {
+
+void RegisterHorse() {
+  GameEntry game;
+  game.game = EGame::HORSE;
+  game.page = EPage::GAME_HORSE;
+  game.scene = horse::kScene;
+  game.pack = horse::kPack;
+  game.music = EAudio::BGM_GAME06;
+  game.musicClip = horse::kMusicClip;
+  game.makeController = [] { return std::make_unique<Controller::Game06Controller>(); };
+  game.minOptions = 2;
+  game.maxOptions = ConstClass::MAX_OPTION;
+  GameCatalog::Instance().Add(std::move(game));
+  PageCatalog::Instance().Add({EPage::GAME_HORSE, horse::kScene, horse::kPack});
+}
+
+}  // namespace minigames

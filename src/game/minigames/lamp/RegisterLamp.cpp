@@ -1,0 +1,26 @@
+#include "game/minigames/lamp/RegisterLamp.h"
+
+#include "core/ConstClass.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
+#include "game/minigames/lamp/Game03Controller.h"
+#include "game/minigames/lamp/LampNames.h"
+
+namespace minigames {
+
+void RegisterLamp() {
+  GameEntry game;
+  game.game = EGame::MAGIC_LAMP;
+  game.page = EPage::GAME_MAGIC_LAMP;
+  game.scene = lamp::kScene;
+  game.pack = lamp::kPack;
+  game.music = EAudio::BGM_GAME03;
+  game.musicClip = lamp::kMusicClip;
+  game.makeController = [] { return std::make_unique<Controller::Game03Controller>(); };
+  game.minOptions = 2;
+  game.maxOptions = ConstClass::MAX_OPTION;
+  GameCatalog::Instance().Add(std::move(game));
+  PageCatalog::Instance().Add({EPage::GAME_MAGIC_LAMP, lamp::kScene, lamp::kPack});
+}
+
+}  // namespace minigames

@@ -1,0 +1,28 @@
+#include "game/minigames/lottery/RegisterLottery.h"
+
+#include <climits>
+
+#include "core/ConstClass.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
+#include "game/minigames/lottery/Game02Controller.h"
+#include "game/minigames/lottery/LotteryNames.h"
+
+namespace minigames {
+
+void RegisterLottery() {
+  GameEntry game;
+  game.game = EGame::LOTTERY;
+  game.page = EPage::GAME_LOTTERY;
+  game.scene = lottery::kScene;
+  game.pack = lottery::kPack;
+  game.music = EAudio::BGM_GAME02;
+  game.musicClip = lottery::kMusicClip;
+  game.makeController = [] { return std::make_unique<Controller::Game02Controller>(); };
+  game.minOptions = 2;
+  game.maxOptions = INT_MAX;
+  GameCatalog::Instance().Add(std::move(game));
+  PageCatalog::Instance().Add({EPage::GAME_LOTTERY, lottery::kScene, lottery::kPack});
+}
+
+}  // namespace minigames

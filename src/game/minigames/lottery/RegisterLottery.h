@@ -1,0 +1,8 @@
+#pragma once
+
+namespace minigames {
+
+// Puts the game and its page into the catalogs.
+void RegisterLottery();
+
+}  // namespace minigames

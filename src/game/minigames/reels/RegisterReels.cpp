@@ -1,0 +1,26 @@
+#include "game/minigames/reels/RegisterReels.h"
+
+#include "core/ConstClass.h"
+#include "core/GameCatalog.h"
+#include "core/PageCatalog.h"
+#include "game/minigames/reels/Game04Controller.h"
+#include "game/minigames/reels/ReelsNames.h"
+
+namespace minigames {
+
+void RegisterReels() {
+  GameEntry game;
+  game.game = EGame::ROLLING;
+  game.page = EPage::GAME_ROLLING;
+  game.scene = reels::kScene;
+  game.pack = reels::kPack;
+  game.music = EAudio::BGM_GAME04;
+  game.musicClip = reels::kMusicClip;
+  game.makeController = [] { return std::make_unique<Controller::Game04Controller>(); };
+  game.minOptions = 2;
+  game.maxOptions = ConstClass::MAX_OPTION;
+  GameCatalog::Instance().Add(std::move(game));
+  PageCatalog::Instance().Add({EPage::GAME_ROLLING, reels::kScene, reels::kPack});
+}
+
+}  // namespace minigames

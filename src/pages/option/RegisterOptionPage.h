@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pages {
+
+// Puts the page's scene and pack into the page catalog.
+void RegisterOptionPage();
+
+}  // namespace pages
