@@ -1,6 +1,7 @@
 // Frames of the horse race with 2 and with 10 horses, headless, a fixed frame time, drawing
 // every frame. One line a state: HORSES STATE FRAMES UPDATE_MS DRAW_MS (medians per frame),
-// then the race frame's cost with 10 horses over its cost with 2.
+// then the race frame's cost with 10 horses over its cost with 2. --repeat R runs both R times,
+// alternating, and compares the quickest race of each, so a busy machine weighs less.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -122,11 +123,19 @@ double Run(int horses, int frames) {
 
 int main(int argc, char** argv) {
   int frames = 60;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--frames") frames = std::max(1, std::atoi(argv[++i]));
-  const double two = Run(2, frames);
-  const double ten = Run(10, frames);
-  if (two <= 0 || ten <= 0) return 1;
-  std::printf("race frame: 2 horses %.3f ms, 10 horses %.3f ms, ratio %.2f\n", two, ten, ten / two);
+  int repeat = 3;
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--frames") frames = std::max(1, std::atoi(argv[++i]));
+    if (a == "--repeat") repeat = std::max(1, std::atoi(argv[++i]));
+  }
+  double two = 1e9, ten = 1e9;
+  for (int r = 0; r < repeat; ++r) {
+    const double a = Run(2, frames), b = Run(10, frames);
+    if (a <= 0 || b <= 0) return 1;
+    two = std::min(two, a);
+    ten = std::min(ten, b);
+  }
+  std::printf("quickest race frame: 2 horses %.3f ms, 10 horses %.3f ms, ratio %.2f\n", two, ten, ten / two);
   return 0;
 }

@@ -13,14 +13,15 @@ inline constexpr float kTrackCentreY = kTrackTop - 340;
 // The start piece is moved right so its line lies just before the standing horses' noses.
 inline constexpr float kStartPieceLeft = 46;
 inline constexpr int kMiddlePieces = 6;
-// The horses' noses are at screen x 218 standing and 718 at the leader's limit; the goal line
+// The horses' noses are at screen x 217.5 standing and 717.5 at the leader's limit; the goal line
 // (360 into its piece) meets the leader's nose when the track has run its 4,250.
-inline constexpr float kLeaderNoseAtLimit = 718;
+inline constexpr float kLeaderNoseAtLimit = 717.5f;
 inline constexpr float kGoalPieceLeft = 4250 + kLeaderNoseAtLimit - 360;
 
-// Horse x = 0 is screen x 168; each horse fills 100 x 72, its hooves in the lane.
-inline constexpr engine::Vec2 kHorseField{168 - 360, 8};
-inline constexpr engine::Vec2 kHorseSize{100, 72};
+// Horse x = 0 is screen x 162; each horse at its pictures' own 111 x 80 (copied, not
+// scaled), its hooves in the lane.
+inline constexpr engine::Vec2 kHorseField{162 - 360, 10};
+inline constexpr engine::Vec2 kHorseSize{111, 80};
 
 // Lane labels at the left edge, over the stalls.
 inline constexpr engine::Vec2 kLaneLabels{62 - 360, 0};

@@ -395,10 +395,11 @@ std::string Ranking() {
   return svg.Finish();
 }
 
+// Drawn at the size it is shown, so a lane's label is copied, never scaled.
 std::string LaneLabel() {
-  Svg svg(220, 52);
-  svg.Path(RoundRectPath(3, 3, 214, 46, 23), FillLine(kPaper, OutlineOf(kMint), 4));
-  Highlight(svg, {40, 14}, 20, 4, -4, 0.8);
+  Svg svg(112, 46);
+  svg.Path(RoundRectPath(3, 3, 106, 40, 20), FillLine(kPaper, OutlineOf(kMint), 4));
+  Highlight(svg, {26, 12}, 14, 3, -4, 0.8);
   return svg.Finish();
 }
 
