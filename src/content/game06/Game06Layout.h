@@ -13,19 +13,19 @@ inline constexpr float kTrackCentreY = kTrackTop - 340;
 // The start piece is moved right so its line lies just before the standing horses' noses.
 inline constexpr float kStartPieceLeft = 46;
 inline constexpr int kMiddlePieces = 6;
-// The horses' noses are at screen x 217.5 standing and 717.5 at the leader's limit; the goal line
+// The horses' noses are at screen x 219.5 standing and 719.5 at the leader's limit; the goal line
 // (360 into its piece) meets the leader's nose when the track has run its 4,250.
-inline constexpr float kLeaderNoseAtLimit = 717.5f;
+inline constexpr float kLeaderNoseAtLimit = 719.5f;
 inline constexpr float kGoalPieceLeft = 4250 + kLeaderNoseAtLimit - 360;
 
-// Horse x = 0 is screen x 162; each horse at its pictures' own 111 x 80 (copied, not
+// Horse x = 0 is screen x 164; each horse at its pictures' own 111 x 80 (copied, not
 // scaled), its hooves in the lane.
-inline constexpr engine::Vec2 kHorseField{162 - 360, 10};
+inline constexpr engine::Vec2 kHorseField{164 - 360, 10};
 inline constexpr engine::Vec2 kHorseSize{111, 80};
 
 // Lane labels at the left edge, over the stalls.
-inline constexpr engine::Vec2 kLaneLabels{62 - 360, 0};
-inline constexpr engine::Vec2 kLaneLabelSize{112, 46};
+inline constexpr engine::Vec2 kLaneLabels{56 - 360, 0};
+inline constexpr engine::Vec2 kLaneLabelSize{104, 46};
 inline constexpr int kLaneFont = 24;
 
 // Over the stand: the start button while waiting; the announcer and the board in a race.

@@ -397,8 +397,8 @@ std::string Ranking() {
 
 // Drawn at the size it is shown, so a lane's label is copied, never scaled.
 std::string LaneLabel() {
-  Svg svg(112, 46);
-  svg.Path(RoundRectPath(3, 3, 106, 40, 20), FillLine(kPaper, OutlineOf(kMint), 4));
+  Svg svg(104, 46);
+  svg.Path(RoundRectPath(3, 3, 98, 40, 20), FillLine(kPaper, OutlineOf(kMint), 4));
   Highlight(svg, {26, 12}, 14, 3, -4, 0.8);
   return svg.Finish();
 }
