@@ -238,24 +238,45 @@ TEST(Lamp, TheTapRubsThenTheSmokeBurstsWithAVibrationAndTheCharacterAnnounces) {
   EXPECT_FALSE(Shown(page->Rubbing()));
   EXPECT_TRUE(Shown(page->Smoke()));
   EXPECT_EQ(app.buzzes->ms, std::vector<std::int64_t>{1500});
-  // The smoke starts as clear white and grows; both come in.
+  // The smoke starts as clear white and grows out of the spout into the whole cloud.
   app.Frames(1);
   const float alpha0 = Picture(page->Smoke())->GetColor().a;
-  const float scale0 = page->Smoke()->Transform().LocalScale().x;
-  EXPECT_LT(alpha0, 0.2f);
-  app.Seconds(0.5f);
-  EXPECT_GT(Picture(page->Smoke())->GetColor().a, alpha0 + 0.3f);
-  EXPECT_GT(page->Smoke()->Transform().LocalScale().x, scale0);
+  EXPECT_LT(alpha0, 0.5f);
+  std::vector<engine::Sprite*> shown;
+  while (page->CurrentPhase() == Phase::Smoke) {
+    engine::Sprite* now = Picture(page->Smoke())->GetSprite().get();
+    if (shown.empty() || shown.back() != now) shown.push_back(now);
+    app.Frames(1);
+  }
+  std::vector<engine::Sprite*> burst;
+  for (std::string_view name : content::game03::kSmokeGrowFrames)
+    burst.push_back(app.Art(name).get());
+  burst.push_back(app.Art(content::game03::Art::SMOKE).get());
+  EXPECT_EQ(shown, burst);
 
-  ASSERT_TRUE(app.Until(Phase::Character));
+  ASSERT_EQ(page->CurrentPhase(), Phase::Character);
+  EXPECT_EQ(Picture(page->Smoke())->GetColor(), engine::Color::White()) << "the fade ended";
   EXPECT_FALSE(Shown(page->Smoke()));
   engine::Image* genie = Picture(page->CharacterNode());
   EXPECT_TRUE(Shown(page->CharacterNode()));
   EXPECT_EQ(genie->GetSprite(), app.Art(art.genie));
   EXPECT_LT(genie->GetColor().a, 0.3f) << "fades in from clear white";
   EXPECT_EQ(app.buzzes->ms.size(), 1u);
+  // The cloud over it clears while the character fades in.
+  engine::Node* cloud = page->CharacterNode()->Find("Puff");
+  ASSERT_TRUE(cloud);
+  std::set<engine::Sprite*> clearing;
+  float lastAlpha = genie->GetColor().a;
+  while (page->CurrentPhase() == Phase::Character) {
+    clearing.insert(Picture(cloud)->GetSprite().get());
+    EXPECT_GE(genie->GetColor().a, lastAlpha);
+    lastAlpha = genie->GetColor().a;
+    app.Frames(1);
+  }
+  for (std::string_view name : content::game03::kSmokeClearFrames)
+    EXPECT_EQ(clearing.count(app.Art(name).get()), 1u) << name;
 
-  ASSERT_TRUE(app.Until(Phase::Result));
+  ASSERT_EQ(page->CurrentPhase(), Phase::Result);
   EXPECT_FALSE(Shown(page->CharacterNode()));
   View::NotificationView& o = *app.Overlay();
   ASSERT_TRUE(o.AnnounceShown());

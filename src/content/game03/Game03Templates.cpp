@@ -59,22 +59,24 @@ engine::Node* BuildFriction(engine::Node& parent) {
   return &rub->GetNode();
 }
 
-// The smoke bursts out of the spout: it fades in from clear white while it grows. The fade is
-// the first component and the longer one, so its end is the end of the burst.
+// The smoke bursts out of the spout: frames of the cloud growing, then the whole cloud for the
+// rest of the burst, while a short fade brings it in from clear white. The frames are the first
+// component, so their end is the end of the burst. Growing by frames rather than by scale and
+// fading only at the start keeps the big picture at its own size and opaque most of the time,
+// which draws several times faster.
 engine::Node* BuildMagicEffect(engine::Node& parent) {
   Place place{{0.5f, 0.5f}, {0.5f, 0.5f}, kSmokePivot, kSpout, kSmokeSize};
   engine::Image* smoke =
       MakeImage(parent, Names::MAGIC_EFFECT, place, Pic(parent, Art::SMOKE), kClearWhite);
   smoke->SetRaycastTarget(false);
   engine::Node& node = smoke->GetNode();
+  auto* burst = node.AddComponent<UIAnimationMono>();
+  burst->animType = ECustomAnimationType::IMAGESPRITE;
+  for (std::string_view name : kSmokeGrowFrames) burst->m_ArrSprites.push_back(Pic(parent, name));
+  for (int i = 0; i < kSmokeHoldFrames; ++i) burst->m_ArrSprites.push_back(Pic(parent, Art::SMOKE));
+  burst->duration = kSmokeBurst;
+  burst->stopOnEnd = true;
   Fade(node, kClearWhite, engine::Color::White(), kSmokeFade, EasingType::QuadOut);
-  auto* grow = node.AddComponent<UIAnimationMono>();
-  grow->animType = ECustomAnimationType::SCALE;
-  grow->startV3 = {kSmokeStartScale, kSmokeStartScale, 1};
-  grow->finalV3 = {1, 1, 1};
-  grow->duration = kSmokeGrow;
-  grow->mod = EasingType::CubicOut;
-  grow->stopOnEnd = true;
   return &node;
 }
 
@@ -95,8 +97,8 @@ engine::Node* BuildDirection(engine::Node& parent) {
 }
 
 // The character stands where the announcement will show it (top centre, the overlay's own
-// place), so the overlay takes over without a jump. A puff of the smoke lies over it and clears
-// as the character fades in, so the smoke does not vanish at once.
+// place), so the overlay takes over without a jump. The smoke's cloud lies over it and clears
+// (frames of it thinning) as the character fades in, so the smoke does not vanish at once.
 engine::Node* BuildCharacter(engine::Node& parent) {
   const engine::Vec2 rect = Game::Game03View::kCharacterRect;
   Place place{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, rect, kCharacterSize};
@@ -110,8 +112,12 @@ engine::Node* BuildCharacter(engine::Node& parent) {
       {0.5f, 1}, {0.5f, 1}, kSmokePivot, {kSpout.x - pivot.x, kSpout.y - pivot.y}, kSmokeSize};
   engine::Image* puff = MakeImage(node, "Puff", puffPlace, Pic(parent, Art::SMOKE));
   puff->SetRaycastTarget(false);
-  UIAnimationMono* clear =
-      Fade(puff->GetNode(), engine::Color::White(), kClearWhite, kPuffFade, EasingType::QuadIn);
+  auto* clear = puff->GetNode().AddComponent<UIAnimationMono>();
+  clear->animType = ECustomAnimationType::IMAGESPRITE;
+  clear->m_ArrSprites.push_back(Pic(parent, Art::SMOKE));
+  for (std::string_view name : kSmokeClearFrames) clear->m_ArrSprites.push_back(Pic(parent, name));
+  clear->duration = kCharacterFade;
+  clear->stopOnEnd = true;
   clear->playOnStart = true;
   clear->playOnEnable = true;
   node.SetActive(false);
