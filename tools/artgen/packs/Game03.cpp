@@ -337,7 +337,7 @@ std::vector<Asset> Game03() {
   add("Lamp_smoke", Smoke());
   const double grow[] = {0.35, 0.6, 0.8};
   for (int i = 0; i < 3; ++i) add("Lamp_smoke_grow_" + std::to_string(i), Smoke(grow[i]));
-  const double clear[] = {0.78, 0.56, 0.34, 0.14};
+  const double clear[] = {0.8, 0.64, 0.5, 0.38};
   for (int i = 0; i < 4; ++i) add("Lamp_smoke_clear_" + std::to_string(i), Smoke(1, clear[i]));
   for (kit::Sprite& s : GameButtons({kGold, kPurple, kLilac, kGold, kCream, Ornament::Stars}))
     add(s.name, std::move(s.svg));
