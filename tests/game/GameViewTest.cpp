@@ -40,6 +40,7 @@ TEST(GameView, LeavingDropsEveryStepTheGameScheduledAndStopsItsLoopingSound) {
     app.Seconds(3);
     EXPECT_EQ(TheProbe().draws, 0) << "back key " << byBackKey;
     EXPECT_EQ(TheProbe().lateSteps, 0);
+    EXPECT_EQ(TheProbe().visitSteps, 0);
     EXPECT_EQ(TheProbe().tweenEnds, 0);
     // Nothing was announced on the page after the game.
     EXPECT_FALSE(Overlay(app)->AnnounceShown());
@@ -70,6 +71,7 @@ TEST(GameView, AgainDropsTheStepsOfThePreviousPlay) {
   EXPECT_TRUE(Shown(toolbar->m_Back));
   app.Seconds(1.6f);  // past the first play's late step, before the second's
   EXPECT_EQ(TheProbe().lateSteps, 0);
+  EXPECT_EQ(TheProbe().visitSteps, 1) << "a step for the whole visit outlives a play";
   app.Seconds(0.5f);
   EXPECT_EQ(TheProbe().lateSteps, 1);
   EXPECT_EQ(app.Page()->ResultCount(), 2);

@@ -29,6 +29,7 @@ struct Probe {
   int started = 0;
   int draws = 0;
   int lateSteps = 0;
+  int visitSteps = 0;  // a step for the whole visit, set up once
   int tweenEnds = 0;
 };
 
@@ -82,6 +83,8 @@ class TestGame : public Game::GameView {
     StartGame();
   }
   void PrepareGame() override {
+    After(
+        TheSetup().lateStep, [] { ++TheProbe().visitSteps; }, StepScope::Visit);
     label_ = content::MakeText(*MiddlePanel(), "Shown", content::Place::Center({0, 0}, {600, 80}),
                                "", 40);
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/IAudioManager.h"
 #include "core/GameCatalog.h"
+#include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/IViewManager.h"
 #include "core/SingletonManager.h"
@@ -160,20 +160,21 @@ void GameView::Finish() {
 
 // ---- the visit token ----
 
-std::function<void()> GameView::Guard(std::function<void()> step) {
+std::function<void()> GameView::Guard(std::function<void()> step, StepScope scope) {
   std::weak_ptr<int> visit = visit_;
-  int play = visit_ ? *visit_ : -1;
-  return [visit, play, step = std::move(step)] {
+  const bool wholeVisit = scope == StepScope::Visit;
+  const int play = visit_ ? *visit_ : -1;
+  return [visit, wholeVisit, play, step = std::move(step)] {
     std::shared_ptr<int> v = visit.lock();
-    if (!v || *v != play || !step) return;
+    if (!v || (!wholeVisit && *v != play) || !step) return;
     step();
   };
 }
 
-void GameView::After(float seconds, std::function<void()> step) {
+void GameView::After(float seconds, std::function<void()> step, StepScope scope) {
   if (!InVisit()) return;
   SingletonManager::Instance().IUpdate()->AddCountDownTimeFunction(
-      DUpdateFunction::Lambda(Guard(std::move(step))), seconds);
+      DUpdateFunction::Lambda(Guard(std::move(step), scope)), seconds);
 }
 
 void GameView::TrackTween(const engine::tween::TweenPtr& tween) {

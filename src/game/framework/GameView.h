@@ -94,16 +94,19 @@ class GameView : public View::ViewBehavior {
   virtual std::unique_ptr<IOptionFactory> CreateReelFactory() { return nullptr; }
 
   // ---- the rules: steps a game schedules ----
+  // How long a step stays wanted: until a newer play begins (the default), or for the whole
+  // visit (an idle loop set up once in PrepareGame). Leaving drops both.
+  enum class StepScope { Play, Visit };
   // Runs step after the seconds of frame time, unless the visit ended or a newer play began.
-  void After(float seconds, std::function<void()> step);
+  void After(float seconds, std::function<void()> step, StepScope scope = StepScope::Play);
   // The tween's end callback (replacing the list, or added to it), under the same rule; the
   // tween is removed when the page is left.
   template <typename T>
   std::shared_ptr<T> OnEnd(const std::shared_ptr<T>& tween, std::function<void()> step,
-                           bool add = false) {
+                           bool add = false, StepScope scope = StepScope::Play) {
     if (!tween) return tween;
     Track(tween);
-    tween->SetCallback(Guard(std::move(step)), add);
+    tween->SetCallback(Guard(std::move(step), scope), add);
     return tween;
   }
   // A tween the page started; removed (without callbacks) when the page is left.
@@ -113,7 +116,7 @@ class GameView : public View::ViewBehavior {
     return tween;
   }
   // Wraps any other callback (a button listener, an arrival callback) in the visit token.
-  std::function<void()> Guard(std::function<void()> step);
+  std::function<void()> Guard(std::function<void()> step, StepScope scope = StepScope::Play);
   // The looping control sound; stopped when the page is left.
   void PlayControlSound(EAudio audio);
   void StopControlSound();
