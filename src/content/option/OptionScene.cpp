@@ -47,7 +47,7 @@ constexpr engine::Vec2 kAddOptionSize{600, 104};
 constexpr int kButtonFont = 32;
 // The remove confirmation (header 40..150 from its top).
 constexpr engine::Vec2 kWindowSize{600, 460};
-constexpr engine::Vec2 kWindowTitlePos{0, 135};
+constexpr engine::Vec2 kWindowTitlePos{0, 104};
 constexpr engine::Vec2 kWindowTextPos{0, 10};
 constexpr engine::Vec2 kDeterminePos{-140, -140};
 constexpr engine::Vec2 kCancelPos{140, -140};
@@ -102,7 +102,7 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   auto* window = shade->GetNode().AddComponent<BouncingWindow>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center({0, 0}, kWindowSize),
                                    OptionSprite(world, OptionArt::BOUNCING_WINDOW));
-  MakeText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "刪除清單", 40,
+  MakeText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "刪除清單", 34,
            engine::Color::Hex("#FFF6E5"));
   MakeText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
            "確定要刪除這個清單嗎？", 34, kInk);
