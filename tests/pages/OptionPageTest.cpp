@@ -366,8 +366,11 @@ TEST(OptionPage, ADragOnTheFocusedFieldEndsItsEditBeforeRowsAreReused) {
   EXPECT_FALSE(row->m_InputField->IsFocused());
   EXPECT_NE(OptionFixture::ShownOptionRows(*page)[0]->GetIndex(), 0) << "the list scrolled";
   EXPECT_EQ(page->m_ListCustomOptionNames[1], "號碼1改");
-  for (size_t i = 0; i < page->m_ListCustomOptionNames.size(); ++i)
-    if (i != 1) EXPECT_EQ(page->m_ListCustomOptionNames[i], many[i]) << i;
+  for (size_t i = 0; i < page->m_ListCustomOptionNames.size(); ++i) {
+    if (i != 1) {
+      EXPECT_EQ(page->m_ListCustomOptionNames[i], many[i]) << i;
+    }
+  }
   // Every row shows its own item after the drag.
   for (CustomOptionBtn* r : OptionFixture::ShownOptionRows(*page))
     EXPECT_EQ(r->GetInputText(), page->m_ListCustomOptionNames[static_cast<size_t>(r->GetIndex())]);
