@@ -347,14 +347,25 @@ TEST(OptionPage, TextStillBeingTypedIsSaved) {
   EXPECT_EQ(saved[1].second, (std::vector<std::string>{"紅茶", "奶茶加珍珠"}));
 }
 
-TEST(OptionPage, ADragOnTheFocusedFieldEndsItsEditBeforeRowsAreReused) {
-  OptionFixture f;
+// The lottery's editor on one list of 20 options, more than the editor shows at once.
+std::vector<std::string> TwentyOptions() {
   std::vector<std::string> many;
   for (int i = 0; i < 20; ++i) many.push_back("號碼" + std::to_string(i));
-  f.WriteBank("Unlimited.json", {{"很多00", many}});
+  return many;
+}
+
+OpitionUI* OpenLongList(OptionFixture& f) {
+  f.WriteBank("Unlimited.json", {{"很多00", TwentyOptions()}});
   OpitionUI* page = f.Open(EGame::LOTTERY);
   page->EditorListListener(0);
   f.Frames(1);
+  return page;
+}
+
+TEST(OptionPage, ADragOnTheFocusedFieldEndsItsEditBeforeRowsAreReused) {
+  OptionFixture f;
+  OpitionUI* page = OpenLongList(f);
+  const std::vector<std::string> many = TwentyOptions();
   CustomOptionBtn* row = OptionFixture::ShownOptionRows(*page)[1];
   ASSERT_EQ(row->GetIndex(), 1);
   f.Tap(row->m_InputField->GetNode());
@@ -378,12 +389,7 @@ TEST(OptionPage, ADragOnTheFocusedFieldEndsItsEditBeforeRowsAreReused) {
 
 TEST(OptionPage, ADragOnAFieldScrollsWithoutFocusAndATapFocuses) {
   OptionFixture f;
-  std::vector<std::string> many;
-  for (int i = 0; i < 20; ++i) many.push_back("號碼" + std::to_string(i));
-  f.WriteBank("Unlimited.json", {{"很多00", many}});
-  OpitionUI* page = f.Open(EGame::LOTTERY);
-  page->EditorListListener(0);
-  f.Frames(1);
+  OpitionUI* page = OpenLongList(f);
   CustomOptionBtn* row = OptionFixture::ShownOptionRows(*page)[2];
   f.Drag(row->m_InputField->GetNode().Transform().ScreenPosition(), {0, 220});
   f.Frames(5);
