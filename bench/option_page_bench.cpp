@@ -136,8 +136,10 @@ int main(int argc, char** argv) {
 
   auto open = [&](const std::string& bank) -> OpitionUI* {
     engine::WriteFileAtomic(data + "/DefaultQuestion.json", bank);
+    auto start = Clock::now();
     world.LoadSceneNow("ChooseOpition");
     world.Frame(kDt, [] {});
+    std::printf("open %.1f ms\n", Ms(Clock::now() - start));
     auto* pages =
         static_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
     return dynamic_cast<OpitionUI*>(pages->CurrentView());
