@@ -25,6 +25,7 @@ class Component : public std::enable_shared_from_this<Component> {
   Component& operator=(const Component&) = delete;
 
   Node& GetNode() const { return *node_; }
+  bool HasNode() const { return node_ != nullptr; }
   RectTransform& Transform() const;
   World& GetWorld() const;
   bool Enabled() const { return enabled_; }
@@ -45,7 +46,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Not overridden: the world stops asking after the first call.
+  virtual void Update() { noUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Canvases change how their node is laid out; the node keeps a flag for speed.
@@ -56,6 +58,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
   Node* node_ = nullptr;
   bool enabled_ = true;
+  bool noUpdate_ = false;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;

@@ -15,7 +15,7 @@ struct ChooseGameArt {
 
 struct GameChoiceButtonArt {
   std::string_view object;  // the page's button object
-  std::string_view normal;  // 320 x 300; the name band is the lowest quarter of the face
+  std::string_view normal;  // 272 x 255; the name band is the lowest quarter of the face
   std::string_view pressed;
 };
 

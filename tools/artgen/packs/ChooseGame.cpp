@@ -12,9 +12,14 @@ namespace {
 constexpr const char* kGames[pieces::kGameCount] = {"DART",    "LOTTERY", "MAGIC_LAMP",
                                                     "ROLLING", "DISC",    "HORSE"};
 
+// Drawn at 320 x 300 and written at the size the page shows it, so it is drawn unscaled.
+constexpr int kCardW = 272, kCardH = 255;
+
 std::string Card(int game, bool pressed) {
-  return pieces::Picture(320, 300, [&](Svg& s) {
+  return pieces::Picture(kCardW, kCardH, [&](Svg& s) {
+    s.Begin("scale(0.85)");
     pieces::GameCard(s, {0, 0}, 320, 300, game, pressed);
+    s.End();
   });
 }
 
