@@ -30,8 +30,8 @@ constexpr engine::Vec2 kChooserBoardPos{0, -40};
 constexpr engine::Vec2 kChooserBoardSize{672, 700};
 constexpr engine::Vec2 kChooserViewSize{620, 600};
 constexpr float kListSpacing = 8;
-constexpr engine::Vec2 kAddListPos{-62, -472};
-constexpr engine::Vec2 kAddListSize{476, 112};
+constexpr engine::Vec2 kAddListPos{-64, -472};
+constexpr engine::Vec2 kAddListSize{472, 112};
 constexpr engine::Vec2 kModePos{250, -472};
 constexpr engine::Vec2 kModeSize{120, 120};
 // Editor: name field, the board with five rows of 96 + 8, the add button.
