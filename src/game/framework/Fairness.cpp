@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -115,6 +116,7 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     return r;
   }
   std::unique_ptr<FairnessPlayer> player = entry->makePlayer();
+  player->Begin(s);
   r.counts.assign(static_cast<size_t>(k), 0);
   const long maxFrames = static_cast<long>(std::ceil(s.playTimeout / s.frameTime));
   for (int play = 0; play < s.plays; ++play) {
@@ -139,6 +141,13 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     const std::vector<int> drawn = page->Drawn();
     const std::vector<int> seen = player->Landed(*page);
     if (drawn.empty() || !SameOptions(drawn, seen)) ++r.mismatches;
+    if (entry->drawsWithoutRepetition) {
+      std::vector<int> sorted = drawn;
+      std::sort(sorted.begin(), sorted.end());
+      if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() ||
+          static_cast<int>(drawn.size()) != c)
+        ++r.repeats;
+    }
     for (int d : drawn)
       if (d >= 0 && d < k) ++r.counts[static_cast<size_t>(d)];
     if (play + 1 < s.plays) {
@@ -189,6 +198,11 @@ std::string FairnessReport::Text(const FairnessSettings& s) const {
                 "landing check: %d of %d plays showed another option than drawn\n", mismatches,
                 plays);
   out += line;
+  if (repeats > 0) {
+    std::snprintf(line, sizeof line, "%d plays drew an option twice or not the count asked\n",
+                  repeats);
+    out += line;
+  }
   if (unfinished > 0) {
     std::snprintf(line, sizeof line, "%d plays never announced a result\n", unfinished);
     out += line;
@@ -221,7 +235,10 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
     long long n = 0;
     if (a == "--fairness") {
       EGame g;
-      if (EnumFromName(v, g)) {
+      std::string upper = v;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      // Game names in any case: dart, DART.
+      if (EnumFromName(upper, g)) {
         out.game = g;
         continue;
       }
