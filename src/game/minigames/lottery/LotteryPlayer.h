@@ -16,6 +16,7 @@ class LotteryPlayer : public FairnessPlayer {
 
  private:
   static constexpr float kMaxWait = 5.0f;
+  static constexpr int kMaxWatched = 20;  // balls of 4.5 s each
   int count_ = 3;
   int play_ = -1;
   float wait_ = 0;  // before skipping; below 0: watch to the end
