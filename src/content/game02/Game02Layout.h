@@ -11,10 +11,10 @@ namespace content::game02 {
 inline constexpr engine::Vec2 kPanelPos{0, -10};
 inline constexpr engine::Vec2 kPanelSize{640, 900};
 inline constexpr engine::Vec2 kListPos{0, 40};  // inside a panel
-inline constexpr engine::Vec2 kListSize{560, 576};
+inline constexpr engine::Vec2 kListSize{600, 576};
 inline constexpr engine::Vec2 kResultListPos{0, -20};
-inline constexpr engine::Vec2 kResultListSize{560, 672};
-inline constexpr engine::Vec2 kRowSize{560, 88};
+inline constexpr engine::Vec2 kResultListSize{600, 672};
+inline constexpr engine::Vec2 kRowSize{600, 88};  // the picture's own size: no scaling per frame
 inline constexpr float kRowSpacing = 8;
 inline constexpr int kRowFont = 30;
 inline constexpr engine::Vec2 kInputPos{-60, -340};
