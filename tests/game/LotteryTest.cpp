@@ -116,6 +116,12 @@ TEST(Lottery, TheWelcomeListsEveryOptionAndHidesTheMachine) {
   // The top row shows the first option.
   auto* first = list->GetListChildObject()[1]->GetComponent<Game::ImgTxt>();
   EXPECT_EQ(first->GetText(), "第1顆：選項1");
+  // Rows alternate between the template's first two colours.
+  auto colour = [&](size_t row) {
+    return list->GetListChildObject()[row]->GetComponent<Game::ImgTxt>()->m_Image->GetColor();
+  };
+  EXPECT_NE(colour(1), colour(2));
+  EXPECT_EQ(colour(1), colour(3));
 }
 
 TEST(Lottery, ACountOutsideOneToNMinusOneIsRefusedWithTheWarningAndTheBackButtonStays) {
