@@ -34,7 +34,7 @@ inline constexpr engine::Vec2 kCharacterPos{-190, -390};
 inline constexpr engine::Vec2 kCharacterSize{300, 300};
 inline constexpr engine::Vec2 kTalkPos{150, 260};  // from the character
 inline constexpr engine::Vec2 kTalkSize{440, 240};
-inline constexpr int kTalkFont = 34;
+inline constexpr int kTalkFont = 46;
 inline constexpr engine::Vec2 kSkipPos{220, -560};
 inline constexpr engine::Vec2 kSkipSize{240, 104};
 inline constexpr engine::Vec2 kWarningSize{560, 360};
