@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/RectTransform.h"
@@ -61,7 +62,25 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool updates_ = true;  // overrides Update: the world's frame walk visits it
 };
+
+namespace detail {
+// Whether T (or a base between it and Component) overrides Update: a class derived from T may
+// name the protected member, and its type tells the class that declares it.
+template <typename T>
+struct UpdatePeek : T {
+  static constexpr bool kOverrides =
+      !std::is_same_v<decltype(&UpdatePeek::Update), void (Component::*)()>;
+};
+template <typename T>
+constexpr bool OverridesUpdate() {
+  if constexpr (std::is_final_v<T>)
+    return true;  // cannot look inside: walked like before
+  else
+    return UpdatePeek<T>::kOverrides;
+}
+}  // namespace detail
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -69,6 +88,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // The parent, or the world for a root, owns it.
   static Node* Create(World& world, std::string name, Node* parent = nullptr);
 
+  // Only Create makes nodes; the key lets it allocate a node with its handle's count in one block.
+  class Key {
+    friend class Node;
+    Key() = default;
+  };
+  Node(Key, World& world, std::string name);
   ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -128,22 +153,23 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class World;
   friend class Component;
   friend class RectTransform;
-  Node(World& world, std::string name);
   void Attach(Component* c);
   void CollectActiveChange(bool wasActive);
   void VisitDepthFirst(const std::function<void(Node&)>& fn);
 
-  World* world_;
-  std::string name_;
+  // What a moving element touches every frame comes first, next to the handle's count, so a
+  // frame of many tweens reads few cache lines per node.
   bool activeSelf_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
   bool hasCanvas_ = false;
   Node* parent_ = nullptr;
+  RectTransform transform_;
+  World* world_;
+  std::string name_;
   std::vector<std::shared_ptr<Node>> children_;
   std::vector<std::shared_ptr<Component>> components_;
-  RectTransform transform_;
 };
 
 // ---- templates ----
@@ -157,6 +183,7 @@ template <typename T, typename... Args>
 T* Node::AddComponent(Args&&... args) {
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
+  raw->updates_ = detail::OverridesUpdate<T>();
   components_.push_back(c);
   Attach(raw);
   return raw;

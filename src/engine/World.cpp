@@ -59,6 +59,7 @@ void World::EndBuild(Node* builtRoot) {
 
 void World::RegisterComponent(Component& c) {
   components_.push_back(c.weak_from_this());
+  if (c.updates_) updaters_.push_back(c.weak_from_this());
 }
 
 void World::QueueStart(Component& c) {
@@ -117,9 +118,10 @@ void World::DestroyNow(Node& node) {
       if (c->awoken_ && !c->destroyed_) c->OnDestroy();
     }
   });
-  node.VisitDepthFirst([](Node& n) {
+  node.VisitDepthFirst([this](Node& n) {
     n.destroyed_ = true;
     for (auto& c : n.components_) c->destroyed_ = true;
+    destroyedSinceSweep_ += n.components_.size();
   });
   if (!inTeardown_) Detach(node);
 }
@@ -221,10 +223,11 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  size_t n = components_.size();
+  // Only the components that override Update: a scene of many pictures costs nothing here.
+  size_t n = updaters_.size();
   bool expired = false;
   for (size_t i = 0; i < n; ++i) {
-    auto c = components_[i].lock();
+    auto c = updaters_[i].lock();
     if (!c || c->destroyed_) {
       expired = true;
       continue;
@@ -233,10 +236,21 @@ void World::RunUpdates() {
     c->Update();
   }
   if (expired)
-    std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
+    std::erase_if(updaters_, [](const std::weak_ptr<Component>& w) {
       auto c = w.lock();
       return !c || c->destroyed_;
     });
+}
+
+// The list of every component is swept once destroyed ones could make up half of it, so the
+// sweep costs a constant per destroyed component.
+void World::SweepComponents() {
+  if (destroyedSinceSweep_ * 2 < components_.size()) return;
+  destroyedSinceSweep_ = 0;
+  std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c->destroyed_;
+  });
 }
 
 void World::ProcessDestroys() {
@@ -247,6 +261,7 @@ void World::ProcessDestroys() {
       if (auto n = w.lock())
         if (!n->destroyed_) DestroyNow(*n);
   }
+  SweepComponents();
 }
 
 void World::ProcessSceneLoad() {

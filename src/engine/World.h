@@ -131,6 +131,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void ProcessDestroys();
+  void SweepComponents();
   void ProcessSceneLoad();
   void AddRoot(std::shared_ptr<Node> node);
   std::shared_ptr<Node> Detach(Node& node);
@@ -144,6 +145,8 @@ class World {
 
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<std::weak_ptr<Component>> components_;
+  std::vector<std::weak_ptr<Component>> updaters_;  // the components that override Update
+  size_t destroyedSinceSweep_ = 0;
   std::vector<std::weak_ptr<Component>> startQueue_;
   std::vector<std::weak_ptr<Node>> destroyQueue_;
   int buildDepth_ = 0;
