@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/SheetRow.h"
@@ -13,6 +16,7 @@ namespace Model {
 class QuestionsClass {
  public:
   static constexpr int RN_LENGTH = 2;
+  static constexpr int kNumbers = 100;  // two digits: 00 to 99
 
   class ListOptionClass {
    public:
@@ -54,6 +58,8 @@ class QuestionsClass {
   std::vector<std::string> GetAllListNames() const;
   // The options of a list; none (logged) for a bad index.
   std::vector<std::string> GetListOptions(int index) const;
+  // The options of a list without a copy; none (logged) for a bad index.
+  const std::vector<std::string>* ListOptionsAt(int index) const;
   std::vector<SheetRow> AllListOptionsClassToArrSheetRow() const;
 
   int Count() const { return static_cast<int>(m_ListListOptions.size()); }
@@ -62,8 +68,13 @@ class QuestionsClass {
 
  private:
   bool ValidIndex(int index, const char* operation) const;
+  // Keeps the numbers in use per visible name, so a new name costs the same however many
+  // lists there are.
+  void Track(const std::string& stored, int delta);
+  std::optional<std::string> FreeName(const std::string& name) const;
   std::vector<ListOptionClass> m_ListListOptions;
   std::vector<std::string> m_ListListNames;
+  std::unordered_map<std::string, std::array<std::uint16_t, kNumbers>> usedNumbers_;
 };
 
 }  // namespace Model
