@@ -136,7 +136,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool paused_ = false;
   bool registered_ = false;
   bool stopRequested_ = false;
-  unsigned char leaving_ = 0;  // set by the driver during its pass
   Easing easing_;
   EffectCurve effect_;
   Quat effectDirection_{};

@@ -65,7 +65,6 @@ void TweenDriver::Clear() {
   for (auto& s : slots_) {
     s.tween->registered_ = false;
     s.tween->stopRequested_ = false;
-    s.tween->leaving_ = kStay;
   }
   for (auto& s : pending_) {
     s.tween->registered_ = false;
@@ -78,7 +77,8 @@ void TweenDriver::Clear() {
 void TweenDriver::Register(const TweenPtr& tween) {
   if (!tween || tween->registered_) return;
   tween->registered_ = true;
-  (ticking_ ? pending_ : slots_).push_back({tween, tween->TargetNode(), tween->TargetComponent()});
+  (ticking_ ? pending_ : slots_)
+      .push_back({tween, tween->TargetNode(), tween->TargetComponent(), kStay});
 }
 
 void TweenDriver::Tick(float deltaTime) {
@@ -93,34 +93,36 @@ void TweenDriver::Tick(float deltaTime) {
       if (ahead.node) Fetch(ahead.node, -16, 160);
       if (ahead.part) Fetch(ahead.part, -16, 192);
     }
-    Tween& t = *slots_[i].tween;
+    Slot& slot = slots_[i];
+    Tween& t = *slot.tween;
     if (!t.TargetAlive()) {
-      t.leaving_ = kDrop;
+      slot.leaving = kDrop;
       ++leaving;
       continue;
     }
     if (t.stopRequested_) {
-      t.leaving_ = kEnd;
+      slot.leaving = kEnd;
       ++leaving;
       continue;
     }
     if (t.paused_) continue;
     if (t.Advance(deltaTime)) {
-      t.leaving_ = kEnd;
+      slot.leaving = kEnd;
       ++leaving;
     }
   }
   ticking_ = false;
 
-  // Off the driver first, all of them, so callbacks see a consistent driver.
-  std::vector<TweenPtr> ending;
+  // Off the driver first, all of them, so callbacks see a consistent driver. Only the slots
+  // are read here: the tweens that stay are not visited twice.
+  std::vector<std::pair<TweenPtr, unsigned char>> ending;
   if (leaving > 0) {
     ending.reserve(leaving);
     std::erase_if(slots_, [&ending](Slot& s) {
-      if (s.tween->leaving_ == kStay) return false;
+      if (s.leaving == kStay) return false;
       s.tween->registered_ = false;
       s.tween->stopRequested_ = false;
-      ending.push_back(std::move(s.tween));
+      ending.emplace_back(std::move(s.tween), s.leaving);
       return true;
     });
   }
@@ -132,9 +134,7 @@ void TweenDriver::Tick(float deltaTime) {
 
   // Then the end callbacks, in driver order. The list is read when its turn comes, so a
   // callback that removes a later tween (clearing its callbacks) keeps those from running.
-  for (auto& p : ending) {
-    unsigned char why = p->leaving_;
-    p->leaving_ = kStay;
+  for (auto& [p, why] : ending) {
     if (why == kDrop || !p->TargetAlive()) {
       Log::Debug("tween: element destroyed, tween dropped without callbacks: " + p->Describe());
       continue;

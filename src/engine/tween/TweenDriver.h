@@ -56,6 +56,7 @@ class TweenDriver : public Component {
     TweenPtr tween;
     const void* node;  // the element's node and component when registered, only ever
     const void* part;  // fetched ahead
+    unsigned char leaving;
   };
   void Leave();
   std::vector<Slot> slots_;
