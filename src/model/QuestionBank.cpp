@@ -113,7 +113,7 @@ bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
     engine::Log::Error("QuestionBank: nothing loaded to save to " + fileName);
     return false;
   }
-  std::string text = JsonHelper::ToJson(data_->AllListOptionsClassToArrSheetRow());
+  std::string text = JsonHelper::ToJson(*data_);
   if (!io_.WriteAllStringToFile(fileName, text)) {
     engine::Log::Error("QuestionBank: the lists could not be saved to " + fileName);
     return false;

@@ -29,18 +29,25 @@ int CountCharacters(const std::string& s) {
 
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
   std::unordered_map<std::string, size_t> byName;
+  size_t last = 0;  // rows of one list mostly come together: no lookup for those
   for (SheetRow& row : rows) {
     if (row.Key.empty()) continue;
     if (_bAddRandomNumber) row.Key += std::string(RN_LENGTH, '0');
-    auto it = byName.find(row.Key);
-    if (it != byName.end()) {
-      m_ListListOptions[it->second].AddOptionToList(row);
+    if (!m_ListListNames.empty() && m_ListListNames[last] == row.Key) {
+      m_ListListOptions[last].AddOptionToList(std::move(row));
       continue;
     }
-    byName.emplace(row.Key, m_ListListOptions.size());
+    auto it = byName.find(row.Key);
+    if (it != byName.end()) {
+      last = it->second;
+      m_ListListOptions[last].AddOptionToList(std::move(row));
+      continue;
+    }
+    last = m_ListListOptions.size();
+    byName.emplace(row.Key, last);
     Track(row.Key, 1);
     m_ListListNames.push_back(row.Key);
-    m_ListListOptions.emplace_back(row);
+    m_ListListOptions.emplace_back(std::move(row));
   }
 }
 

@@ -21,6 +21,9 @@ class QuestionsClass {
   class ListOptionClass {
    public:
     explicit ListOptionClass(const SheetRow& row) : m_sListName(row.Key), m_ListOptions{row.Data} {}
+    explicit ListOptionClass(SheetRow&& row) : m_sListName(std::move(row.Key)) {
+      m_ListOptions.push_back(std::move(row.Data));
+    }
     ListOptionClass(std::string name, std::vector<std::string> options)
         : m_sListName(std::move(name)), m_ListOptions(std::move(options)) {}
 
@@ -29,6 +32,7 @@ class QuestionsClass {
     void ResetListOptions(std::vector<std::string> options) { m_ListOptions = std::move(options); }
     void RenameListName(std::string name) { m_sListName = std::move(name); }
     void AddOptionToList(const SheetRow& row) { m_ListOptions.push_back(row.Data); }
+    void AddOptionToList(SheetRow&& row) { m_ListOptions.push_back(std::move(row.Data)); }
     void AddOptionToList(std::string option) { m_ListOptions.push_back(std::move(option)); }
 
    private:
