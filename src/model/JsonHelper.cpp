@@ -245,7 +245,8 @@ class CanonicalScanner {
 
   // The rest of a string whose opening quote is read, through its closing quote. Gives up on
   // an escaped surrogate (left to the general reader's rules) and on a raw control character.
-  bool String(std::string& out) {
+  // The value as a view of the text, or of scratch when it has escapes to decode.
+  bool String(std::string_view& view, std::string& scratch) {
     const size_t start = pos_;
     const size_t n = s_.size();
     while (pos_ + 8 <= n) {
@@ -257,7 +258,7 @@ class CanonicalScanner {
     while (pos_ < n) {
       const auto c = static_cast<unsigned char>(s_[pos_]);
       if (c == '"') {
-        out.assign(s_.data() + start, pos_ - start);
+        view = s_.substr(start, pos_ - start);
         ++pos_;
         return true;
       }
@@ -266,8 +267,10 @@ class CanonicalScanner {
       ++pos_;
     }
     if (pos_ >= n) return false;
-    out.assign(s_.data() + start, pos_ - start);
-    return Escaped(out);
+    scratch.assign(s_.data() + start, pos_ - start);
+    if (!Escaped(scratch)) return false;
+    view = scratch;
+    return true;
   }
 
  private:
@@ -347,20 +350,23 @@ std::array<std::string, RowMembers<T>::list.size()> MemberOpenings() {
   return out;
 }
 
-template <typename T>
-bool ReadCanonical(std::string_view json, std::vector<T>& rows) {
+// Hands each row's values, in member order, to row(values); false when the text is not the
+// writer's shape (row may have been called for the rows before the point it gave up at).
+template <typename T, typename RowSink>
+bool ReadCanonical(std::string_view json, RowSink&& row) {
+  constexpr size_t N = RowMembers<T>::list.size();
   static const auto openings = MemberOpenings<T>();
   CanonicalScanner in(json);
   if (!in.Literal("{\"Items\":[")) return false;
   if (!in.Literal("]")) {
+    std::array<std::string_view, N> values;
+    std::array<std::string, N> scratch;
     do {
       if (!in.Literal("{")) return false;
-      T row;
-      for (size_t i = 0; i < openings.size(); ++i)
-        if (!in.Literal(openings[i]) || !in.String(row.*(RowMembers<T>::list[i].second)))
-          return false;
+      for (size_t i = 0; i < N; ++i)
+        if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
       if (!in.Literal("}")) return false;
-      rows.push_back(std::move(row));
+      row(values);
     } while (in.Literal(","));
     if (!in.Literal("]")) return false;
   }
@@ -372,11 +378,35 @@ bool ReadCanonical(std::string_view json, std::vector<T>& rows) {
 template <typename T>
 JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   ParseResult<T> result;
-  if (engine::IsValidUtf8(json) && ReadCanonical(json, result.rows)) {
+  constexpr size_t N = RowMembers<T>::list.size();
+  auto keep = [&result](const std::array<std::string_view, N>& values) {
+    T& row = result.rows.emplace_back();
+    for (size_t i = 0; i < N; ++i) row.*(RowMembers<T>::list[i].second) = values[i];
+  };
+  if (engine::IsValidUtf8(json) && ReadCanonical<T>(json, keep)) {
     result.ok = true;
     return result;
   }
   return ParseWithGeneralReader<T>(json);
+}
+
+JsonHelper::ListsResult JsonHelper::ParseLists(std::string_view json) {
+  ListsResult result;
+  QuestionsClass::RowAppender lists(result.lists);
+  auto keep = [&lists](const std::array<std::string_view, 2>& values) {
+    lists.Append(values[0], values[1]);
+  };
+  if (engine::IsValidUtf8(json) && ReadCanonical<SheetRow>(json, keep)) {
+    result.ok = true;
+    return result;
+  }
+  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(json);
+  result = ListsResult{};
+  result.ok = rows.ok;
+  result.error = std::move(rows.error);
+  result.droppedRows = rows.droppedRows;
+  if (rows.ok) result.lists = QuestionsClass(std::move(rows.rows), false);
+  return result;
 }
 
 template <typename T>

@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/QuestionsClass.h"
 #include "model/SheetRow.h"
 
 namespace Model {
-
-class QuestionsClass;
 
 // Reads and writes the app's "Items" files: {"Items":[{...},{...}]} with string members.
 // Implemented for SheetRow and ADSheetRow.
@@ -34,6 +33,16 @@ class JsonHelper {
   // any other text goes to the general reader, so both give the same result.
   template <typename T>
   static ParseResult<T> Parse(std::string_view json);
+  // A bank file read straight into its lists (rows with the same Key form one list, rows
+  // with an empty Key are skipped), as QuestionsClass(Parse<SheetRow>(json).rows, false)
+  // would hold them; without the rows of the app's own files ever being made.
+  struct ListsResult {
+    bool ok = false;
+    std::string error;
+    int droppedRows = 0;
+    QuestionsClass lists;
+  };
+  static ListsResult ParseLists(std::string_view json);
   // The general reader alone (what Parse falls back on).
   template <typename T>
   static ParseResult<T> ParseWithGeneralReader(std::string_view json);

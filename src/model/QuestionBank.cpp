@@ -31,8 +31,8 @@ std::string QuestionBank::GetSheetName() const {
 
 void QuestionBank::LoadCustomQuestion() {
   const std::string file = GetFileName();
-  if (std::optional<std::vector<SheetRow>> rows = ReadSheetRowsFile(io_, file)) {
-    data_ = std::make_unique<QuestionsClass>(std::move(*rows), false);
+  if (std::optional<QuestionsClass> lists = ReadSheetListsFile(io_, file)) {
+    data_ = std::make_unique<QuestionsClass>(std::move(*lists));
     loadedFile_ = file;
     return;
   }

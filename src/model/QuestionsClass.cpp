@@ -28,27 +28,40 @@ int CountCharacters(const std::string& s) {
 }  // namespace
 
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
-  std::unordered_map<std::string, size_t> byName;
-  size_t last = 0;  // rows of one list mostly come together: no lookup for those
+  RowAppender appender(*this);
+  const std::string number(RN_LENGTH, '0');
   for (SheetRow& row : rows) {
     if (row.Key.empty()) continue;
-    if (_bAddRandomNumber) row.Key += std::string(RN_LENGTH, '0');
-    if (!m_ListListNames.empty() && m_ListListNames[last] == row.Key) {
-      m_ListListOptions[last].AddOptionToList(std::move(row));
-      continue;
-    }
-    auto it = byName.find(row.Key);
-    if (it != byName.end()) {
-      last = it->second;
-      m_ListListOptions[last].AddOptionToList(std::move(row));
-      continue;
-    }
-    last = m_ListListOptions.size();
-    byName.emplace(row.Key, last);
-    Track(row.Key, 1);
-    m_ListListNames.push_back(row.Key);
-    m_ListListOptions.emplace_back(std::move(row));
+    if (_bAddRandomNumber) row.Key += number;
+    appender.Append(row.Key, std::move(row.Data));
   }
+}
+
+void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string_view option) {
+  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(option);
+}
+
+void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string&& option) {
+  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(std::move(option));
+}
+
+QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
+  if (storedName.empty()) return nullptr;
+  auto& names = lists_.m_ListListNames;
+  if (names.empty() || names[last_] != storedName) {
+    std::string name(storedName);
+    auto it = byName_.find(name);
+    if (it != byName_.end()) {
+      last_ = it->second;
+    } else {
+      last_ = names.size();
+      byName_.emplace(name, last_);
+      lists_.Track(name, 1);
+      names.push_back(name);
+      lists_.m_ListListOptions.emplace_back(std::move(name), std::vector<std::string>{});
+    }
+  }
+  return &lists_.m_ListListOptions[last_];
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,9 +22,6 @@ class QuestionsClass {
   class ListOptionClass {
    public:
     explicit ListOptionClass(const SheetRow& row) : m_sListName(row.Key), m_ListOptions{row.Data} {}
-    explicit ListOptionClass(SheetRow&& row) : m_sListName(std::move(row.Key)) {
-      m_ListOptions.push_back(std::move(row.Data));
-    }
     ListOptionClass(std::string name, std::vector<std::string> options)
         : m_sListName(std::move(name)), m_ListOptions(std::move(options)) {}
 
@@ -32,12 +30,28 @@ class QuestionsClass {
     void ResetListOptions(std::vector<std::string> options) { m_ListOptions = std::move(options); }
     void RenameListName(std::string name) { m_sListName = std::move(name); }
     void AddOptionToList(const SheetRow& row) { m_ListOptions.push_back(row.Data); }
-    void AddOptionToList(SheetRow&& row) { m_ListOptions.push_back(std::move(row.Data)); }
     void AddOptionToList(std::string option) { m_ListOptions.push_back(std::move(option)); }
+    void AddOptionToList(std::string_view option) { m_ListOptions.emplace_back(option); }
 
    private:
     std::string m_sListName;
     std::vector<std::string> m_ListOptions;
+  };
+
+  // Adds rows one by one as the constructor does (stored names as they are), without a row
+  // ever being made: a bank file's values go straight into their lists.
+  class RowAppender {
+   public:
+    explicit RowAppender(QuestionsClass& lists) : lists_(lists) {}
+    void Append(std::string_view storedName, std::string_view option);
+    void Append(std::string_view storedName, std::string&& option);
+
+   private:
+    // The list of that stored name, made when it is new; none for an empty name.
+    ListOptionClass* ListFor(std::string_view storedName);
+    QuestionsClass& lists_;
+    std::unordered_map<std::string, size_t> byName_;
+    size_t last_ = 0;  // rows of one list mostly come together: no lookup for those
   };
 
   QuestionsClass() = default;

@@ -136,6 +136,15 @@ void ExpectSameAsGeneralReader(const std::string& text) {
   EXPECT_EQ(fast.error, general.error);
   EXPECT_EQ(fast.rows, general.rows);
   EXPECT_EQ(fast.droppedRows, general.droppedRows);
+  // Straight into lists: the lists the general reader's rows make.
+  const auto lists = JsonHelper::ParseLists(text);
+  EXPECT_EQ(lists.ok, general.ok);
+  EXPECT_EQ(lists.error, general.error);
+  EXPECT_EQ(lists.droppedRows, general.droppedRows);
+  const Model::QuestionsClass expected(general.rows, false);
+  EXPECT_EQ(lists.lists.m_ListListNamesView(), expected.m_ListListNamesView());
+  EXPECT_EQ(lists.lists.AllListOptionsClassToArrSheetRow(),
+            expected.AllListOptionsClassToArrSheetRow());
 }
 
 TEST(JsonHelperTest, TheAppsOwnFilesReadAsTheGeneralReaderReadsThem) {
@@ -148,6 +157,8 @@ TEST(JsonHelperTest, TheAppsOwnFilesReadAsTheGeneralReaderReadsThem) {
       {"the writer's text", own},
       {"pretty", JsonHelper::ToJson(writer_fixture::AwkwardRows(), true)},
       {"empty", R"({"Items":[]})"},
+      {"a list in two places",
+       R"({"Items":[{"Key":"A00","Data":"1"},{"Key":"B00","Data":"2"},{"Key":"A00","Data":"3"}]})"},
       {"every escape",
        R"({"Items":[{"Key":"\"\\\/\b\f\n\r\t","Data":"\u0041\u00e9\u4e2d\u0000"}]})"},
       {"upper-case hex", R"({"Items":[{"Key":"\u4E2D","Data":"x"}]})"},
