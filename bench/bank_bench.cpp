@@ -84,6 +84,10 @@ BENCHMARK(BM_SaveUnlimitedBank)->Unit(benchmark::kMillisecond);
 void BM_LoadUnlimitedBank(benchmark::State& state) {
   BigBank& b = Bank();
   for (auto _ : state) {
+    // The bank loaded last time goes first, untimed: a load starts without one.
+    state.PauseTiming();
+    b.bank->SetQuestionsClass(R"({"Items":[]})");
+    state.ResumeTiming();
     b.bank->LoadCustomQuestion();
     benchmark::DoNotOptimize(b.bank->m_QuestionData());
   }

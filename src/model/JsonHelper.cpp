@@ -1,5 +1,6 @@
 #include "model/JsonHelper.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -236,8 +237,12 @@ class CanonicalScanner {
  public:
   explicit CanonicalScanner(std::string_view text) : s_(text) {}
 
+  // The literals are a few bytes long: compared in place rather than through a library call.
   bool Literal(std::string_view lit) {
-    if (s_.size() - pos_ < lit.size() || s_.compare(pos_, lit.size(), lit) != 0) return false;
+    if (s_.size() - pos_ < lit.size()) return false;
+    const char* p = s_.data() + pos_;
+    for (size_t i = 0; i < lit.size(); ++i)
+      if (p[i] != lit[i]) return false;
     pos_ += lit.size();
     return true;
   }
@@ -439,93 +444,130 @@ std::vector<T> JsonHelper::FromJson(std::string_view json) {
 
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
-// Runs of bytes that need nothing are copied whole.
-void AppendQuoted(std::string& out, std::string_view value) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  const char* p = value.data();
-  const char* const end = p + value.size();
-  while (p < end) {
-    const char* run = p;
-    while (end - p >= 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p, 8);
-      if (SpecialIn(w)) break;
-      p += 8;
-    }
-    while (p < end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
-    out.append(run, static_cast<size_t>(p - run));
-    if (p == end) break;
-    const auto c = static_cast<unsigned char>(*p++);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default: {
-        const char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-        out.append(u, 6);
+// The text being written, with room made ahead so bytes go in without checks one by one.
+class Output {
+ public:
+  explicit Output(size_t reserve) { buf_.resize(reserve); }
+
+  void Put(std::string_view s) {
+    char* p = Room(s.size());
+    std::memcpy(p, s.data(), s.size());
+    len_ += s.size();
+  }
+
+  // A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
+  // Runs of bytes that need nothing are copied whole.
+  void Quoted(std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    char* const start = Room(value.size() * 6 + 2);  // \u00XX is the longest escape
+    char* out = start;
+    *out++ = '"';
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    while (p < end) {
+      const char* run = p;
+      while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (SpecialIn(w)) break;
+        p += 8;
+      }
+      while (p < end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+      std::memcpy(out, run, static_cast<size_t>(p - run));
+      out += p - run;
+      if (p == end) break;
+      const auto c = static_cast<unsigned char>(*p++);
+      *out++ = '\\';
+      switch (c) {
+        case '"':
+          *out++ = '"';
+          break;
+        case '\\':
+          *out++ = '\\';
+          break;
+        case '\b':
+          *out++ = 'b';
+          break;
+        case '\f':
+          *out++ = 'f';
+          break;
+        case '\n':
+          *out++ = 'n';
+          break;
+        case '\r':
+          *out++ = 'r';
+          break;
+        case '\t':
+          *out++ = 't';
+          break;
+        default:
+          *out++ = 'u';
+          *out++ = '0';
+          *out++ = '0';
+          *out++ = kHex[c >> 4];
+          *out++ = kHex[c & 0xF];
       }
     }
+    *out++ = '"';
+    len_ += static_cast<size_t>(out - start);
   }
-  out.push_back('"');
-}
+
+  std::string Take() {
+    buf_.resize(len_);
+    return std::move(buf_);
+  }
+
+ private:
+  char* Room(size_t n) {
+    if (buf_.size() - len_ < n) buf_.resize(std::max(buf_.size() * 2, len_ + n));
+    return buf_.data() + len_;
+  }
+  std::string buf_;
+  size_t len_ = 0;
+};
 
 // Writes rows of N string members; each row is handed over as N values in member order.
 template <size_t N>
 class ItemsWriter {
  public:
   ItemsWriter(const std::array<const char*, N>& names, bool pretty, size_t reserve)
-      : names_(names), pretty_(pretty) {
-    out_.reserve(reserve);
-    out_ += pretty ? "{\n    \"Items\": [" : "{\"Items\":[";
+      : pretty_(pretty), out_(reserve) {
+    // What goes before each value: the entry's opening or the comma, and the quoted name.
+    for (size_t i = 0; i < N; ++i) {
+      Output o(32);
+      if (i > 0) o.Put(pretty ? ",\n            " : ",");
+      o.Quoted(names[i]);
+      o.Put(pretty ? ": " : ":");
+      before_[i] = o.Take();
+    }
+    out_.Put(pretty ? "{\n    \"Items\": [" : "{\"Items\":[");
   }
 
   // sanitize: values that are not valid UTF-8 are written with U+FFFD for each bad byte.
   void Row(const std::array<std::string_view, N>& values, bool sanitize) {
-    if (rows_++ > 0) out_.push_back(',');
-    out_ += pretty_ ? "\n        {\n            " : "{";
+    if (rows_++ > 0) out_.Put(",");
+    out_.Put(pretty_ ? "\n        {\n            " : "{");
     for (size_t i = 0; i < N; ++i) {
-      if (i > 0) out_ += pretty_ ? ",\n            " : ",";
-      AppendQuoted(out_, names_[i]);
-      out_ += pretty_ ? ": " : ":";
+      out_.Put(before_[i]);
       if (sanitize && !engine::IsValidUtf8(values[i]))
-        AppendQuoted(out_, engine::EncodeUtf8(engine::DecodeUtf8(values[i])));
+        out_.Quoted(engine::EncodeUtf8(engine::DecodeUtf8(values[i])));
       else
-        AppendQuoted(out_, values[i]);
+        out_.Quoted(values[i]);
     }
-    out_ += pretty_ ? "\n        }" : "}";
+    out_.Put(pretty_ ? "\n        }" : "}");
   }
 
   std::string Finish() {
-    if (pretty_ && rows_ > 0) out_ += "\n    ";
-    out_ += pretty_ ? "]\n}" : "]}";
-    return std::move(out_);
+    if (pretty_ && rows_ > 0) out_.Put("\n    ");
+    out_.Put(pretty_ ? "]\n}" : "]}");
+    return out_.Take();
   }
 
  private:
-  const std::array<const char*, N>& names_;
   bool pretty_;
   size_t rows_ = 0;
-  std::string out_;
+  std::array<std::string, N> before_;
+  Output out_;
 };
 
 template <typename T>
