@@ -8,6 +8,7 @@ pkgs=(
   libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libcpp-httplib-dev libssl-dev
   libfontconfig-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
+  libboost-dev
 )
 missing=()
 for p in "${pkgs[@]}"; do

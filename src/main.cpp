@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/FairnessCommand.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -15,6 +16,7 @@ std::string ExeDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (int code = 0; app::RunFairnessCommand(argc, argv, ExeDir(argv[0]), code)) return code;
   engine::CommandLine cl = engine::CommandLine::Parse(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "dilly: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage().c_str());
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   // The settings file is read here, once; the engine gets what it needs from it.
   app::AppSettings settings = app::AppSettings::Load(cl.options.configFile);
   cl.options.mute = cl.options.mute || settings.mute;
+  cl.options.debug = cl.options.debug || settings.debug;
   engine::Engine engine(cl.options);
   std::string error;
   if (!engine.Init(error)) {

@@ -18,8 +18,10 @@ AppSettings AppSettings::Load(const std::string& path) {
   settings.sheets = Model::SheetSettings::Parse(*text, path);
   auto doc = nlohmann::json::parse(*text, nullptr, false);
   if (doc.is_object()) {
-    auto it = doc.find("mute");
-    if (it != doc.end() && it->is_boolean()) settings.mute = it->get<bool>();
+    for (auto [name, flag] : {std::pair{"mute", &settings.mute}, {"debug", &settings.debug}}) {
+      auto it = doc.find(name);
+      if (it != doc.end() && it->is_boolean()) *flag = it->get<bool>();
+    }
   }
   return settings;
 }

@@ -9,7 +9,8 @@ namespace app {
 // The app's settings file (--config), read once at start-up: what the engine needs from it
 // and what the app's services need.
 struct AppSettings {
-  bool mute = false;  // "mute": true turns sound off like --mute
+  bool mute = false;   // "mute": true turns sound off like --mute
+  bool debug = false;  // "debug": true turns the development aids on like --debug
   Model::SheetSettings sheets;
 
   // An empty path gives the defaults; an unreadable or broken file too, logged.

@@ -7,6 +7,8 @@
 
 #include "core/ConstClass.h"
 #include "game/minigames/dart/DartNames.h"
+#include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lottery/LotteryNames.h"
 
 namespace content {
 
@@ -20,6 +22,8 @@ struct CharacterArtNames {
 struct ArtPacks {
   static constexpr std::string_view PUBLIC = ResourceName::GAME_PUBLIC_PACK;
   static constexpr std::string_view DART = minigames::dart::kPack;
+  static constexpr std::string_view LOTTERY = minigames::lottery::kPack;
+  static constexpr std::string_view LAMP = minigames::lamp::kPack;
 };
 
 // In ECharacter order: LUMO, ORANGE, CHESTNUT, PIG, SEVEN.
@@ -92,6 +96,19 @@ inline constexpr std::array<std::string_view, 24> kKitSprites{
     KitSprites::TOAST,         KitSprites::MASK,           KitSprites::DIALOG,
     KitSprites::BUTTON,        KitSprites::BUTTON_PRESSED, KitSprites::PANEL,
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
+};
+
+// Every game pack draws these in its own colours: the toolbar pictures its page puts on the
+// shared toolbar (home takes the "Back_button" pair) and the option confirm button.
+struct GameButtonArt {
+  static constexpr std::string_view AGAIN = "Again_button";
+  static constexpr std::string_view AGAIN_LIGHT = "Again_button_light";
+  static constexpr std::string_view HOME = "Back_button";
+  static constexpr std::string_view HOME_LIGHT = "Back_button_light";
+  static constexpr std::string_view SHARE = "Share_button";
+  static constexpr std::string_view SHARE_LIGHT = "Share_button_light";
+  static constexpr std::string_view CONFIRM = "Game_button01";
+  static constexpr std::string_view CONFIRM_LIGHT = "Game_button01_light";
 };
 
 // The app icon, relative to the assets folder.

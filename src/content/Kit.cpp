@@ -1,5 +1,7 @@
 #include "content/Kit.h"
 
+#include "engine/Assets.h"
+
 namespace content {
 
 void Apply(engine::RectTransform& t, const Place& place) {
@@ -42,6 +44,25 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
   t->SetAlignment(alignment);
   t->SetRaycastTarget(false);
   return t;
+}
+
+CustomButton* MakeButton(engine::Node& parent, const std::string& name, const Place& place,
+                         std::shared_ptr<engine::Sprite> sprite,
+                         std::shared_ptr<engine::Sprite> pressed) {
+  engine::Node* n = MakeNode(parent, name, place);
+  auto* img = n->AddComponent<engine::Image>();
+  img->SetSprite(sprite);
+  img->SetPreserveAspect(true);
+  auto* button = n->AddComponent<CustomButton>();
+  button->SetTargetGraphic(img);
+  button->SetNormalSprite(std::move(sprite));
+  button->SetPressedSprite(std::move(pressed));
+  return button;
+}
+
+std::shared_ptr<engine::Sprite> PublicSprite(engine::World& world, const std::string& name) {
+  engine::Pack* pub = world.GetAssets() ? world.GetAssets()->FindPack("Public") : nullptr;
+  return pub ? pub->FindSprite(name) : nullptr;
 }
 
 }  // namespace content

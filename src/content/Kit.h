@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "audio/CustomButton.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
@@ -40,6 +41,13 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
                        const std::string& text, int fontSize,
                        engine::Color color = engine::Color::Hex("#4A3B52"),
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button with its picture on its own node; the pressed picture is shown while held.
+CustomButton* MakeButton(engine::Node& parent, const std::string& name, const Place& place,
+                         std::shared_ptr<engine::Sprite> sprite,
+                         std::shared_ptr<engine::Sprite> pressed = nullptr);
+// A picture of the pack "Public" (none when it is missing, without a log: templates fall back
+// to flat colours).
+std::shared_ptr<engine::Sprite> PublicSprite(engine::World& world, const std::string& name);
 void Apply(engine::RectTransform& t, const Place& place);
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "core/IChangePage.h"
 
 namespace Model {
@@ -7,7 +9,8 @@ namespace Model {
 // The flow between pages that have scenes of their own.
 class SceneProcess : public IChangePage {
  public:
-  float m_fLastTime = 0;
+  // No press yet: the quit window opens with the first back press, not at the start.
+  float m_fLastTime = -std::numeric_limits<float>::infinity();
   EPage LastPage(EPage current) override;
   EPage NextPage(EPage current) override;
   void GoPage(EPage page) override;

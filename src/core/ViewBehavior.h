@@ -36,6 +36,8 @@ class ViewBehavior : public engine::Component {
 
   virtual void Restart() = 0;
   virtual void UpdateGame() {}
+  // The page is about to be left (back, home); its scene goes at the end of the frame.
+  virtual void Leaving() {}
 
  protected:
   virtual void WakeUp() = 0;

@@ -138,6 +138,8 @@ engine::Component* ViewManager::GetNotification() {
     node->Destroy();
     return nullptr;
   }
+  // Under the toolbar, so the result's game buttons stay on top of the announcement.
+  node->SetAsFirstSibling();
   m_Notification = view->Handle<engine::Component>();
   return view;
 }
@@ -196,6 +198,8 @@ void ViewManager::GoTargetPage(EPage page) {
 }
 
 void ViewManager::SetToolbarCommand(EToolBar command) {
+  if (command == EToolBar::BACK || command == EToolBar::HOME || command == EToolBar::NEXT)
+    if (View::ViewBehavior* view = CurrentView()) view->Leaving();
   switch (command) {
     case EToolBar::BACK:
       GoNextPage(false);

@@ -27,6 +27,23 @@ std::vector<std::pair<std::string, std::string>> ListFolder(const fs::path& dir)
   return out;
 }
 
+// Pictures may sit in subfolders of sprites/; they are named with their folder, the way
+// pages ask for them ("Teach/Page1_00").
+std::vector<std::pair<std::string, std::string>> ListPictures(const fs::path& dir) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const fs::path rel = it->path().lexically_relative(dir);
+    out.emplace_back((rel.parent_path() / rel.stem()).generic_string(), it->path().string());
+  }
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
+  return out;
+}
+
 bool ReadWhole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -45,7 +62,7 @@ void Pack::ScanFiles() {
   if (scanned_) return;
   scanned_ = true;
   if (folder_.empty()) return;
-  spriteFiles_ = ListFolder(fs::path(folder_) / "sprites");
+  spriteFiles_ = ListPictures(fs::path(folder_) / "sprites");
   textFiles_ = ListFolder(fs::path(folder_) / "text");
   audioFiles_ = ListFolder(fs::path(folder_) / "audio");
 }

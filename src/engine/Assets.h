@@ -19,8 +19,8 @@ class Pack {
   const std::string& Name() const { return name_; }
   const std::string& Folder() const { return folder_; }
 
-  // Pictures from sprites/ (file name without extension), loaded on first use; none when
-  // missing or corrupt (logged).
+  // Pictures from sprites/ (file name without extension; in a subfolder, with the folder:
+  // "Teach/Page1_00"), loaded on first use; none when missing or corrupt (logged).
   std::shared_ptr<Sprite> FindSprite(const std::string& name);
   bool HasSprite(const std::string& name);
   std::vector<std::string> SpriteNames();

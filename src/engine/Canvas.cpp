@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/RectMask.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -35,16 +36,39 @@ void FindCanvases(Node& node, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) FindCanvases(*node.Child(i), out);
 }
 
+// The screen bounding box of a node's rectangle under matrix m.
+Rect ScreenBounds(const Node& node, const Mat4& m) {
+  Rect r = node.Transform().GetRect();
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 p : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+    Vec2 s = WorldToScreen(m.MultiplyPoint({p.x, p.y, 0}));
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void CollectUnder(Node& node, const Mat4& parent, Canvas* canvas, std::vector<DrawItem>& out,
-                  bool isRoot) {
+                  bool isRoot, bool clipped, Rect clip) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   Mat4 m = isRoot ? node.Transform().LocalToWorld() : parent * node.Transform().LocalMatrix();
+  if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    Rect own = ScreenBounds(node, m);
+    clip = clipped ? Intersect(clip, own) : own;
+    clipped = true;
+  }
   for (const auto& c : node.Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled()) out.push_back({g, m, canvas});
+    if (g && g->Enabled()) out.push_back({g, m, canvas, clipped, clip});
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    CollectUnder(*node.Child(i), m, canvas, out, false);
+    CollectUnder(*node.Child(i), m, canvas, out, false, clipped, clip);
 }
 
 }  // namespace
@@ -61,8 +85,15 @@ std::vector<DrawItem> CollectGraphics(World& world) {
   std::vector<DrawItem> out;
   for (Canvas* c : CollectScreenCanvases(world)) {
     if (!c->GetNode().ActiveInHierarchy()) continue;
-    CollectUnder(c->GetNode(), Mat4::Identity(), c, out, true);
+    CollectUnder(c->GetNode(), Mat4::Identity(), c, out, true, false, {});
   }
+  return out;
+}
+
+std::vector<DrawItem> CollectGraphics(Canvas& canvas) {
+  std::vector<DrawItem> out;
+  if (canvas.GetNode().ActiveInHierarchy())
+    CollectUnder(canvas.GetNode(), Mat4::Identity(), &canvas, out, true, false, {});
   return out;
 }
 

@@ -32,11 +32,17 @@ struct DrawItem {
   Graphic* graphic;
   Mat4 localToWorld;
   Canvas* canvas;
+  // Screen rectangle it is clipped to (RectMask), when clipped.
+  bool clipped = false;
+  Rect clip;
+  bool ClipsOut(Vec2 screen) const { return clipped && !clip.Contains(screen); }
 };
 
 // Every active graphic of the world, back to front: canvases by sorting order (ties in
 // hierarchy order), then hierarchy order within each.
 std::vector<DrawItem> CollectGraphics(World& world);
 std::vector<Canvas*> CollectScreenCanvases(World& world);
+// The active graphics of one screen canvas, back to front.
+std::vector<DrawItem> CollectGraphics(Canvas& canvas);
 
 }  // namespace engine

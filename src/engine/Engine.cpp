@@ -38,7 +38,7 @@ std::string CommandLine::Usage() {
   return "usage: dilly [--headless] [--frames N] [--fixed-dt S] [--seed N] [--scene NAME]\n"
          "             [--script FILE] [--data-dir DIR] [--assets DIR] [--config FILE]\n"
          "             [--screenshot FILE] [--font FILE] [--log-level debug|info|warning|error]\n"
-         "             [--log-file FILE] [--mute] [--help] [--version]\n";
+         "             [--log-file FILE] [--mute] [--debug] [--help] [--version]\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -62,6 +62,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       o.headless = true;
     else if (a == "--mute")
       o.mute = true;
+    else if (a == "--debug")
+      o.debug = true;
     else if (a == "--help" || a == "-h")
       cl.wantHelp = true;
     else if (a == "--version")
@@ -245,7 +247,7 @@ int Engine::Run(const std::string& firstScene) {
   if (!options_.script.empty()) {
     std::vector<ScriptCommand> commands;
     std::string error;
-    if (!Script::Load(options_.script, commands, error)) {
+    if (!Script::Load(options_.script, commands, error, world_->GetService<ScriptVerbs>())) {
       Log::Error("script refused: " + error);
       return 2;
     }

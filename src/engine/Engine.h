@@ -38,6 +38,7 @@ struct EngineOptions {
   LogLevel logLevel = LogLevel::Info;
   std::string logFile;
   bool mute = false;
+  bool debug = false;  // development aids
   int windowWidth = 405;
   int windowHeight = 720;
 };

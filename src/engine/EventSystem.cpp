@@ -29,12 +29,15 @@ Node* NodeOf(Graphic* g) {
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vec2 screen) {
+  return RaycastAll(CollectGraphics(world), screen);
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(const std::vector<DrawItem>& items, Vec2 screen) {
   std::vector<Graphic*> hits;
   Vec2 worldXY = ScreenToWorld(screen).xy();
-  auto items = CollectGraphics(world);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
-    if (!g->RaycastTarget()) continue;
+    if (!g->RaycastTarget() || it->ClipsOut(screen)) continue;
     Vec2 local;
     if (!ProjectToPlane(it->localToWorld, worldXY, local)) continue;
     if (g->Transform().GetRect().Contains(local)) hits.push_back(g);

@@ -10,6 +10,7 @@ namespace engine {
 
 class Graphic;
 class InputField;
+struct DrawItem;
 
 // What a pointer handler is told. Positions are screen points (reference pixels, y up).
 struct PointerEventData {
@@ -102,6 +103,8 @@ class EventSystem : public Component {
   static Graphic* RaycastTop(World& world, Vec2 screen);
   // Every raycast target at the point, front to back.
   static std::vector<Graphic*> RaycastAll(World& world, Vec2 screen);
+  // The same over a set of draw items (one canvas's, say), front to back.
+  static std::vector<Graphic*> RaycastAll(const std::vector<DrawItem>& items, Vec2 screen);
 
   void SetFocus(IFocusable* focusable, Ref<Node> owner);
   IFocusable* Focused() const;

@@ -77,6 +77,8 @@ static Key MapKey(const SDL_KeyboardEvent& k) {
       return Key::Up;
     case SDLK_DOWN:
       return Key::Down;
+    case SDLK_F9:
+      return Key::F9;
     case SDLK_HOME:
       return Key::Home;
     case SDLK_END:

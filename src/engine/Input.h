@@ -30,6 +30,7 @@ enum class Key {
   SelectAll,
   ShiftLeft,
   ShiftRight,
+  F9,  // development aids
   Other
 };
 

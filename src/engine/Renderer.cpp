@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/Canvas.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -97,6 +99,8 @@ void Renderer::Render(World& world) {
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
+  bool clipping = false, clipEmpty = false;
+  Rect clip;
   auto flush = [&]() {
     if (!indices_.empty()) {
       SDL_RenderGeometry(renderer_, current, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -107,6 +111,27 @@ void Renderer::Render(World& world) {
     indices_.clear();
   };
   for (const DrawItem& item : CollectGraphics(world)) {
+    if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
+      flush();
+      clipping = item.clipped;
+      clip = item.clip;
+      if (clipping) {
+        // Screen y grows upward, window y downward: the rectangle's top is its max y.
+        Vec2 topLeft = ScreenToWindow({clip.x, clip.y + clip.height});
+        Vec2 bottomRight = ScreenToWindow({clip.x + clip.width, clip.y});
+        SDL_Rect r{static_cast<int>(std::lround(topLeft.x)),
+                   static_cast<int>(std::lround(topLeft.y)),
+                   static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                   static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        // SDL takes an empty rectangle for no clipping: draw nothing instead.
+        clipEmpty = r.w <= 0 || r.h <= 0;
+        if (!clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
+      } else {
+        clipEmpty = false;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+      }
+    }
+    if (clipping && clipEmpty) continue;
     batches.clear();
     item.graphic->Populate(batches);
     const Mat4& m = item.localToWorld;
@@ -129,6 +154,7 @@ void Renderer::Render(World& world) {
     }
   }
   flush();
+  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
 }
 

@@ -1,7 +1,5 @@
 #include "engine/Script.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -87,7 +85,8 @@ bool ParseKey(const std::string& name, Key& key) {
                                                       {"paste", Key::Paste},
                                                       {"select-all", Key::SelectAll},
                                                       {"shift-left", Key::ShiftLeft},
-                                                      {"shift-right", Key::ShiftRight}};
+                                                      {"shift-right", Key::ShiftRight},
+                                                      {"f9", Key::F9}};
   for (const auto& [n, k] : kKeys)
     if (name == n) {
       key = k;
@@ -130,7 +129,8 @@ void CollectNodes(Node& n, std::vector<Node*>& out) {
 
 }  // namespace
 
-bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
+bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error,
+                   const ScriptVerbs* extra) {
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -193,6 +193,11 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       } else {
         return bad("unknown expectation");
       }
+    } else if (const ScriptVerbs::Verb* v = extra ? extra->Find(c.verb) : nullptr) {
+      if (argc != v->argCount)
+        return bad("expects " + std::to_string(v->argCount) +
+                   (v->argCount == 1 ? " word" : " words"));
+      for (size_t i = 0; i < argc; ++i) c.args.push_back(Unquote(arg(i)));
     } else {
       return bad("unknown command");
     }
@@ -201,13 +206,14 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
   return true;
 }
 
-bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+bool Script::Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error,
+                  const ScriptVerbs* extra) {
   auto text = ReadFile(path);
   if (!text) {
     error = "cannot read script " + path;
     return false;
   }
-  return Parse(*text, out, error);
+  return Parse(*text, out, error, extra);
 }
 
 ScriptRunner::ScriptRunner(World& world, std::vector<ScriptCommand> commands,
@@ -234,7 +240,7 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world) {
     if (ScreenArea(corners) <= 0) continue;
     Vec2 centre =
         WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
-    if (!OnScreen(centre)) continue;
+    if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
     out.push_back(t->GetText());
   }
   return out;
@@ -363,8 +369,7 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     std::string file = c.args[0];
     world_.RequestCapture([file](std::shared_ptr<Sprite> shot) {
       if (!shot) return;
-      std::string tmp = TemporarySibling(file);
-      if (IMG_SavePNG(shot->Surface(), tmp.c_str()) == 0 && RenameOver(tmp, file))
+      if (shot->SavePng(file))
         Log::Info("screenshot written to " + file);
       else
         Log::Error("cannot write screenshot " + file);
@@ -399,6 +404,15 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     }
     return !finished_;
   }
+  if (const ScriptVerbs* verbs = world_.GetService<ScriptVerbs>())
+    if (const ScriptVerbs::Verb* v = verbs->Find(c.verb)) {
+      std::string error;
+      if (!v->handler || !v->handler(c.args, error)) {
+        Fail(c, c.verb + ": " + (error.empty() ? "failed" : error));
+        return false;
+      }
+      return true;
+    }
   Fail(c, "unknown command " + c.verb);
   return false;
 }

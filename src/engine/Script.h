@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +32,36 @@ struct ScriptCommand {
   Vec2 delta;         // drag
 };
 
+// Commands the app adds to the language. The app puts one on the world as a service
+// (SetService<ScriptVerbs>) before the script is parsed; each verb takes a fixed number of
+// plain or quoted words.
+class ScriptVerbs {
+ public:
+  // Runs when the command is reached; false with a reason fails the script.
+  using Handler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+  void Add(const std::string& verb, size_t argCount, Handler handler) {
+    verbs_[verb] = {argCount, std::move(handler)};
+  }
+  struct Verb {
+    size_t argCount = 0;
+    Handler handler;
+  };
+  const Verb* Find(const std::string& verb) const {
+    auto it = verbs_.find(verb);
+    return it == verbs_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::map<std::string, Verb> verbs_;
+};
+
 class Script {
  public:
   // Parses the whole script; false with "line N: ..." in error when any line is bad.
-  static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
-  static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
+  static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error,
+                    const ScriptVerbs* extra = nullptr);
+  static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error,
+                   const ScriptVerbs* extra = nullptr);
 };
 
 // Drives a parsed script frame by frame. Finished() with ExitCode() 0 at the end, 1 on a

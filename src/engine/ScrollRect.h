@@ -84,6 +84,8 @@ class ScrollRect : public Component,
  protected:
   void Update() override;
   void OnDisable() override;
+  // A subclass that moved the content itself: the next move starts from where it really is.
+  void ForgetPosition() { positionKnown_ = false; }
 
  private:
   struct Bounds {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/World.h"
@@ -105,6 +106,14 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     uploadedVersion_ = version_;
   }
   return texture_.get();
+}
+
+bool Sprite::SavePng(const std::string& path) const {
+  if (!surface_) return false;
+  std::string tmp = TemporarySibling(path);
+  if (IMG_SavePNG(surface_.get(), tmp.c_str()) == 0 && RenameOver(tmp, path)) return true;
+  Log::Error("cannot write picture " + path + ": " + SDL_GetError());
+  return false;
 }
 
 Node* Template::Instantiate(Node& parent) const {

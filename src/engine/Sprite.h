@@ -44,6 +44,8 @@ class Sprite : public Asset {
   // Tell the drawing side that the pixels changed.
   void MarkDirty() { ++version_; }
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
+  bool SavePng(const std::string& path) const;
 
  private:
   SurfacePtr surface_;

@@ -8,7 +8,14 @@
 
 #include "content/ArtNames.h"
 #include "content/Kit.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
 #include "content/dev/ArtGallery.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -18,15 +25,31 @@ struct Named {
   std::string pack, name;
 };
 
-std::vector<Named> AllArt() {
+// What the contact sheet shows: the shared cast and kit.
+std::vector<Named> GalleryArt() {
   std::vector<Named> out;
   for (const auto& c : content::kCharacterArt) {
     out.push_back({"Public", std::string(c.portrait)});
     for (auto n : c.idle) out.push_back({"Public", std::string(n)});
     for (auto n : c.talk) out.push_back({"Public", std::string(n)});
-    out.push_back({"Game01", std::string(c.dartHolder)});
   }
   for (auto n : content::kKitSprites) out.push_back({"Public", std::string(n)});
+  for (auto n : content::game01::kSprites) out.push_back({"Game01", std::string(n)});
+  for (auto n : content::game02::kSprites) out.push_back({"Game02", std::string(n)});
+  for (auto n : content::game03::kSprites) out.push_back({"Game03", std::string(n)});
+  return out;
+}
+
+// Everything, the page packs included; the tutorial's pictures are asked for with their folder.
+std::vector<Named> AllArt() {
+  std::vector<Named> out = GalleryArt();
+  auto add = [&out](std::string_view pack, const auto& names) {
+    for (auto n : names) out.push_back({std::string(pack), std::string(n)});
+  };
+  add(content::TeachArt::PACK, content::kTeachPictures);
+  add(content::ChooseCharacterArt::PACK, content::kChooseCharacterSprites);
+  add(content::ChooseGameArt::PACK, content::kChooseGameSprites);
+  add(content::OptionArt::PACK, content::kOptionSprites);
   return out;
 }
 
@@ -87,16 +110,25 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
   }
 }
 
-TEST(ArtThroughEngine, TheContactSheetShowsEverySpriteWithItsName) {
-  testing_support::TestWorld tw;
-  content::RegisterArtGallery(tw.world);
-  tw.world.LoadSceneNow(content::kArtGalleryScene);
-  tw.world.Step();
-  for (const Named& art : AllArt()) {
-    engine::Node* slot = tw.world.FindNode("Canvas_ArtGallery/" + art.name);
-    ASSERT_NE(slot, nullptr) << art.name;
-    auto* label = slot->Find("Name")->GetComponent<engine::Text>();
-    EXPECT_EQ(label->GetText(), art.name);
+// Each contact sheet holds every sprite of its packs under its name.
+TEST(ArtThroughEngine, TheContactSheetsShowEverySpriteWithItsName) {
+  const std::vector<Named> all = AllArt(), gallery = GalleryArt();
+  std::vector<Named> pages(all.begin() + static_cast<std::ptrdiff_t>(gallery.size()), all.end());
+  const std::pair<const char*, const std::vector<Named>*> sheets[] = {
+      {content::kArtGalleryScene, &gallery}, {content::kPageArtGalleryScene, &pages}};
+  for (const auto& [scene, art] : sheets) {
+    SCOPED_TRACE(scene);
+    testing_support::TestWorld tw;
+    content::RegisterArtGallery(tw.world);
+    tw.world.LoadSceneNow(scene);
+    tw.world.Step();
+    for (const Named& a : *art) {
+      engine::Node* slot =
+          tw.world.FindNode("Canvas_ArtGallery/" + content::GallerySlotName(a.name));
+      ASSERT_NE(slot, nullptr) << a.name;
+      auto* label = slot->Find("Name")->GetComponent<engine::Text>();
+      EXPECT_EQ(label->GetText(), a.name);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +44,26 @@ TEST(Assets, PacksAndAssetsAreFoundByExactName) {
   auto words = pack->Find<TextAsset>("Words");
   ASSERT_TRUE(words);
   EXPECT_EQ(words->Text(), "{\"a\":1}");
+}
+
+TEST(Assets, PicturesInSubfoldersAreNamedWithTheirFolder) {
+  TempDir dir;
+  Write(dir.File("packs/TEACH/sprites/Teach/Page1_00.svg"), kSvg);
+  Write(dir.File("packs/TEACH/sprites/Page1_00.svg"), "<svg width='5' height='5'></svg>");
+  Assets assets(dir.Path());
+  Pack* pack = assets.FindPack("TEACH");
+  ASSERT_NE(pack, nullptr);
+  auto inFolder = pack->FindSprite("Teach/Page1_00");
+  ASSERT_TRUE(inFolder);
+  EXPECT_EQ(inFolder->Width(), 30);
+  auto top = pack->FindSprite("Page1_00");
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->Width(), 5);
+  EXPECT_FALSE(pack->FindSprite("Teach"));
+  EXPECT_FALSE(pack->FindSprite("Teach/Page1_01"));
+  EXPECT_TRUE(pack->HasSprite("Teach/Page1_00"));
+  const auto names = pack->SpriteNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Teach/Page1_00"), names.end());
 }
 
 TEST(Assets, RegisteredTemplatesComeBeforeTextsAndBuildFreshTrees) {

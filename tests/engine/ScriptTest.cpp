@@ -105,3 +105,40 @@ TEST(Script, UnknownTargetFailsAndSyntaxErrorIsRefusedBeforeStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptVerbs, AppVerbsParseWithTheirWordCountAndFailTheScriptWhenTheyFail) {
+  ScriptVerbs verbs;
+  std::vector<std::string> seen;
+  bool ok = true;
+  verbs.Add("mark", 1, [&](const std::vector<std::string>& args, std::string& error) {
+    seen.push_back(args[0]);
+    if (!ok) error = "no mark today";
+    return ok;
+  });
+  std::vector<ScriptCommand> cmds;
+  std::string error;
+  EXPECT_FALSE(Script::Parse("mark a\n", cmds, error)) << "unknown without the verbs";
+  EXPECT_FALSE(Script::Parse("mark\n", cmds, error, &verbs));
+  EXPECT_NE(error.find("line 1"), std::string::npos);
+  EXPECT_FALSE(Script::Parse("mark a b\n", cmds, error, &verbs));
+
+  for (bool succeed : {true, false}) {
+    SCOPED_TRACE(succeed);
+    ok = succeed;
+    seen.clear();
+    cmds.clear();
+    ASSERT_TRUE(Script::Parse("mark \"one two\"\nlog \"after\"\n", cmds, error, &verbs)) << error;
+    World world;
+    world.SetService<ScriptVerbs>(&verbs);
+    ScriptRunner runner(world, cmds, "test");
+    for (int i = 0; i < 5 && !runner.Finished(); ++i) world.Step();
+    ASSERT_TRUE(runner.Finished());
+    EXPECT_EQ(seen, std::vector<std::string>{"one two"});
+    EXPECT_EQ(runner.ExitCode(), succeed ? 0 : 1);
+    EXPECT_EQ(runner.Message().find("no mark today") != std::string::npos, !succeed);
+  }
+}
+
+}  // namespace

@@ -13,9 +13,9 @@ namespace {
 TEST(StartupFlow, FirstRunShowsTheTutorialAndALaterRunTheCharacters) {
   TempDir work;
   std::string data = work.File("data");
-  auto first = RunAppScript(work, data, "wait 0.3\nexpect scene TEACH\nexpect text \"TEACH\"\n");
+  auto first = RunAppScript(work, data, "wait 0.3\nexpect scene TEACH\n");
   ASSERT_EQ(first.status, 0) << first.output;
-  // Closing the tutorial clears the first-play flag, as the tutorial page will do.
+  // The flag as closing the tutorial leaves it.
   {
     engine::Preferences prefs(data + "/preferences.json");
     EXPECT_EQ(prefs.GetInt("FirstPlayAPPKey", 1), 1);

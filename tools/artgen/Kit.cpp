@@ -7,6 +7,7 @@
 #include "Lettering.h"
 #include "Mascot.h"
 #include "Palette.h"
+#include "Shapes.h"
 
 namespace artgen::kit {
 
@@ -14,100 +15,7 @@ using namespace palette;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-// A small fixed generator for scattered decoration: same bytes on every machine.
-class Scatter {
- public:
-  explicit Scatter(std::uint32_t seed) : state_(seed) {}
-  double Next() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) / static_cast<double>(1u << 24);
-  }
-  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
-
- private:
-  std::uint32_t state_;
-};
-
-void Highlight(Svg& svg, Pt at, double rx, double ry, double angle, double opacity = kHighlight) {
-  svg.Begin("rotate(" + Num(angle) + " " + Num(at.x) + " " + Num(at.y) + ")");
-  svg.Ellipse(at, rx, ry, Fill(kWhite, opacity));
-  svg.End();
-}
-
-void Sparkle(Svg& svg, Pt c, double r, Color color, double opacity = 1) {
-  const double k = r * 0.28;
-  PathD d;
-  d.M(c + Pt{0, -r}).Q(c + Pt{k, -k}, c + Pt{r, 0}).Q(c + Pt{k, k}, c + Pt{0, r});
-  d.Q(c + Pt{-k, k}, c + Pt{-r, 0}).Q(c + Pt{-k, -k}, c + Pt{0, -r}).Z();
-  Style s = Fill(color, opacity);
-  svg.Path(d, s);
-}
-
-// Puffs drawn as outlines first and fills second, so they merge into one soft shape.
-void Cloud(Svg& svg, Pt c, double scale) {
-  const Color line = OutlineOf(kWhite.Mix(kSky, 0.35));
-  struct Puff {
-    Pt at;
-    double r;
-  };
-  const Puff puffs[] = {{{-62, 10}, 34}, {{-20, -14}, 46}, {{30, -22}, 52}, {{76, 4}, 36}};
-  for (int pass = 0; pass < 2; ++pass) {
-    const Style s = pass == 0 ? Fill(line) : Fill(kWhite);
-    const double grow = pass == 0 ? 5 : 0;
-    for (const Puff& p : puffs) svg.Circle(c + p.at * scale, p.r * scale + grow, s);
-    svg.Path(RoundRectPath(c.x - 96 * scale - grow, c.y + 2 * scale - grow, 208 * scale + 2 * grow,
-                           40 * scale + 2 * grow, 20 * scale + grow),
-             s);
-  }
-  Highlight(svg, c + Pt{8, -52} * scale, 22 * scale, 7 * scale, -10, 0.9);
-}
-
-void PlaceMascot(Svg& svg, const Character& who, const Pose& pose, Pt foot, double scale) {
-  svg.Begin("translate(" + Num(foot.x - 200 * scale) + " " + Num(foot.y - kBaseline * scale) +
-            ") scale(" + Num(scale) + ")");
-  DrawMascot(svg, who, pose);
-  svg.End();
-}
-
-// --- buttons with a lip: the face sits on a darker ledge and sinks into it when pressed ---
-
-struct ButtonBox {
-  double w, h, radius;
-  double lip = 10;
-};
-
-// Draws the face and returns its centre, for the icon or label on it.
-Pt LippedButton(Svg& svg, const ButtonBox& b, Color fill, bool pressed) {
-  const double inset = kOutline / 2 + 1;
-  const double faceH = b.h - b.lip - 2 * inset;
-  const double faceW = b.w - 2 * inset;
-  const Color ledge = fill.Mix(kInk, 0.3);
-  const Color line = OutlineOf(fill);
-  svg.Path(RoundRectPath(inset, inset + b.lip, faceW, faceH, b.radius),
-           FillLine(ledge, line, kOutline));
-  const double top = inset + (pressed ? b.lip : 0);
-  const Color face = pressed ? fill.Mix(kInk, 0.12) : fill;
-  svg.Path(RoundRectPath(inset, top, faceW, faceH, b.radius), FillLine(face, line, kOutline));
-  Highlight(svg, {inset + b.radius * 0.9, top + faceH * 0.24}, std::min(faceW * 0.16, 40.0),
-            faceH * 0.09, -12, pressed ? kHighlight * 0.6 : kHighlight);
-  return {b.w / 2, top + faceH / 2};
-}
-
-// --- toolbar icons, drawn in cream with the button's outline ---
-
 using IconFn = void (*)(Svg&, Pt, Color);
-
-void IconStroke(Svg& svg, const PathD& d, Color line) {
-  DoubleStroke(svg, d.Str(), kCream, line, 11, 4);
-}
-
-void BackIcon(Svg& svg, Pt c, Color line) {
-  PathD d;
-  d.M(c + Pt{24, 0}).L(c + Pt{-20, 0}).M(c + Pt{2, -22}).L(c + Pt{-22, 0}).L(c + Pt{2, 22});
-  IconStroke(svg, d, line);
-}
 
 void HomeIcon(Svg& svg, Pt c, Color line) {
   PathD walls;
@@ -139,14 +47,6 @@ void ShareIcon(Svg& svg, Pt c, Color line) {
   links.M(b).L(a).L(d);
   DoubleStroke(svg, links.Str(), kCream, line, 7, 4);
   for (Pt p : {a, b, d}) svg.Circle(p, 11, FillLine(kCream, line, 4));
-}
-
-void SaveIcon(Svg& svg, Pt c, Color line) {
-  std::vector<Pt> disk{c + Pt{-25, -25}, c + Pt{15, -25}, c + Pt{25, -15}, c + Pt{25, 25},
-                       c + Pt{-25, 25}};
-  svg.Path(RoundPolygonPath(disk, 6), FillLine(kCream, line, 5));
-  svg.Path(RoundRectPath(c.x - 13, c.y - 25, 24, 15, 3), Fill(line));
-  svg.Path(RoundRectPath(c.x - 15, c.y + 3, 30, 18, 4), FillLine(kWhite, line, 4));
 }
 
 std::string ToolbarButton(Color fill, IconFn icon, bool pressed) {
@@ -397,6 +297,41 @@ std::string Icon() {
   p.eyes = Eyes::Happy;
   PlaceMascot(svg, lumo, p, {128, 236}, 0.5);
   return svg.Finish();
+}
+
+}  // namespace artgen::kit
+
+namespace artgen::kit {
+
+Pt DrawLipped(Svg& svg, double w, double h, double radius, double lip, Color fill, bool pressed) {
+  return LippedButton(svg, {w, h, radius, lip}, fill, pressed);
+}
+
+void DrawToolIcon(Svg& svg, ToolIcon icon, Pt centre, Color line) {
+  switch (icon) {
+    case ToolIcon::Back:
+      return BackIcon(svg, centre, line);
+    case ToolIcon::Home:
+      return HomeIcon(svg, centre, line);
+    case ToolIcon::Again:
+      return AgainIcon(svg, centre, line);
+    case ToolIcon::Share:
+      return ShareIcon(svg, centre, line);
+    case ToolIcon::Save:
+      return SaveIcon(svg, centre, line);
+  }
+}
+
+void DrawSparkle(Svg& svg, Pt c, double r, Color color, double opacity) {
+  Sparkle(svg, c, r, color, opacity);
+}
+
+void DrawHighlight(Svg& svg, Pt at, double rx, double ry, double angle) {
+  Highlight(svg, at, rx, ry, angle);
+}
+
+void DrawMascotAt(Svg& svg, const Character& who, const Pose& pose, Pt foot, double scale) {
+  PlaceMascot(svg, who, pose, foot, scale);
 }
 
 }  // namespace artgen::kit

@@ -1,14 +1,14 @@
 #include "content/choosecharacter/ChooseCharacterPack.h"
 
-#include "content/PlaceholderPage.h"
 #include "core/EnumFactory.h"
 #include "engine/World.h"
 
 namespace content {
 
-void RegisterChooseCharacterPack(engine::World& world, engine::Assets&) {
+void RegisterChooseCharacterPack(engine::World& world, engine::Assets& assets) {
+  RegisterChooseCharacterTemplates(assets);
   world.RegisterScene(EPageFactory().GetSceneName(EPage::CHOOSE_CHARACTER),
-                      [](engine::World& w) { BuildNamedPage(w, EPage::CHOOSE_CHARACTER); });
+                      BuildChooseCharacterScene);
 }
 
 }  // namespace content

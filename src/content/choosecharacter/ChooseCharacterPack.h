@@ -7,7 +7,9 @@ class Assets;
 
 namespace content {
 
-// The page's scene: only its name until the page is built.
+// The character page's scene and its template "CharacterPrefab".
 void RegisterChooseCharacterPack(engine::World& world, engine::Assets& assets);
+void RegisterChooseCharacterTemplates(engine::Assets& assets);
+void BuildChooseCharacterScene(engine::World& world);
 
 }  // namespace content

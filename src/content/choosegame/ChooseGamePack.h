@@ -7,7 +7,9 @@ class Assets;
 
 namespace content {
 
-// The page's scene: only its name until the page is built.
+// The game choice scene and its six button templates, named after the games.
 void RegisterChooseGamePack(engine::World& world, engine::Assets& assets);
+void RegisterChooseGameTemplates(engine::Assets& assets);
+void BuildChooseGameScene(engine::World& world);
 
 }  // namespace content

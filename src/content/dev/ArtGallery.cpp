@@ -6,49 +6,79 @@
 
 #include "content/ArtNames.h"
 #include "content/Kit.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 #include "engine/Assets.h"
 
 namespace content {
 
 namespace {
-constexpr int kColumns = 7;
-constexpr float kCellW = 720.0f / kColumns;
-constexpr float kCellH = 96;
-constexpr float kPictureBox = 74;
+constexpr float kLabelH = 18;
 constexpr int kLabelFont = 12;
 constexpr float kTop = 8;
+constexpr float kWidth = 720, kHeight = 1280;
+
+// Square cells, as many columns as it takes for every picture of the packs to fit on the page.
+void BuildGallery(engine::World& w, std::initializer_list<std::string_view> packs) {
+  engine::Node* canvas = MakeCanvas(w, "Canvas_ArtGallery", 1);
+  MakeImage(*canvas, "Paper", Place::Stretch(), nullptr, engine::Color::Hex("#FFFFFF"))
+      ->SetRaycastTarget(false);
+  engine::Assets* assets = w.GetAssets();
+  if (!assets) return;
+  struct Entry {
+    std::string name;
+    std::shared_ptr<engine::Sprite> sprite;
+  };
+  std::vector<Entry> entries;
+  for (std::string_view packName : packs) {
+    engine::Pack* pack = assets->FindPack(std::string(packName));
+    if (!pack) continue;
+    std::vector<std::string> names = pack->SpriteNames();
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      if (auto sprite = pack->FindSprite(name)) entries.push_back({name, sprite});
+    }
+  }
+  int columns = 7;
+  auto rowsFor = [&](int c) { return (static_cast<int>(entries.size()) + c - 1) / c; };
+  while (rowsFor(columns) * (kWidth / columns) > kHeight - kTop) ++columns;
+  const float cellW = kWidth / static_cast<float>(columns);
+  const float cellH = std::min(cellW, 96.0f);
+  const float box = std::max(cellH - kLabelH - 4, 8.0f);
+  for (std::size_t cell = 0; cell < entries.size(); ++cell) {
+    const Entry& e = entries[cell];
+    int col = static_cast<int>(cell) % columns, row = static_cast<int>(cell) / columns;
+    engine::Vec2 centre{cellW * (static_cast<float>(col) + 0.5f),
+                        -kTop - cellH * (static_cast<float>(row) + 0.5f)};
+    engine::Node* slot =
+        MakeNode(*canvas, GallerySlotName(e.name), Place::At({0, 1}, centre, {cellW, cellH}));
+    // Fit the picture into the box, keeping its shape.
+    float scale = std::min(box / static_cast<float>(e.sprite->Width()),
+                           box / static_cast<float>(e.sprite->Height()));
+    engine::Vec2 size = e.sprite->Size() * scale;
+    MakeImage(*slot, "Picture", Place::Center({0, kLabelH / 2 - 1}, size), e.sprite)
+        ->SetRaycastTarget(false);
+    MakeText(*slot, "Name", Place::Center({0, -cellH / 2 + kLabelH / 2}, {cellW, kLabelH}), e.name,
+             kLabelFont);
+  }
+}
 }  // namespace
+
+std::string GallerySlotName(std::string_view sprite) {
+  std::string out(sprite);
+  std::replace(out.begin(), out.end(), '/', '_');
+  return out;
+}
 
 void RegisterArtGallery(engine::World& world) {
   world.RegisterScene(kArtGalleryScene, [](engine::World& w) {
-    engine::Node* canvas = MakeCanvas(w, "Canvas_ArtGallery", 1);
-    MakeImage(*canvas, "Paper", Place::Stretch(), nullptr, engine::Color::Hex("#FFFFFF"))
-        ->SetRaycastTarget(false);
-    engine::Assets* assets = w.GetAssets();
-    if (!assets) return;
-    int cell = 0;
-    for (std::string_view packName : {ArtPacks::PUBLIC, ArtPacks::DART}) {
-      engine::Pack* pack = assets->FindPack(std::string(packName));
-      if (!pack) continue;
-      std::vector<std::string> names = pack->SpriteNames();
-      std::sort(names.begin(), names.end());
-      for (const std::string& name : names) {
-        auto sprite = pack->FindSprite(name);
-        if (!sprite) continue;
-        int col = cell % kColumns, row = cell / kColumns;
-        ++cell;
-        engine::Vec2 centre{kCellW * (static_cast<float>(col) + 0.5f),
-                            -kTop - kCellH * (static_cast<float>(row) + 0.5f)};
-        engine::Node* slot = MakeNode(*canvas, name, Place::At({0, 1}, centre, {kCellW, kCellH}));
-        // Fit the picture into the box, keeping its shape.
-        float scale = std::min(kPictureBox / static_cast<float>(sprite->Width()),
-                               kPictureBox / static_cast<float>(sprite->Height()));
-        engine::Vec2 size = sprite->Size() * scale;
-        MakeImage(*slot, "Picture", Place::Center({0, 8}, size), sprite)->SetRaycastTarget(false);
-        MakeText(*slot, "Name", Place::Center({0, -kCellH / 2 + 9}, {kCellW, 18}), name,
-                 kLabelFont);
-      }
-    }
+    BuildGallery(w, {ArtPacks::PUBLIC, ArtPacks::DART, ArtPacks::LOTTERY, ArtPacks::LAMP});
+  });
+  world.RegisterScene(kPageArtGalleryScene, [](engine::World& w) {
+    BuildGallery(w,
+                 {TeachArt::PACK, ChooseCharacterArt::PACK, ChooseGameArt::PACK, OptionArt::PACK});
   });
 }
 

@@ -7,7 +7,8 @@ class Assets;
 
 namespace content {
 
-// The page's scene: only its name until the page is built.
+// The tutorial scene.
 void RegisterTeachPack(engine::World& world, engine::Assets& assets);
+void BuildTeachScene(engine::World& world);
 
 }  // namespace content

@@ -1,11 +1,4 @@
 #pragma once
 
-namespace Model {
-
-// The state of one game page; each game brings its own.
-class GameModel {
- public:
-  virtual ~GameModel() = default;
-};
-
-}  // namespace Model
+// The model base lives with the controller base, which owns one.
+#include "core/GameModel.h"

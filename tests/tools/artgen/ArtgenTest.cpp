@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,17 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/ArtNames.h"
+#include "content/choosecharacter/ChooseCharacterArt.h"
+#include "content/choosegame/ChooseGameArt.h"
+#include "content/game01/Game01Art.h"
+#include "content/game02/Game02Art.h"
+#include "content/game03/Game03Art.h"
+#include "content/option/OptionArt.h"
+#include "content/teach/TeachArt.h"
 
 namespace fs = std::filesystem;
 
@@ -170,13 +179,20 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
     name(content::ArtPacks::DART, c.dartHolder);
   }
   for (auto k : content::kKitSprites) name(content::ArtPacks::PUBLIC, k);
+  for (auto n : content::game01::kSprites) name(content::ArtPacks::DART, n);
+  for (auto n : content::game02::kSprites) name(content::ArtPacks::LOTTERY, n);
+  for (auto n : content::game03::kSprites) name(content::ArtPacks::LAMP, n);
+  for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
+  for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
+  for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
+  for (auto k : content::kOptionSprites) name(content::OptionArt::PACK, k);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
 
   const auto files = RelativeFiles(out_);
   const std::set<std::string> written(files.begin(), files.end());
   for (const auto& n : named) EXPECT_TRUE(written.contains(n)) << "not generated: " << n;
-  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in ArtNames.h: " << w;
+  for (const auto& w : written) EXPECT_TRUE(named.contains(w)) << "not in a names header: " << w;
 }
 
 // Plain pictures that are meant to be one colour; everything else must be real art.
@@ -242,15 +258,64 @@ TEST_F(ArtgenOutput, IconPngIs256Square) {
 
 TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   using K = content::KitSprites;
-  const std::pair<std::string_view, std::string_view> pairs[] = {
-      {K::BACK, K::BACK_PRESSED},   {K::HOME, K::HOME_PRESSED}, {K::AGAIN, K::AGAIN_PRESSED},
-      {K::SHARE, K::SHARE_PRESSED}, {K::SAVE, K::SAVE_PRESSED}, {K::BUTTON, K::BUTTON_PRESSED},
-      {K::PANEL, K::PANEL_PRESSED},
+  using G = content::GameButtonArt;
+  struct Pair {
+    std::string_view pack, normal, pressed;
   };
-  for (const auto& [normal, pressed] : pairs) {
-    SCOPED_TRACE(std::string(normal));
-    const auto a = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, normal));
-    const auto b = Load(SpriteFile(out_, content::ArtPacks::PUBLIC, pressed));
+  std::vector<Pair> pairs{
+      {content::ArtPacks::PUBLIC, K::BACK, K::BACK_PRESSED},
+      {content::ArtPacks::PUBLIC, K::HOME, K::HOME_PRESSED},
+      {content::ArtPacks::PUBLIC, K::AGAIN, K::AGAIN_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SHARE, K::SHARE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::SAVE, K::SAVE_PRESSED},
+      {content::ArtPacks::PUBLIC, K::BUTTON, K::BUTTON_PRESSED},
+      {content::ArtPacks::PUBLIC, K::PANEL, K::PANEL_PRESSED},
+      {content::ArtPacks::DART, content::game01::Art::SHOOT_BUTTON,
+       content::game01::Art::SHOOT_BUTTON_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::START, content::game02::Art::START_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::SKIP, content::game02::Art::SKIP_LIGHT},
+      {content::ArtPacks::LOTTERY, content::game02::Art::CLOSE, content::game02::Art::CLOSE_LIGHT},
+  };
+  for (std::string_view pack :
+       {content::ArtPacks::DART, content::ArtPacks::LOTTERY, content::ArtPacks::LAMP}) {
+    for (auto [normal, pressed] : {std::pair{G::AGAIN, G::AGAIN_LIGHT},
+                                   {G::HOME, G::HOME_LIGHT},
+                                   {G::SHARE, G::SHARE_LIGHT},
+                                   {G::CONFIRM, G::CONFIRM_LIGHT}}) {
+      pairs.push_back({pack, normal, pressed});
+    }
+  }
+  {
+    using C = content::ChooseCharacterArt;
+    using O = content::OptionArt;
+    const std::string_view cc = C::PACK, op = O::PACK;
+    for (auto [pack, normal, pressed] :
+         std::initializer_list<std::tuple<std::string_view, std::string_view, std::string_view>>{
+             {cc, C::PREVIOUS, C::PREVIOUS_PRESSED},
+             {cc, C::NEXT, C::NEXT_PRESSED},
+             {cc, C::CONFIRM, C::CONFIRM_PRESSED},
+             {op, O::LIST_ROW, O::LIST_ROW_PRESSED},
+             {op, O::EDIT_LIST, O::EDIT_LIST_PRESSED},
+             {op, O::REMOVE_LIST, O::REMOVE_LIST_PRESSED},
+             {op, O::ADD_LIST, O::ADD_LIST_PRESSED},
+             {op, O::MODE_REMOVE, O::MODE_REMOVE_PRESSED},
+             {op, O::MODE_EDIT, O::MODE_EDIT_PRESSED},
+             {op, O::REMOVE_OPTION, O::REMOVE_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_PRESSED},
+             {op, O::ADD_OPTION, O::ADD_OPTION_DISABLED},
+             {op, O::DETERMINE, O::DETERMINE_PRESSED},
+             {op, O::CANCEL, O::CANCEL_PRESSED},
+         }) {
+      pairs.push_back({pack, normal, pressed});
+    }
+    for (const auto& g : content::kGameChoiceButtonArt) {
+      pairs.push_back({content::ChooseGameArt::PACK, g.normal, g.pressed});
+    }
+  }
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.pack) + "/" + std::string(pair.normal));
+    const auto a = Load(SpriteFile(out_, pair.pack, pair.normal));
+    const auto b = Load(SpriteFile(out_, pair.pack, pair.pressed));
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size, b->size);
     EXPECT_GE(a->size.h, 88) << "buttons are at least 88 px tall";
@@ -260,6 +325,48 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) ++differing;
     }
     EXPECT_GT(differing, a->px.size() / 20);
+  }
+}
+
+// The page shows FOLDER + path + two digits for each of a page's pictures, in one image.
+TEST_F(ArtgenOutput, TutorialPagesFindTheirPicturesByPath) {
+  std::set<std::string> expected;
+  std::optional<Size> size;
+  ASSERT_GE(content::kTeachPages.size(), 4u);
+  for (const auto& page : content::kTeachPages) {
+    SCOPED_TRACE(std::string(page.path));
+    EXPECT_GE(page.itemCount, 2);
+    EXPECT_LE(page.itemCount, 4);
+    for (int i = 0; i < page.itemCount; ++i) {
+      char index[16];
+      std::snprintf(index, sizeof index, "%02d", i);
+      const std::string name =
+          std::string(content::TeachArt::FOLDER) + std::string(page.path) + index;
+      expected.insert(name);
+      const auto pic = Load(SpriteFile(out_, content::TeachArt::PACK, name));
+      ASSERT_TRUE(pic.has_value()) << name;
+      if (!size) size = pic->size;
+      EXPECT_EQ(pic->size, *size) << name;
+    }
+  }
+  const std::set<std::string> listed(content::kTeachPictures.begin(),
+                                     content::kTeachPictures.end());
+  EXPECT_EQ(listed, expected);
+}
+
+// The pages that show the chosen mascot carry the same portraits as "Public".
+TEST_F(ArtgenOutput, PagePortraitsAreThePublicOnes) {
+  for (std::size_t i = 0; i < content::kCharacterArt.size(); ++i) {
+    const auto pub =
+        ReadAll(SpriteFile(out_, content::ArtPacks::PUBLIC, content::kCharacterArt[i].portrait));
+    ASSERT_FALSE(pub.empty());
+    EXPECT_EQ(
+        ReadAll(SpriteFile(out_, content::ChooseGameArt::PACK, content::kChooseGamePortraits[i])),
+        pub)
+        << i;
+    EXPECT_EQ(ReadAll(SpriteFile(out_, content::OptionArt::PACK, content::kOptionPortraits[i])),
+              pub)
+        << i;
   }
 }
 
@@ -318,5 +425,112 @@ std::string CharacterCaseName(const ::testing::TestParamInfo<int>& info) {
 INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
                          ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
                          CharacterCaseName);
+
+// The games' frame loops and the pictures they take turns with: a picture swapped for
+// another on the same widget must keep its canvas and its ground, or it jumps.
+struct GameLoop {
+  std::string label;
+  std::string_view pack;
+  std::vector<std::string_view> frames;
+  bool cyclic;                      // the last frame is followed by the first
+  std::string_view basePack, base;  // shares canvas and ground with this picture
+  bool grounded = true;             // stands on the ground (its lowest row is fixed)
+  bool character = false;           // the head must not jump either
+};
+
+void PrintTo(const GameLoop& loop, std::ostream* os) {
+  *os << loop.label;
+}
+
+std::vector<GameLoop> GameLoops() {
+  using namespace content;
+  std::vector<GameLoop> loops;
+  const char* const who[] = {"Lumo", "Orange", "Chestnut", "Pig", "Seven"};
+  for (std::size_t c = 0; c < kCharacterArt.size(); ++c) {
+    const auto& host = game02::kHostFrames[c];
+    loops.push_back({std::string("LotteryHost") + who[c],
+                     ArtPacks::LOTTERY,
+                     {host.begin(), host.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+    const auto& lamp = game03::kCharacterLampArt[c];
+    std::vector<std::string_view> genie{lamp.genie};
+    genie.insert(genie.end(), lamp.talk.begin(), lamp.talk.end());
+    loops.push_back({std::string("Genie") + who[c], ArtPacks::LAMP, genie, false, ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait, true, true});
+    loops.push_back({std::string("Rub") + who[c],
+                     ArtPacks::LAMP,
+                     {game03::kRubFrames.begin(), game03::kRubFrames.end()},
+                     true,
+                     ArtPacks::LAMP,
+                     lamp.lamp,
+                     false});
+  }
+  loops.push_back({"Churn",
+                   ArtPacks::LOTTERY,
+                   {game02::kChurnFrames.begin(), game02::kChurnFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kShootFrames[0]});
+  loops.push_back({"Shoot",
+                   ArtPacks::LOTTERY,
+                   {game02::kShootFrames.begin(), game02::kShootFrames.end()},
+                   false,
+                   ArtPacks::LOTTERY,
+                   game02::kChurnFrames[0]});
+  loops.push_back({"Hint",
+                   ArtPacks::LOTTERY,
+                   {game02::kHintFrames.begin(), game02::kHintFrames.end()},
+                   true,
+                   ArtPacks::LOTTERY,
+                   game02::kHintFrames[0]});
+  return loops;
+}
+
+class GameFrames : public ArtgenOutput, public ::testing::WithParamInterface<GameLoop> {};
+
+TEST_P(GameFrames, ShareCanvasAndGroundAndMove) {
+  const GameLoop& loop = GetParam();
+  const auto base = Load(SpriteFile(out_, loop.basePack, loop.base));
+  ASSERT_TRUE(base.has_value()) << loop.base;
+  const Footprint still = FootprintOf(*base);
+  constexpr int kMaxHeadTravel = 24;
+  std::vector<Picture> frames;
+  int highest = base->size.h, lowest = 0;
+  for (std::string_view name : loop.frames) {
+    SCOPED_TRACE(std::string(name));
+    auto pic = Load(SpriteFile(out_, loop.pack, name));
+    ASSERT_TRUE(pic.has_value());
+    ASSERT_EQ(pic->size, base->size);
+    const Footprint fp = FootprintOf(*pic);
+    if (loop.grounded) {
+      EXPECT_EQ(fp.lowestRow, still.lowestRow) << "left the ground";
+    }
+    highest = std::min(highest, fp.topOpaqueRow);
+    lowest = std::max(lowest, fp.topOpaqueRow);
+    frames.push_back(std::move(*pic));
+  }
+  if (loop.character) {
+    EXPECT_LE(lowest - highest, kMaxHeadTravel) << "the head jumps";
+  }
+  const std::size_t steps = loop.cyclic ? frames.size() : frames.size() - 1;
+  for (std::size_t i = 0; i < steps; ++i) {
+    const Picture& a = frames[i];
+    const Picture& b = frames[(i + 1) % frames.size()];
+    std::size_t differing = 0;
+    for (std::size_t k = 0; k < a.px.size(); ++k) {
+      if (a.px[k].a != b.px[k].a || a.px[k].r != b.px[k].r) ++differing;
+    }
+    EXPECT_GT(differing, 50u) << loop.frames[i] << " -> " << loop.frames[(i + 1) % frames.size()];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameLoops()),
+                         [](const ::testing::TestParamInfo<GameLoop>& info) {
+                           return info.param.label;
+                         });
 
 }  // namespace

@@ -14,7 +14,20 @@ void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::stri
 
 // The mascots, the shared interface kit and the app icon.
 std::vector<Asset> Public();
-// The dart game: the mascots holding a dart.
+// The dart wheel: tent, wheel, darts, the mascots holding and cheering with a dart.
 std::vector<Asset> Game01();
+// The lottery machine: stage, drum frames, balls, panels, the mascots as carnival hosts.
+std::vector<Asset> Game02();
+// The magic lamp: night sky, each mascot's lamp, rubbing, smoke, the mascots as genies.
+std::vector<Asset> Game03();
+// The tutorial's pictures, named with their folder ("Teach/Page1_00").
+std::vector<Asset> Teach();
+// The pre-game pages: character, game choice, option lists.
+std::vector<Asset> ChooseCharacter();
+std::vector<Asset> ChooseGame();
+std::vector<Asset> Option();
+
+// The five portraits, for the pages that show the chosen mascot.
+void AddPortraits(std::vector<Asset>& out, const std::string& pack);
 
 }  // namespace artgen::packs

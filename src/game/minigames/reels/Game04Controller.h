@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "core/GameController.h"
+#include "game/minigames/reels/Game04Model.h"
 
 namespace Controller {
 
-// Bare until the game page is built.
 class Game04Controller : public GameController {
  public:
   int GameNumber() const override { return 4; }
+  void CreateGameModel() override { m_GameModel = std::make_unique<Model::Game04Model>(); }
 };
 
 }  // namespace Controller

@@ -1,0 +1,98 @@
+// Pictures of the pack "Option", drawn by tools/artgen.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace content {
+
+struct OptionArt {
+  static constexpr std::string_view PACK = "Option";
+  // Chooser: a row is the list's button and one small button beside it.
+  static constexpr std::string_view LIST_ROW = "List_row";  // 480 x 112, name right of the tab
+  static constexpr std::string_view LIST_ROW_PRESSED = "List_row_pressed";
+  static constexpr std::string_view LIST_UNPLAYABLE = "List_unplayable";  // 72 x 72 mark
+  static constexpr std::string_view EDIT_LIST = "Btn_EditList";           // 112 x 112
+  static constexpr std::string_view EDIT_LIST_PRESSED = "Btn_EditList_pressed";
+  static constexpr std::string_view REMOVE_LIST = "Btn_RemoveList";  // 112 x 112
+  static constexpr std::string_view REMOVE_LIST_PRESSED = "Btn_RemoveList_pressed";
+  static constexpr std::string_view ADD_LIST = "Btn_AddList";  // 600 x 112
+  static constexpr std::string_view ADD_LIST_PRESSED = "Btn_AddList_pressed";
+  // Mode toggles: shown in Editor mode, switches to Remove, and the reverse.
+  static constexpr std::string_view MODE_REMOVE = "Btn_ModeRemove";  // 120 x 120
+  static constexpr std::string_view MODE_REMOVE_PRESSED = "Btn_ModeRemove_pressed";
+  static constexpr std::string_view MODE_EDIT = "Btn_ModeEdit";  // 120 x 120
+  static constexpr std::string_view MODE_EDIT_PRESSED = "Btn_ModeEdit_pressed";
+  // Editor.
+  static constexpr std::string_view OPTION_FIELD = "Option_field";  // 480 x 96
+  static constexpr std::string_view OPTION_FIELD_FOCUSED = "Option_field_focused";
+  static constexpr std::string_view REMOVE_OPTION = "Btn_RemoveOption";  // 96 x 96
+  static constexpr std::string_view REMOVE_OPTION_PRESSED = "Btn_RemoveOption_pressed";
+  static constexpr std::string_view ADD_OPTION = "Btn_AddOption";  // 600 x 104
+  static constexpr std::string_view ADD_OPTION_PRESSED = "Btn_AddOption_pressed";
+  static constexpr std::string_view ADD_OPTION_DISABLED = "Btn_AddOption_disabled";
+  static constexpr std::string_view NAME_FIELD = "Name_field";  // 600 x 104
+  static constexpr std::string_view NAME_FIELD_FOCUSED = "Name_field_focused";
+  // Page furniture: the boards behind both lists (672 x 800), the mascot's speech (tail on
+  // the left, 460 x 200), the title (600 x 150).
+  static constexpr std::string_view CHOOSER_BOARD = "Board_chooser";
+  static constexpr std::string_view EDITOR_BOARD = "Board_editor";
+  static constexpr std::string_view SPEECH = "Speech_left";
+  static constexpr std::string_view TITLE = "Title_ribbon";
+  // The remove confirmation (600 x 460, header 40..150) and its buttons (240 x 112).
+  static constexpr std::string_view BOUNCING_WINDOW = "BouncingWindow";
+  static constexpr std::string_view DETERMINE = "Btn_Determine";
+  static constexpr std::string_view DETERMINE_PRESSED = "Btn_Determine_pressed";
+  static constexpr std::string_view CANCEL = "Btn_Cancel";
+  static constexpr std::string_view CANCEL_PRESSED = "Btn_Cancel_pressed";
+};
+
+// The portraits, in ECharacter order, same pictures as in "Public".
+inline constexpr auto kOptionPortraits = std::to_array<std::string_view>({
+    "Character_picLumo",
+    "Character_pic桔子",
+    "Character_pic栗子",
+    "Character_pic撲滿豬",
+    "Character_pic小7",
+});
+
+inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
+    OptionArt::LIST_ROW,
+    OptionArt::LIST_ROW_PRESSED,
+    OptionArt::LIST_UNPLAYABLE,
+    OptionArt::EDIT_LIST,
+    OptionArt::EDIT_LIST_PRESSED,
+    OptionArt::REMOVE_LIST,
+    OptionArt::REMOVE_LIST_PRESSED,
+    OptionArt::ADD_LIST,
+    OptionArt::ADD_LIST_PRESSED,
+    OptionArt::MODE_REMOVE,
+    OptionArt::MODE_REMOVE_PRESSED,
+    OptionArt::MODE_EDIT,
+    OptionArt::MODE_EDIT_PRESSED,
+    OptionArt::OPTION_FIELD,
+    OptionArt::OPTION_FIELD_FOCUSED,
+    OptionArt::REMOVE_OPTION,
+    OptionArt::REMOVE_OPTION_PRESSED,
+    OptionArt::ADD_OPTION,
+    OptionArt::ADD_OPTION_PRESSED,
+    OptionArt::ADD_OPTION_DISABLED,
+    OptionArt::NAME_FIELD,
+    OptionArt::NAME_FIELD_FOCUSED,
+    OptionArt::CHOOSER_BOARD,
+    OptionArt::EDITOR_BOARD,
+    OptionArt::SPEECH,
+    OptionArt::TITLE,
+    OptionArt::BOUNCING_WINDOW,
+    OptionArt::DETERMINE,
+    OptionArt::DETERMINE_PRESSED,
+    OptionArt::CANCEL,
+    OptionArt::CANCEL_PRESSED,
+    "Character_picLumo",
+    "Character_pic桔子",
+    "Character_pic栗子",
+    "Character_pic撲滿豬",
+    "Character_pic小7",
+});
+
+}  // namespace content

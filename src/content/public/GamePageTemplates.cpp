@@ -1,0 +1,111 @@
+#include "content/Kit.h"
+#include "content/public/PublicParts.h"
+#include "engine/Assets.h"
+#include "game/framework/OptionButtonView.h"
+#include "game/framework/OptionListView.h"
+#include "ui/TextFont.h"
+
+namespace content {
+
+namespace {
+const char* kPack = "Public";
+// Cards are drawn at 220 x 300 and shown at this scale, so four fit in a row 156 apart.
+constexpr float kCardScale = 0.64f;
+constexpr engine::Vec2 kLabelSize{120, 150};
+constexpr int kLabelFont = 30;
+// The confirm button's resting place; SetAlignmentY moves it from there (UP 0, DOWN -61).
+constexpr float kConfirmY = 250;
+constexpr engine::Vec2 kConfirmSize{320, 112};
+constexpr engine::Vec2 kDialogSize{600, 760};
+
+std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const char* name) {
+  engine::Pack* pub = world.GetAssets() ? world.GetAssets()->FindPack(kPack) : nullptr;
+  return pub ? pub->Find<engine::Template>(name) : nullptr;
+}
+}  // namespace
+
+engine::Node* BuildMiddlePanel(engine::Node& parent) {
+  return MakeNode(parent, "MiddlePanel", Place::Stretch());
+}
+
+engine::Node* BuildMask(engine::Node& parent) {
+  // Takes the touches meant for the game while a result is up.
+  auto* mask =
+      MakeImage(parent, "Mask", Place::Stretch(), nullptr, engine::Color::Hex("#4A3B5266"));
+  return &mask->GetNode();
+}
+
+engine::Node* BuildOptionCard(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  auto* card = MakeImage(parent, "Card", Place::At({0, 1}, {0, 0}, {220, 300}),
+                         PublicSprite(world, "Card01"));
+  card->Transform().SetLocalScale({kCardScale, kCardScale, 1});
+  return &card->GetNode();
+}
+
+engine::Node* BuildOptionCardText(engine::Node& parent) {
+  engine::Node* n = MakeNode(parent, "CardText", Place::At({0, 1}, {0, 0}, kLabelSize));
+  auto* label = n->AddComponent<TextFont>();
+  label->SetFontSize(kLabelFont);
+  label->SetColor(engine::Color::Hex("#4A3B52"));
+  label->SetAlignment(engine::TextAnchor::UpperCenter);
+  label->SetRaycastTarget(false);
+  // Option names read top to bottom on the narrow cards.
+  label->SetVertical(true, false, true);
+  return n;
+}
+
+engine::Node* BuildOptionListView(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  engine::Node* root = MakeNode(parent, "OptionListView", Place::Stretch());
+  auto* list = root->AddComponent<Game::OptionListView>();
+  list->m_CardTransform = MakeNode(*root, "Cards", Place::Stretch());
+  list->m_CardTextTransform = MakeNode(*root, "Labels", Place::Stretch());
+  list->m_CardTemplates = TemplateOf(world, "OptionCard");
+  list->m_CardTextTemplates = TemplateOf(world, "OptionCardText");
+  // The reels game registers its reel and label templates in this pack under these names.
+  list->m_ReelTemplates = TemplateOf(world, "OptionReel");
+  list->m_ReelTextTemplates = TemplateOf(world, "OptionReelText");
+  return root;
+}
+
+engine::Node* BuildOptionButtonView(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  engine::Node* holder =
+      MakeNode(parent, "OptionButtonHolder", Place::At({0.5f, 0}, {0, kConfirmY}, {0, 0}));
+  engine::Node* root = MakeNode(*holder, "OptionButtonView", Place::Center({0, 0}, {0, 0}));
+  auto* view = root->AddComponent<Game::OptionButtonView>();
+  view->m_BtnConfirm =
+      MakeButton(*root, "Confirm", Place::Center({0, 0}, kConfirmSize),
+                 PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
+  return holder;
+}
+
+engine::Node* BuildPopupView(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  auto* panel = MakeImage(parent, "PopupView", Place::Center({0, 0}, kDialogSize),
+                          PublicSprite(world, "Dialog_panel"));
+  auto* dialog = panel->GetNode().AddComponent<Game::DialogView>();
+  dialog->m_CharacterImage =
+      MakeImage(panel->GetNode(), "Character", Place::Center({0, 200}, {260, 260}), nullptr);
+  dialog->m_DialogText =
+      MakeText(panel->GetNode(), "Talk", Place::Center({0, -60}, {520, 300}), "", 32);
+  dialog->m_BtnClose =
+      MakeButton(panel->GetNode(), "Close", Place::Center({0, -290}, {280, 98}),
+                 PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
+  MakeText(dialog->m_BtnClose->GetNode(), "Text", Place::Stretch(), "開始", 32);
+  return &panel->GetNode();
+}
+
+void RegisterGamePageTemplates(engine::Assets& assets) {
+  assets.RegisterTemplate(kPack, "Toolbar", BuildToolbar);
+  assets.RegisterTemplate(kPack, "MiddlePanel", BuildMiddlePanel);
+  assets.RegisterTemplate(kPack, "Mask", BuildMask);
+  assets.RegisterTemplate(kPack, "OptionCard", BuildOptionCard);
+  assets.RegisterTemplate(kPack, "OptionCardText", BuildOptionCardText);
+  assets.RegisterTemplate(kPack, "OptionListView", BuildOptionListView);
+  assets.RegisterTemplate(kPack, "OptionButtonView", BuildOptionButtonView);
+  assets.RegisterTemplate(kPack, "PopupView", BuildPopupView);
+}
+
+}  // namespace content

@@ -1,0 +1,258 @@
+#include "game/framework/Fairness.h"
+
+#include <algorithm>
+#include <boost/math/special_functions/gamma.hpp>
+#include <cmath>
+#include <cstdio>
+
+#include "core/DataManager.h"
+#include "core/GameCatalog.h"
+#include "core/SingletonManager.h"
+#include "core/ViewManager.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "game/framework/GameView.h"
+#include "game/framework/ToolbarView.h"
+#include "model/QuestionBank.h"
+
+namespace Game {
+
+FairnessCatalog& FairnessCatalog::Instance() {
+  static FairnessCatalog catalog;
+  return catalog;
+}
+
+void FairnessCatalog::Add(FairnessEntry entry) {
+  for (FairnessEntry& e : entries_)
+    if (e.game == entry.game) {
+      e = std::move(entry);
+      return;
+    }
+  entries_.push_back(std::move(entry));
+}
+
+const FairnessEntry* FairnessCatalog::Find(EGame game) const {
+  for (const FairnessEntry& e : entries_)
+    if (e.game == game) return &e;
+  return nullptr;
+}
+
+double ChiSquaredPValue(double chi2, int degreesOfFreedom) {
+  if (degreesOfFreedom <= 0) return 1;
+  if (chi2 <= 0) return 1;
+  return boost::math::gamma_q(degreesOfFreedom / 2.0, chi2 / 2.0);
+}
+
+namespace {
+
+GameView* CurrentGamePage() {
+  auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
+  return pages ? dynamic_cast<GameView*>(pages->CurrentView()) : nullptr;
+}
+
+View::ToolbarView* Toolbar() {
+  IToolbar* t = SingletonManager::Instance().IViewManager()->GetToolbar();
+  return dynamic_cast<View::ToolbarView*>(t);
+}
+
+// A list of k options in the bank the game plays from, chosen as the option page would.
+void ChooseList(EGame game, int k) {
+  SingletonManager& reg = SingletonManager::Instance();
+  Model::DataManager& data = *reg.DataManager();
+  data.SetInfo<EGame>(game);
+  data.SetInfo<ECharacter>(ECharacter::LUMO);
+  data.SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED
+                                                     : EQuestionBank::DEFAULT);
+  std::vector<std::string> options;
+  for (int i = 1; i <= k; ++i) options.push_back("選項" + std::to_string(i));
+  Model::QuestionBank& bank = *reg.QuestionBank();
+  // In memory only: the run never writes the bank's file.
+  bank.AddCustomList("fairness", options);
+  data.SetInfo<int>(static_cast<int>(bank.GetCustomAllListNames().size()) - 1);
+}
+
+bool SameOptions(std::vector<int> a, std::vector<int> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
+}  // namespace
+
+FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
+  FairnessReport r;
+  const FairnessEntry* entry = FairnessCatalog::Instance().Find(s.game);
+  const GameEntry* game = GameCatalog::Instance().Find(s.game);
+  if (!entry || !entry->makePlayer) {
+    r.error = "no fairness player registered for " + EnumName(s.game);
+    return r;
+  }
+  if (!game) {
+    r.error = "the game catalog has no " + EnumName(s.game);
+    return r;
+  }
+  const int k = s.options;
+  if (k < game->minOptions || (game->maxOptions > 0 && k > game->maxOptions)) {
+    r.error = EnumName(s.game) + " cannot play " + std::to_string(k) + " options";
+    return r;
+  }
+  const int c = entry->drawsWithoutRepetition ? s.count : 1;
+  if (c < 1 || c >= k) {
+    r.error = "the count must be at least 1 and less than the options (" + std::to_string(k) + ")";
+    return r;
+  }
+  if (s.plays < 1) {
+    r.error = "at least one play";
+    return r;
+  }
+  engine::Random::Seed(s.seed);
+  ChooseList(s.game, k);
+  host.world.LoadSceneNow(game->scene);
+  host.frame();
+  GameView* page = CurrentGamePage();
+  if (!page || !page->InVisit()) {
+    r.error = "the page of " + EnumName(s.game) + " did not open";
+    return r;
+  }
+  std::unique_ptr<FairnessPlayer> player = entry->makePlayer();
+  r.counts.assign(static_cast<size_t>(k), 0);
+  const long maxFrames = static_cast<long>(std::ceil(s.playTimeout / s.frameTime));
+  for (int play = 0; play < s.plays; ++play) {
+    const int before = page->ResultCount();
+    long frames = 0;
+    while (page->ResultCount() == before && frames < maxFrames) {
+      host.frame();
+      ++frames;
+      page = CurrentGamePage();
+      if (!page) break;
+      player->Act(*page, s.frameTime);
+    }
+    if (!page) {
+      r.error = "the page of " + EnumName(s.game) + " was left during the run";
+      break;
+    }
+    ++r.plays;
+    if (page->ResultCount() == before) {
+      ++r.unfinished;
+      break;  // a stuck page stays stuck
+    }
+    const std::vector<int> drawn = page->Drawn();
+    const std::vector<int> seen = player->Landed(*page);
+    if (drawn.empty() || !SameOptions(drawn, seen)) ++r.mismatches;
+    for (int d : drawn)
+      if (d >= 0 && d < k) ++r.counts[static_cast<size_t>(d)];
+    if (play + 1 < s.plays) {
+      if (View::ToolbarView* toolbar = Toolbar()) toolbar->ClickAgain();
+    }
+  }
+  // Expected counts: uniform, or the share the game's rules give.
+  std::vector<double> share(static_cast<size_t>(k), 1.0 / k);
+  if (entry->expectedShare) {
+    std::vector<double> given = entry->expectedShare(k, c);
+    if (static_cast<int>(given.size()) == k) share = given;
+    r.note = entry->note;
+  }
+  const double draws = static_cast<double>(r.plays - r.unfinished) * c;
+  r.expected.resize(static_cast<size_t>(k));
+  int cells = 0;
+  for (int i = 0; i < k; ++i) {
+    double e = draws * share[static_cast<size_t>(i)];
+    r.expected[static_cast<size_t>(i)] = e;
+    if (e <= 0) continue;
+    double d = static_cast<double>(r.counts[static_cast<size_t>(i)]) - e;
+    r.chi2 += d * d / e;
+    ++cells;
+  }
+  // Draws without repetition vary less than independent ones.
+  if (entry->drawsWithoutRepetition) r.chi2 *= static_cast<double>(k - 1) / (k - c);
+  r.p = ChiSquaredPValue(r.chi2, cells - 1);
+  return r;
+}
+
+std::string FairnessReport::Text(const FairnessSettings& s) const {
+  std::string out;
+  char line[256];
+  if (!error.empty()) return "fairness " + EnumName(s.game) + ": " + error + "\nFAIL\n";
+  std::snprintf(line, sizeof line, "fairness %s: %d plays of %d options, seed %llu\n",
+                EnumName(s.game).c_str(), plays, static_cast<int>(counts.size()),
+                static_cast<unsigned long long>(s.seed));
+  out += line;
+  if (!note.empty()) out += "not uniform by its rules: " + note + "\n";
+  for (size_t i = 0; i < counts.size(); ++i) {
+    std::snprintf(line, sizeof line, "option %zu: count %ld, expected %.1f\n", i + 1, counts[i],
+                  expected[i]);
+    out += line;
+  }
+  std::snprintf(line, sizeof line, "chi2 %.3f, p %.4f\n", chi2, p);
+  out += line;
+  std::snprintf(line, sizeof line,
+                "landing check: %d of %d plays showed another option than drawn\n", mismatches,
+                plays);
+  out += line;
+  if (unfinished > 0) {
+    std::snprintf(line, sizeof line, "%d plays never announced a result\n", unfinished);
+    out += line;
+  }
+  out += Passed() ? "PASS\n" : "FAIL\n";
+  return out;
+}
+
+bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::string& error) {
+  bool asked = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--fairness") asked = true;
+  if (!asked) return false;
+  auto number = [&](const std::string& flag, const char* text, long long low, long long& v) {
+    char* end = nullptr;
+    v = std::strtoll(text, &end, 10);
+    if (!end || *end || v < low) {
+      error = flag + " needs a whole number of at least " + std::to_string(low);
+      return false;
+    }
+    return true;
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) {
+      error = a + " needs a value";
+      return true;
+    }
+    const char* v = argv[++i];
+    long long n = 0;
+    if (a == "--fairness") {
+      EGame g;
+      if (EnumFromName(v, g)) {
+        out.game = g;
+        continue;
+      }
+      bool found = false;
+      for (const GameEntry& e : GameCatalog::Instance().Entries())
+        if (e.scene == v) {
+          out.game = e.game;
+          found = true;
+        }
+      if (!found) {
+        error = std::string("no game named ") + v;
+        return true;
+      }
+    } else if (a == "--plays") {
+      if (!number(a, v, 1, n)) return true;
+      out.plays = static_cast<int>(n);
+    } else if (a == "--options") {
+      if (!number(a, v, 1, n)) return true;
+      out.options = static_cast<int>(n);
+    } else if (a == "--count") {
+      if (!number(a, v, 1, n)) return true;
+      out.count = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!number(a, v, 0, n)) return true;
+      out.seed = static_cast<uint64_t>(n);
+    } else {
+      error = "unknown argument for a fairness run: " + a;
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace Game

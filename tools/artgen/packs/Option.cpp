@@ -1,0 +1,119 @@
+// The option page: list rows with their edit and remove buttons, the mode toggles, the
+// add buttons, option and name fields, the boards behind both lists, the speech bubble,
+// the remove confirmation and its buttons.
+#include "../Lettering.h"
+#include "Packs.h"
+#include "Pieces.h"
+
+namespace artgen::packs {
+
+using namespace palette;
+
+namespace {
+
+const Color kDisabled = kCream.Mix(kInk, 0.28);
+
+std::string Button(int w, int h, double radius, Color fill, pieces::IconDraw icon, double iconSize,
+                   bool pressed) {
+  return pieces::Picture(w, h, [&](Svg& s) {
+    pieces::IconButton(s, {0, 0}, {1.0 * w, 1.0 * h, radius, 10}, fill, icon, iconSize, pressed);
+  });
+}
+
+std::string Row(bool pressed) {
+  return pieces::Picture(480, 112, [&](Svg& s) {
+    pieces::ListRow(s, {0, 0}, 480, 112, kSky, pressed);
+  });
+}
+
+std::string Field(int w, int h, bool focused) {
+  return pieces::Picture(w, h, [&](Svg& s) { pieces::FieldFrame(s, {0, 0}, w, h, focused); });
+}
+
+std::string BoardPicture(Color rim) {
+  return pieces::Picture(672, 800, [rim](Svg& s) { pieces::Board(s, {0, 0}, 672, 800, rim); });
+}
+
+// The mark on a list the chosen game cannot play.
+std::string Unplayable() {
+  Svg svg(72, 72);
+  svg.Circle({36, 36}, 30, FillLine(kSunflower, OutlineOf(kSunflower), kOutline));
+  LetterStyle s{40, 11, kCream, OutlineOf(kSunflower), 3};
+  Lettering(svg, "!", {36 - LetteringWidth("!", s) / 2, 54}, s);
+  Highlight(svg, {24, 20}, 8, 4, -30, 0.6);
+  return svg.Finish();
+}
+
+// The remove confirmation: a cream card with a coral header and a bin badge; the question
+// and the two buttons are laid over it by the page.
+std::string Bouncing() {
+  Svg svg(600, 460);
+  const double in = kOutline / 2 + 1, w = 600 - 2 * in, top = 40, h = 460 - in - top;
+  const double header = 110;
+  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kCoral.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
+  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
+                            std::vector<double>{44, 44, 0, 0}),
+           Fill(kCoral));
+  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kCoral), 4));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kCoral), kOutline));
+  Highlight(svg, {110, top + 28}, 60, 10, -4);
+  svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kCoral), kOutline));
+  pieces::TrashIcon(svg, {300, 60}, OutlineOf(kCoral), 1.3);
+  for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
+  return svg.Finish();
+}
+
+}  // namespace
+
+std::vector<Asset> Option() {
+  const std::string pack = "Option";
+  std::vector<Asset> out;
+  auto add = [&out, &pack](const std::string& name, std::string svg) {
+    AddSprite(out, pack, name, std::move(svg));
+  };
+  auto pair = [&add](const std::string& name, auto draw) {
+    add(name, draw(false));
+    add(name + "_pressed", draw(true));
+  };
+  // Chooser rows and their small buttons.
+  pair("List_row", Row);
+  add("List_unplayable", Unplayable());
+  pair("Btn_EditList",
+       [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.25, p); });
+  pair("Btn_RemoveList",
+       [](bool p) { return Button(112, 112, 36, kCoral, pieces::TrashIcon, 1.1, p); });
+  pair("Btn_AddList", [](bool p) { return Button(600, 112, 40, kMint, pieces::PlusIcon, 1.3, p); });
+  // The mode toggles: the one shown switches to the other mode.
+  pair("Btn_ModeRemove",
+       [](bool p) { return Button(120, 120, 36, kCoral, pieces::TrashIcon, 1.15, p); });
+  pair("Btn_ModeEdit",
+       [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.3, p); });
+  // Editor rows.
+  add("Option_field", Field(480, 96, false));
+  add("Option_field_focused", Field(480, 96, true));
+  pair("Btn_RemoveOption",
+       [](bool p) { return Button(96, 96, 32, kCoral, pieces::MinusIcon, 1.1, p); });
+  pair("Btn_AddOption",
+       [](bool p) { return Button(600, 104, 38, kMint, pieces::PlusIcon, 1.2, p); });
+  add("Btn_AddOption_disabled", Button(600, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true));
+  add("Name_field", Field(600, 104, false));
+  add("Name_field_focused", Field(600, 104, true));
+  // Page furniture.
+  add("Board_chooser", BoardPicture(kMint));
+  add("Board_editor", BoardPicture(kSky));
+  add("Speech_left", pieces::Picture(460, 200, [](Svg& s) {
+        pieces::SideBubble(s, {0, 0}, 460, 200);
+      }));
+  add("Title_ribbon", pieces::TitleRibbon(kMint));
+  // The remove confirmation.
+  add("BouncingWindow", Bouncing());
+  pair("Btn_Determine",
+       [](bool p) { return Button(240, 112, 40, kMint, pieces::CheckIcon, 1.1, p); });
+  pair("Btn_Cancel",
+       [](bool p) { return Button(240, 112, 40, kCoral, pieces::CrossIcon, 1.1, p); });
+  AddPortraits(out, pack);
+  return out;
+}
+
+}  // namespace artgen::packs
