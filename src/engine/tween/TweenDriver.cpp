@@ -74,6 +74,14 @@ void TweenDriver::Clear() {
   pending_.clear();
 }
 
+std::vector<TweenPtr> TweenDriver::Tweens() const {
+  std::vector<TweenPtr> out;
+  out.reserve(Count());
+  for (const auto& s : slots_) out.push_back(s.tween);
+  for (const auto& s : pending_) out.push_back(s.tween);
+  return out;
+}
+
 void TweenDriver::Register(const TweenPtr& tween) {
   if (!tween || tween->registered_) return;
   tween->registered_ = true;

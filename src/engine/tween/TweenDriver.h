@@ -40,6 +40,8 @@ class TweenDriver : public Component {
   void Clear();
 
   size_t Count() const { return slots_.size() + pending_.size(); }
+  // The registered tweens, in driver order (those waiting for the next pass last).
+  std::vector<TweenPtr> Tweens() const;
   // (1 / screen width, 1 / screen height) of the reference canvas, recorded on creation.
   Vec2 InvertedScreenDimension() const { return invertedScreen_; }
 
