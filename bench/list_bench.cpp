@@ -1,45 +1,61 @@
-// Editing and drawing from big banks: adding one list to a bank of 50 or 5,000 lists (each
-// iteration adds one and takes it away again), and shuffling 100,000 options at once against
-// a thousand shuffles of 100.
+// One drawn frame of a scrolling list, headless: 10 rows against 100,000 (each a background
+// and a label), the view resting and the view scrolled every frame. What is off the canvas
+// should cost next to nothing.
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
-#include "core/PublicFunction.h"
-#include "engine/Log.h"
-#include "model/QuestionsClass.h"
+#include "content/Kit.h"
+#include "engine/Fonts.h"
+#include "engine/Renderer.h"
+#include "engine/World.h"
 
 namespace {
 
-// Visible names shared by a hundred lists each, as the numbers allow.
-std::string NameOf(int i) {
-  return "晚餐清單 " + std::to_string(i / 100);
-}
+constexpr float kRowHeight = 90;
 
-void BM_AddList(benchmark::State& state) {
-  engine::Log::SetLevel(engine::LogLevel::Warning);
-  const int lists = static_cast<int>(state.range(0));
-  Model::QuestionsClass bank({}, false);
-  for (int i = 0; i < lists - 1; ++i) bank.AddListOption(NameOf(i), {"牛肉麵", "壽司 🍣"});
-  const std::string name = NameOf(lists - 1);
+struct ListScene {
+  engine::Fonts fonts;
+  engine::World world;
+  engine::Node* content = nullptr;
+  explicit ListScene(int rows) {
+    world.SetFonts(&fonts);
+    engine::Node* canvas = content::MakeCanvas(world, "canvas", 0);
+    content =
+        content::MakeNode(*canvas, "content", content::Place::At({0.5f, 1}, {0, 0}, {680, 0}));
+    for (int i = 0; i < rows; ++i) {
+      float y = -kRowHeight * (static_cast<float>(i) + 0.5f);
+      auto* row = content::MakeImage(*content, "row" + std::to_string(i),
+                                     content::Place::Center({0, y}, {660, kRowHeight - 10}),
+                                     nullptr, engine::Color::Hex(i % 2 ? "#FFE2B8" : "#FFD08A"));
+      content::MakeText(row->GetNode(), "label", content::Place::Stretch(),
+                        "選項 " + std::to_string(i), 32);
+    }
+  }
+};
+
+void BM_ListFrame(benchmark::State& state) {
+  ListScene scene(static_cast<int>(state.range(0)));
+  bool scroll = state.range(1) != 0;
+  auto renderer = engine::Renderer::CreateHeadless();
+  float offset = 0;
+  // The first frames lay out every label once; the list's steady cost is what follows.
+  for (int i = 0; i < 2; ++i) scene.world.Frame(1.0 / 30, [&]() { renderer->Render(scene.world); });
   for (auto _ : state) {
-    bank.AddListOption(name, {"牛肉麵", "壽司 🍣"});
-    benchmark::DoNotOptimize(bank.Count());
-    bank.RemoveList(bank.Count() - 1);
+    if (scroll) {
+      offset = offset > 400 ? 0 : offset + 7;
+      scene.content->Transform().SetAnchoredPosition({0, offset});
+    }
+    scene.world.Frame(1.0 / 30, [&]() { renderer->Render(scene.world); });
   }
 }
-BENCHMARK(BM_AddList)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
-
-// One shuffle of `length` options, repeated so every run shuffles 100,000 places in all.
-void BM_Shuffle(benchmark::State& state) {
-  const int length = static_cast<int>(state.range(0));
-  const int repeats = 100000 / length;
-  for (auto _ : state)
-    for (int r = 0; r < repeats; ++r)
-      benchmark::DoNotOptimize(Model::PublicFunction::GetRandomListOrder(length));
-}
-BENCHMARK(BM_Shuffle)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFrame)
+    ->ArgNames({"rows", "scroll"})
+    ->Args({10, 0})
+    ->Args({100000, 0})
+    ->Args({10, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/ConstClass.h"
@@ -110,6 +111,21 @@ struct GameButtonArt {
   static constexpr std::string_view CONFIRM = "Game_button01";
   static constexpr std::string_view CONFIRM_LIGHT = "Game_button01_light";
 };
+
+// The six toolbar pictures alone, for the packs whose game has no option cards.
+inline constexpr std::array<std::string_view, 6> kGameToolbarArt{
+    GameButtonArt::AGAIN,      GameButtonArt::AGAIN_LIGHT, GameButtonArt::HOME,
+    GameButtonArt::HOME_LIGHT, GameButtonArt::SHARE,       GameButtonArt::SHARE_LIGHT};
+
+// Two name lists as one, for a pack's list of everything it holds.
+template <std::size_t A, std::size_t B>
+constexpr std::array<std::string_view, A + B> JoinNames(const std::array<std::string_view, A>& a,
+                                                        const std::array<std::string_view, B>& b) {
+  std::array<std::string_view, A + B> out{};
+  for (std::size_t i = 0; i < A; ++i) out[i] = a[i];
+  for (std::size_t i = 0; i < B; ++i) out[A + i] = b[i];
+  return out;
+}
 
 // The app icon, relative to the assets folder.
 inline constexpr std::string_view kIconSvg = "icon/dilly.svg";

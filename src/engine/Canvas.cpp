@@ -14,6 +14,12 @@ bool Canvas::IsScreenCanvas(const Node& node) {
   return true;
 }
 
+void Canvas::SetSortingOrder(int order) {
+  if (sortingOrder_ == order) return;
+  sortingOrder_ = order;
+  GetWorld().MarkSceneChanged();
+}
+
 void Batch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
   int base = static_cast<int>(vertices.size());
   vertices.push_back(a);
@@ -36,9 +42,8 @@ void FindCanvases(Node& node, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) FindCanvases(*node.Child(i), out);
 }
 
-// The screen bounding box of a node's rectangle under matrix m.
-Rect ScreenBounds(const Node& node, const Mat4& m) {
-  Rect r = node.Transform().GetRect();
+// The screen bounding box of a local rectangle under matrix m.
+Rect ScreenBounds(const Rect& r, const Mat4& m) {
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 p : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
     Vec2 s = WorldToScreen(m.MultiplyPoint({p.x, p.y, 0}));
@@ -54,21 +59,30 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void CollectUnder(Node& node, const Mat4& parent, Canvas* canvas, std::vector<DrawItem>& out,
-                  bool isRoot, bool clipped, Rect clip) {
+void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
+                  std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
-  Mat4 m = isRoot ? node.Transform().LocalToWorld() : parent * node.Transform().LocalMatrix();
+  const RectTransform& t = node.Transform();
+  Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
+  // GetRect's rule, from the parent's rectangle already known.
+  Rect rect;
+  if (isRoot) {
+    rect = t.GetRect();
+  } else {
+    Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
+    rect = {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+  }
   if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
-    Rect own = ScreenBounds(node, m);
+    Rect own = ScreenBounds(rect, m);
     clip = clipped ? Intersect(clip, own) : own;
     clipped = true;
   }
   for (const auto& c : node.Components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled()) out.push_back({g, m, canvas, clipped, clip});
+    if (g && g->Enabled()) out.push_back({g, m, canvas, rect, clipped, clip});
   }
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    CollectUnder(*node.Child(i), m, canvas, out, false, clipped, clip);
+    CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip);
 }
 
 }  // namespace
@@ -85,15 +99,23 @@ std::vector<DrawItem> CollectGraphics(World& world) {
   std::vector<DrawItem> out;
   for (Canvas* c : CollectScreenCanvases(world)) {
     if (!c->GetNode().ActiveInHierarchy()) continue;
-    CollectUnder(c->GetNode(), Mat4::Identity(), c, out, true, false, {});
+    CollectUnder(c->GetNode(), Mat4::Identity(), Rect{}, c, out, true, false, {});
   }
   return out;
+}
+
+const std::vector<DrawItem>& CurrentGraphics(World& world) {
+  if (world.DrawListVersion() != world.SceneVersion()) {
+    world.DrawListCache() = CollectGraphics(world);
+    world.DrawListVersion() = world.SceneVersion();
+  }
+  return world.DrawListCache();
 }
 
 std::vector<DrawItem> CollectGraphics(Canvas& canvas) {
   std::vector<DrawItem> out;
   if (canvas.GetNode().ActiveInHierarchy())
-    CollectUnder(canvas.GetNode(), Mat4::Identity(), &canvas, out, true, false, {});
+    CollectUnder(canvas.GetNode(), Mat4::Identity(), Rect{}, &canvas, out, true, false, {});
   return out;
 }
 

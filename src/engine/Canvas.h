@@ -15,7 +15,7 @@ class World;
 class Canvas : public Component {
  public:
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order);
   Ref<Node> Camera() const { return camera_; }
   void SetCamera(Ref<Node> camera) { camera_ = camera; }
   static bool IsScreenCanvas(const Node& node);
@@ -32,6 +32,7 @@ struct DrawItem {
   Graphic* graphic;
   Mat4 localToWorld;
   Canvas* canvas;
+  Rect rect;  // the node's rectangle in its local space, as RectTransform::GetRect gives it
   // Screen rectangle it is clipped to (RectMask), when clipped.
   bool clipped = false;
   Rect clip;
@@ -41,6 +42,9 @@ struct DrawItem {
 // Every active graphic of the world, back to front: canvases by sorting order (ties in
 // hierarchy order), then hierarchy order within each.
 std::vector<DrawItem> CollectGraphics(World& world);
+// The same list, built once per change of the scene: drawing and every hit test in between
+// share it.
+const std::vector<DrawItem>& CurrentGraphics(World& world);
 std::vector<Canvas*> CollectScreenCanvases(World& world);
 // The active graphics of one screen canvas, back to front.
 std::vector<DrawItem> CollectGraphics(Canvas& canvas);

@@ -29,7 +29,7 @@ Node* NodeOf(Graphic* g) {
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vec2 screen) {
-  return RaycastAll(CollectGraphics(world), screen);
+  return RaycastAll(CurrentGraphics(world), screen);
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const std::vector<DrawItem>& items, Vec2 screen) {
@@ -40,7 +40,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(const std::vector<DrawItem>& items
     if (!g->RaycastTarget() || it->ClipsOut(screen)) continue;
     Vec2 local;
     if (!ProjectToPlane(it->localToWorld, worldXY, local)) continue;
-    if (g->Transform().GetRect().Contains(local)) hits.push_back(g);
+    if (it->rect.Contains(local)) hits.push_back(g);
   }
   return hits;
 }

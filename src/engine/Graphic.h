@@ -35,6 +35,17 @@ class Graphic : public Component {
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   // Triangles in local space; appended to out.
   virtual void Populate(std::vector<Batch>& out) = 0;
+  // The same picture without any cached shortcut (the reference drawing).
+  virtual void PopulatePlain(std::vector<Batch>& out) { Populate(out); }
+  // Whether the last Populate gave a cached picture that matches PopulatePlain only when
+  // copied pixel for pixel.
+  virtual bool PopulatedShortcut() const { return false; }
+  // A local box every triangle lies in, given the node's rectangle, so a graphic off the
+  // canvas can be skipped; false when it is not known without building the triangles.
+  virtual bool DrawBounds(const Rect& nodeRect, Rect& out) {
+    out = nodeRect;
+    return true;
+  }
 
  protected:
   Color color_{1, 1, 1, 1};

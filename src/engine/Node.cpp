@@ -21,6 +21,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (node_) node_->world_->MarkSceneChanged();
   if (!awoken_ || destroyed_) return;
   if (enabled && !enabledState_ && node_->ActiveInHierarchy()) {
     enabledState_ = true;
@@ -43,6 +44,7 @@ Node* Node::Create(World& world, std::string name, Node* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(node));
+    world.MarkSceneChanged();
   } else {
     world.AddRoot(std::move(node));
   }
@@ -59,6 +61,7 @@ void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  world_->MarkSceneChanged();
   CollectActiveChange(was);
 }
 
@@ -74,6 +77,7 @@ void Node::CollectActiveChange(bool wasActive) {
 void Node::Attach(Component* c) {
   c->node_ = this;
   if (c->IsCanvas()) hasCanvas_ = true;
+  world_->MarkSceneChanged();
   world_->RegisterComponent(*c);
   if (!world_->Building() && ActiveInHierarchy() && !destroyPending_) {
     c->awoken_ = true;
@@ -134,6 +138,7 @@ void Node::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : world_->roots_;
   int cur = SiblingIndex();
   if (cur < 0) return;
+  world_->MarkSceneChanged();
   auto self = list[static_cast<size_t>(cur)];
   list.erase(list.begin() + cur);
   index = std::clamp(index, 0, static_cast<int>(list.size()));

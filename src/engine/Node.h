@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/RectTransform.h"
@@ -26,6 +25,7 @@ class Component : public std::enable_shared_from_this<Component> {
   Component& operator=(const Component&) = delete;
 
   Node& GetNode() const { return *node_; }
+  bool HasNode() const { return node_ != nullptr; }
   RectTransform& Transform() const;
   World& GetWorld() const;
   bool Enabled() const { return enabled_; }
@@ -46,7 +46,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // Not overridden: the world stops asking after the first call.
+  virtual void Update() { noUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Canvases change how their node is laid out; the node keeps a flag for speed.
@@ -57,30 +58,13 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class World;
   Node* node_ = nullptr;
   bool enabled_ = true;
+  bool noUpdate_ = false;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
-  bool updates_ = true;  // overrides Update: the world's frame walk visits it
 };
-
-namespace detail {
-// Whether T (or a base between it and Component) overrides Update: a class derived from T may
-// name the protected member, and its type tells the class that declares it.
-template <typename T>
-struct UpdatePeek : T {
-  static constexpr bool kOverrides =
-      !std::is_same_v<decltype(&UpdatePeek::Update), void (Component::*)()>;
-};
-template <typename T>
-constexpr bool OverridesUpdate() {
-  if constexpr (std::is_final_v<T>)
-    return true;  // cannot look inside: walked like before
-  else
-    return UpdatePeek<T>::kOverrides;
-}
-}  // namespace detail
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -183,7 +167,6 @@ template <typename T, typename... Args>
 T* Node::AddComponent(Args&&... args) {
   auto c = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = c.get();
-  raw->updates_ = detail::OverridesUpdate<T>();
   components_.push_back(c);
   Attach(raw);
   return raw;

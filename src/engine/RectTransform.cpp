@@ -4,8 +4,14 @@
 
 #include "engine/Canvas.h"
 #include "engine/Node.h"
+#include "engine/World.h"
 
 namespace engine {
+
+void RectTransform::Touch() {
+  ++version_;
+  node_->GetWorld().MarkSceneChanged();
+}
 
 Rect RectTransform::ParentRect() const {
   Node* parent = node_->Parent();

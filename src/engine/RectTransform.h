@@ -115,7 +115,7 @@ class RectTransform {
   friend class Node;
   Rect ParentRect() const;
   Vec2 AnchorReference() const;
-  void Touch() { ++version_; }
+  void Touch();
 
   Node* node_;
   Vec2 anchorMin_{0.5f, 0.5f};

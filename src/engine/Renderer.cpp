@@ -1,13 +1,14 @@
 #include "engine/Renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Canvas.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PngFile.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -85,17 +86,121 @@ Vec2 Renderer::ScreenToWindow(Vec2 s) const {
   return {offset_.x + s.x * scale_, offset_.y + (kReferenceHeight - s.y) * scale_};
 }
 
+namespace {
+
+// A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
+// with texture coordinates running corner to corner; SDL fills or copies it far faster than
+// as two triangles.
+bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+  if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int i = 0; i < 6; ++i)
+    if (b.indices[static_cast<size_t>(i)] != kQuad[i]) return false;
+  const SDL_Color c = v[static_cast<size_t>(base)].color;
+  float x0 = v[static_cast<size_t>(base)].position.x, x1 = x0;
+  float y0 = v[static_cast<size_t>(base)].position.y, y1 = y0;
+  for (int i = 1; i < 4; ++i) {
+    const SDL_Vertex& p = v[static_cast<size_t>(base + i)];
+    if (p.color.r != c.r || p.color.g != c.g || p.color.b != c.b || p.color.a != c.a) return false;
+    x0 = std::min(x0, p.position.x);
+    x1 = std::max(x1, p.position.x);
+    y0 = std::min(y0, p.position.y);
+    y1 = std::max(y1, p.position.y);
+  }
+  // Every corner on the box's edges: no rotation, no squash into a parallelogram.
+  constexpr float kEps = 1e-3f;
+  for (int i = 0; i < 4; ++i) {
+    const SDL_Vertex& p = v[static_cast<size_t>(base + i)];
+    bool onX = std::fabs(p.position.x - x0) < kEps || std::fabs(p.position.x - x1) < kEps;
+    bool onY = std::fabs(p.position.y - y0) < kEps || std::fabs(p.position.y - y1) < kEps;
+    if (!onX || !onY) return false;
+  }
+  // Opposite corners apart on both axes (a degenerate quad draws nothing).
+  const SDL_FPoint& a = v[static_cast<size_t>(base)].position;
+  const SDL_FPoint& d = v[static_cast<size_t>(base + 2)].position;
+  if (std::fabs(a.x - d.x) < kEps || std::fabs(a.y - d.y) < kEps) return false;
+  if (b.texture) {
+    // Texture corners in the same order: (0,0) top-left to (1,1) bottom-right.
+    const SDL_FPoint& ta = v[static_cast<size_t>(base)].tex_coord;
+    const SDL_FPoint& td = v[static_cast<size_t>(base + 2)].tex_coord;
+    bool aTopLeft = a.x < d.x && a.y < d.y;
+    if (!aTopLeft || ta.x != 0 || ta.y != 0 || td.x != 1 || td.y != 1) return false;
+  }
+  // Whole-pixel edges only: there both ways cover the same pixels.
+  for (float e : {x0, y0, x1, y1})
+    if (std::fabs(e - std::round(e)) > kEps) return false;
+  int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+  out = {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
+         static_cast<int>(std::lround(y1)) - iy0};
+  return true;
+}
+
+// True when a graphic drawn within its rectangle lies wholly outside the output.
+bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
+  Rect rect;
+  if (!item.graphic->DrawBounds(item.rect, rect)) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 p : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.max(),
+                 Vec2{rect.x, rect.y + rect.height}}) {
+    Vec2 s = r.ScreenToWindow(WorldToScreen(item.localToWorld.MultiplyPoint({p.x, p.y, 0})));
+    x0 = std::min(x0, s.x);
+    x1 = std::max(x1, s.x);
+    y0 = std::min(y0, s.y);
+    y1 = std::max(y1, s.y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > output.x || y0 > output.y;
+}
+
+bool OffWindow(const std::vector<SDL_Vertex>& v, int base, Vec2 output) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (size_t i = static_cast<size_t>(base); i < v.size(); ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  return x1 < 0 || y1 < 0 || x0 > output.x || y0 > output.y;
+}
+
+}  // namespace
+
+bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const {
+  if (batches.size() != 1 || !batches[0].texture) return false;
+  const Batch& b = batches[0];
+  std::vector<SDL_Vertex> v;
+  for (const Vertex& p : b.vertices) {
+    Vec2 s = ScreenToWindow(WorldToScreen(m.MultiplyPoint({p.position.x, p.position.y, 0})));
+    v.push_back(SDL_Vertex{{s.x, s.y}, {255, 255, 255, 255}, {p.uv.x, p.uv.y}});
+  }
+  SDL_Rect box;
+  return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
+}
+
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
-  SDL_RenderClear(renderer_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
-  SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
-  SDL_RenderFillRect(renderer_, &paper);
+  // Plain copies, nothing to blend: the letterbox where the paper leaves room, the paper
+  // unless the first thing drawn hides all of it.
+  SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool paperCovers = paper.x <= 0 && paper.y <= 0 && paper.x + paper.w >= output_.x &&
+                     paper.y + paper.h >= output_.y;
+  if (!fastPaths_ || !paperCovers) {
+    SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  bool paperPending = true;
+  auto drawPaper = [&]() {
+    if (!paperPending) return;
+    paperPending = false;
+    SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
+    SDL_RenderFillRect(renderer_, &paper);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  };
+  if (!fastPaths_) drawPaper();
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
@@ -103,6 +208,7 @@ void Renderer::Render(World& world) {
   Rect clip;
   auto flush = [&]() {
     if (!indices_.empty()) {
+      drawPaper();
       SDL_RenderGeometry(renderer_, current, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size()));
       ++drawCalls_;
@@ -110,12 +216,25 @@ void Renderer::Render(World& world) {
     vertices_.clear();
     indices_.clear();
   };
-  for (const DrawItem& item : CollectGraphics(world)) {
+  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : CollectGraphics(world);
+  if (fastPaths_ && (visibleVersion_ != world.SceneVersion() || visibleList_ != &items ||
+                     !(visibleOutput_ == output_))) {
+    visible_.clear();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (!OffOutput(items[i], *this, output_)) visible_.push_back(i);
+    visibleVersion_ = world.SceneVersion();
+    visibleList_ = &items;
+    visibleOutput_ = output_;
+  }
+  size_t count = fastPaths_ ? visible_.size() : items.size();
+  for (size_t n = 0; n < count; ++n) {
+    const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
     if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
       flush();
       clipping = item.clipped;
       clip = item.clip;
       if (clipping) {
+        drawPaper();  // the paper is never clipped
         // Screen y grows upward, window y downward: the rectangle's top is its max y.
         Vec2 topLeft = ScreenToWindow({clip.x, clip.y + clip.height});
         Vec2 bottomRight = ScreenToWindow({clip.x + clip.width, clip.y});
@@ -133,8 +252,16 @@ void Renderer::Render(World& world) {
     }
     if (clipping && clipEmpty) continue;
     batches.clear();
-    item.graphic->Populate(batches);
     const Mat4& m = item.localToWorld;
+    if (fastPaths_)
+      item.graphic->Populate(batches);
+    else
+      item.graphic->PopulatePlain(batches);
+    // A cached picture is only the same as its parts copied pixel for pixel.
+    if (fastPaths_ && item.graphic->PopulatedShortcut() && !CopiesExactly(batches, m)) {
+      batches.clear();
+      item.graphic->PopulatePlain(batches);
+    }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
       SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
@@ -150,10 +277,50 @@ void Renderer::Render(World& world) {
         vertices_.push_back(
             SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
       }
+      if (fastPaths_ && OffWindow(vertices_, base, output_)) {
+        vertices_.resize(static_cast<size_t>(base));
+        continue;
+      }
+      SDL_Rect fill;
+      bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
+      // A picture shown at its own size: a plain blit.
+      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
+        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+        vertices_.resize(static_cast<size_t>(base));
+        flush();
+        drawPaper();
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        ++drawCalls_;
+        continue;
+      }
+      if (box && !tex && vertices_[static_cast<size_t>(base)].color.a == 255) {
+        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+        vertices_.resize(static_cast<size_t>(base));
+        flush();
+        if (paperPending && !clipping && SDL_HasIntersection(&fill, &paper)) {
+          SDL_Rect both;
+          SDL_IntersectRect(&fill, &paper, &both);
+          if (SDL_RectEquals(&both, &paper))
+            paperPending = false;  // hidden under this fill
+          else
+            drawPaper();
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &fill);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        continue;
+      }
       for (int i : b.indices) indices_.push_back(base + i);
     }
   }
   flush();
+  drawPaper();
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
 }
@@ -197,8 +364,9 @@ bool Renderer::SavePng(const std::string& path) {
   auto shot = Capture();
   if (!shot) return false;
   std::string tmp = TemporarySibling(path);
-  if (IMG_SavePNG(shot->Surface(), tmp.c_str()) != 0) {
-    Log::Error("cannot write " + path + ": " + IMG_GetError());
+  std::string error;
+  if (!WritePng(shot->Surface(), tmp, error)) {
+    Log::Error("cannot write " + path + ": " + error);
     return false;
   }
   return RenameOver(tmp, path);

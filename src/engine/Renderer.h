@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Graphic.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 
@@ -38,16 +39,26 @@ class Renderer {
   Vec2 ScreenToWindow(Vec2 screen) const;
   void SetVSync(bool on);
   long DrawCalls() const { return drawCalls_; }
+  // Off: every triangle through blended geometry, nothing culled (the reference the fast
+  // paths are checked against).
+  void SetFastPaths(bool on) { fastPaths_ = on; }
 
  private:
   Renderer() = default;
   void UpdateViewport();
+  bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Renderer* renderer_ = nullptr;
   SurfacePtr target_;  // headless only
   float scale_ = 1;
   Vec2 offset_;
   Vec2 output_;
   long drawCalls_ = 0;
+  bool fastPaths_ = true;
+  // Which draw-list entries are on the output, kept while the scene and the output stay.
+  std::vector<size_t> visible_;
+  unsigned visibleVersion_ = 0;
+  const void* visibleList_ = nullptr;
+  Vec2 visibleOutput_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/PngFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 #include "engine/World.h"

@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PngFile.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -51,7 +52,9 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, const std::string& byte
     Log::Warning("not a picture: " + name + " (" + IMG_GetError() + ")");
     return nullptr;
   }
-  return std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+  auto sprite = std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+  sprite->SetSource({}, bytes);
+  return sprite;
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) {
@@ -61,18 +64,51 @@ std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) 
     Log::Warning("cannot load picture " + path + ": " + IMG_GetError());
     return nullptr;
   }
-  return std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+  auto sprite = std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+  sprite->SetSource(path, {});
+  return sprite;
+}
+
+void Sprite::SetSource(std::string path, std::string bytes) {
+  sourcePath_ = std::move(path);
+  sourceBytes_ = std::move(bytes);
+  reloadable_ = !sourcePath_.empty() || !sourceBytes_.empty();
+}
+
+bool Sprite::EnsurePixels() const {
+  if (surface_) return true;
+  if (!reloadable_) return false;
+  SDL_Surface* raw = nullptr;
+  if (!sourceBytes_.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(sourceBytes_.data(), static_cast<int>(sourceBytes_.size()));
+    raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  } else {
+    raw = IMG_Load(sourcePath_.c_str());
+  }
+  SurfacePtr again = ToRGBA(raw);
+  if (!again || again->w != width_ || again->h != height_) {
+    Log::Error("cannot decode " + Name() + " again: " + IMG_GetError());
+    return false;
+  }
+  surface_ = std::move(again);
+  return true;
+}
+
+SDL_Surface* Sprite::Surface() const {
+  EnsurePixels();
+  return surface_.get();
 }
 
 Color Sprite::GetPixel(int x, int y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  if (!EnsurePixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
   const Uint8* p = row + x * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Sprite::SetPixel(int x, int y, Color c) {
-  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  reloadable_ = false;  // the CPU copy is now the only one
+  if (!EnsurePixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   c = c.Clamped();
   auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
   Uint8* p = row + x * 4;
@@ -89,7 +125,7 @@ void Sprite::Fill(Color c) {
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
-  if (!surface_ || !renderer) return nullptr;
+  if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
   if (textureRenderer_ != renderer || !texture_) {
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width_, height_));
@@ -102,17 +138,20 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     uploadedVersion_ = 0;
   }
   if (uploadedVersion_ != version_) {
+    if (!EnsurePixels()) return nullptr;
     SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     uploadedVersion_ = version_;
+    if (reloadable_) surface_.reset();
   }
   return texture_.get();
 }
 
 bool Sprite::SavePng(const std::string& path) const {
-  if (!surface_) return false;
+  if (!EnsurePixels()) return false;
   std::string tmp = TemporarySibling(path);
-  if (IMG_SavePNG(surface_.get(), tmp.c_str()) == 0 && RenameOver(tmp, path)) return true;
-  Log::Error("cannot write picture " + path + ": " + SDL_GetError());
+  std::string error;
+  if (WritePng(surface_.get(), tmp, error) && RenameOver(tmp, path)) return true;
+  Log::Error("cannot write picture " + path + ": " + error);
   return false;
 }
 

@@ -36,19 +36,31 @@ class Sprite : public Asset {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-  SDL_Surface* Surface() const { return surface_.get(); }
+  // The CPU pixels (made again from the source if the upload let them go); a caller that
+  // writes them keeps them for good.
+  SDL_Surface* Surface() const;
+  // Pixels decoded from a file or from bytes can be decoded again: once they are uploaded to
+  // a texture, the CPU copy is let go so a picture is held once.
+  void SetSource(std::string path, std::string bytes);
   // RGBA8888 in memory order R, G, B, A.
   Color GetPixel(int x, int y) const;
   void SetPixel(int x, int y, Color c);
   void Fill(Color c);
-  // Tell the drawing side that the pixels changed.
-  void MarkDirty() { ++version_; }
+  // Tell the drawing side that the pixels changed (they are then kept on the CPU).
+  void MarkDirty() {
+    ++version_;
+    reloadable_ = false;
+  }
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
  private:
-  SurfacePtr surface_;
+  bool EnsurePixels() const;
+  mutable SurfacePtr surface_;
+  std::string sourcePath_;
+  std::string sourceBytes_;
+  bool reloadable_ = false;
   int width_ = 0;
   int height_ = 0;
   unsigned version_ = 1;

@@ -1,6 +1,9 @@
 #include "engine/Text.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Fonts.h"
 #include "engine/Utf8.h"
@@ -8,36 +11,42 @@
 
 namespace engine {
 
+void Text::MarkDirty() {
+  dirty_ = true;
+  // What is drawn changes: the renderer's list of what is on the canvas is stale.
+  if (HasNode()) GetWorld().MarkSceneChanged();
+}
+
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Text::SetFontSize(int size) {
   size = std::max(size, 1);
-  if (size != fontSize_) dirty_ = true;
+  if (size != fontSize_) MarkDirty();
   fontSize_ = size;
 }
 
 void Text::SetAlignment(TextAnchor a) {
-  if (a != alignment_) dirty_ = true;
+  if (a != alignment_) MarkDirty();
   alignment_ = a;
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrap w) {
-  if (w != wrap_) dirty_ = true;
+  if (w != wrap_) MarkDirty();
   wrap_ = w;
 }
 
 void Text::SetLineSpacing(float s) {
-  if (s != lineSpacing_) dirty_ = true;
+  if (s != lineSpacing_) MarkDirty();
   lineSpacing_ = s;
 }
 
 void Text::SetFont(std::shared_ptr<Font> font) {
   font_ = std::move(font);
-  dirty_ = true;
+  MarkDirty();
 }
 
 std::shared_ptr<Font> Text::GetFont() const {
@@ -47,7 +56,7 @@ std::shared_ptr<Font> Text::GetFont() const {
 }
 
 void Text::SetColor(Color c) {
-  if (!(c == color_)) dirty_ = true;
+  if (!(c == color_)) MarkDirty();
   color_ = c;
 }
 
@@ -71,9 +80,126 @@ void Text::Rebuild() {
                        lineSpacing_, color_);
   mesh_ = layout_.quads;
   ModifyMesh(mesh_);
+  ++meshVersion_;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const auto& q : mesh_)
+    for (const Vertex& v : q.v) {
+      if (!any) {
+        x0 = x1 = v.position.x;
+        y0 = y1 = v.position.y;
+        any = true;
+      }
+      x0 = std::min(x0, v.position.x);
+      x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y);
+      y1 = std::max(y1, v.position.y);
+    }
+  meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Text::DrawBounds(const Rect& nodeRect, Rect& out) {
+  (void)nodeRect;
+  Rebuild();
+  out = meshBounds_;
+  return true;
+}
+
+bool Text::BuildLabel(Font& font) {
+  label_.reset();
+  constexpr float kEps = 1e-3f;
+  auto whole = [&](float v) { return std::fabs(v - std::round(v)) < kEps; };
+  const GlyphQuad* first = nullptr;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // local box, y up
+  for (const auto& q : mesh_) {
+    if (!q.visible || q.page < 0) continue;
+    const Vertex &tl = q.v[0], &tr = q.v[1], &br = q.v[2], &bl = q.v[3];
+    if (tl.position.y != tr.position.y || bl.position.y != br.position.y ||
+        tl.position.x != bl.position.x || tr.position.x != br.position.x)
+      return false;
+    for (const Vertex& v : q.v)
+      if (!(v.color == tl.color)) return false;
+    Sprite* page = font.Page(fontSize_, q.page);
+    if (!page) return false;
+    float w = tr.position.x - tl.position.x, h = tl.position.y - bl.position.y;
+    if (std::fabs(w - (tr.uv.x - tl.uv.x) * static_cast<float>(page->Width())) > kEps ||
+        std::fabs(h - (bl.uv.y - tl.uv.y) * static_cast<float>(page->Height())) > kEps)
+      return false;
+    if (!first) {
+      first = &q;
+      x0 = tl.position.x, x1 = tr.position.x, y0 = bl.position.y, y1 = tl.position.y;
+    }
+    // Every glyph an exact number of pixels from the first.
+    if (!(tl.color == first->v[0].color) || !whole(tl.position.x - first->v[0].position.x) ||
+        !whole(tl.position.y - first->v[0].position.y))
+      return false;
+    x0 = std::min(x0, tl.position.x);
+    x1 = std::max(x1, tr.position.x);
+    y0 = std::min(y0, bl.position.y);
+    y1 = std::max(y1, tl.position.y);
+  }
+  if (!first) return true;  // nothing visible: nothing to draw
+  int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
+  if (w <= 0 || h <= 0) return false;
+  auto label = Sprite::CreateBlank("label", w, h);
+  if (!label) return false;
+  SDL_Surface* dst = label->Surface();
+  for (const auto& q : mesh_) {
+    if (!q.visible || q.page < 0) continue;
+    Sprite* page = font.Page(fontSize_, q.page);
+    SDL_Surface* src = page->Surface();
+    int sx = static_cast<int>(std::lround(q.v[0].uv.x * static_cast<float>(page->Width())));
+    int sy = static_cast<int>(std::lround(q.v[0].uv.y * static_cast<float>(page->Height())));
+    int gw = static_cast<int>(std::lround(q.v[1].position.x - q.v[0].position.x));
+    int gh = static_cast<int>(std::lround(q.v[0].position.y - q.v[3].position.y));
+    int dx = static_cast<int>(std::lround(q.v[0].position.x - x0));
+    int dy = static_cast<int>(std::lround(y1 - q.v[0].position.y));
+    for (int y = 0; y < gh; ++y) {
+      if (sy + y < 0 || sy + y >= src->h || dy + y < 0 || dy + y >= h) continue;
+      const auto* s = static_cast<const Uint8*>(src->pixels) + (sy + y) * src->pitch;
+      auto* d = static_cast<Uint8*>(dst->pixels) + (dy + y) * dst->pitch;
+      for (int x = 0; x < gw; ++x) {
+        if (sx + x < 0 || sx + x >= src->w || dx + x < 0 || dx + x >= w) continue;
+        const Uint8* sp = s + (sx + x) * 4;
+        Uint8* dp = d + (dx + x) * 4;
+        // Glyphs overlapping one another: "over", as drawing them in turn would do.
+        float sa = sp[3] / 255.0f, da = dp[3] / 255.0f, oa = sa + da * (1 - sa);
+        for (int k = 0; k < 3; ++k)
+          dp[k] = oa > 0 ? static_cast<Uint8>((sp[k] * sa + dp[k] * da * (1 - sa)) / oa + 0.5f) : 0;
+        dp[3] = static_cast<Uint8>(oa * 255 + 0.5f);
+      }
+    }
+  }
+  label->MarkDirty();
+  label_ = std::move(label);
+  labelRect_ = {x0, y0, x1 - x0, y1 - y0};
+  labelColor_ = first->v[0].color;
+  return true;
 }
 
 void Text::Populate(std::vector<Batch>& out) {
+  auto font = GetFont();
+  if (!font) return;
+  Mesh();
+  if (labelVersion_ != meshVersion_) {
+    labelVersion_ = meshVersion_;
+    labelOk_ = BuildLabel(*font);
+  }
+  if (labelOk_) {
+    if (!label_) return;
+    const Rect& r = labelRect_;
+    Batch b;
+    b.texture = label_.get();
+    b.AddQuad({{r.x, r.y + r.height}, {0, 0}, labelColor_},
+              {{r.x + r.width, r.y + r.height}, {1, 0}, labelColor_},
+              {{r.x + r.width, r.y}, {1, 1}, labelColor_}, {{r.x, r.y}, {0, 1}, labelColor_});
+    out.push_back(std::move(b));
+    return;
+  }
+  PopulatePlain(out);
+}
+
+void Text::PopulatePlain(std::vector<Batch>& out) {
   auto font = GetFont();
   if (!font) return;
   const auto& quads = Mesh();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Graphic.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -73,15 +74,24 @@ class Text : public Graphic {
   const TextLayout& Layout();
   // Quads after the mesh hook.
   const std::vector<GlyphQuad>& Mesh();
-  void SetVerticesDirty() { dirty_ = true; }
+  void SetVerticesDirty() { MarkDirty(); }
 
   void Populate(std::vector<Batch>& out) override;
+  // Glyph by glyph.
+  void PopulatePlain(std::vector<Batch>& out) override;
+  bool PopulatedShortcut() const override { return labelOk_ && label_ != nullptr; }
+  // Overflowing lines and rewritten meshes may leave the rectangle: the mesh's own box.
+  bool DrawBounds(const Rect& nodeRect, Rect& out) override;
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
 
  private:
   void Rebuild();
+  void MarkDirty();
+  // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
+  // pixel grid; false when they do not (turned, squashed or recoloured glyphs).
+  bool BuildLabel(Font& font);
   std::string text_;
   int fontSize_ = 28;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
@@ -93,6 +103,14 @@ class Text : public Graphic {
   Vec2 rectSize_;
   TextLayout layout_;
   std::vector<GlyphQuad> mesh_;
+  Rect meshBounds_;
+  unsigned meshVersion_ = 0;
+  // The label drawn once, reused while the mesh is unchanged.
+  unsigned labelVersion_ = ~0u;
+  std::shared_ptr<Sprite> label_;
+  bool labelOk_ = false;
+  Rect labelRect_;
+  Color labelColor_;
 };
 
 // The layout itself, usable without a component (measuring).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,11 +25,13 @@ std::vector<Node*> World::RootNodes() const {
 }
 
 void World::AddRoot(std::shared_ptr<Node> node) {
+  MarkSceneChanged();
   node->parent_ = nullptr;
   roots_.push_back(std::move(node));
 }
 
 std::shared_ptr<Node> World::Detach(Node& node) {
+  MarkSceneChanged();
   auto& list = node.parent_ ? node.parent_->children_ : roots_;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->get() == &node) {
@@ -59,7 +62,7 @@ void World::EndBuild(Node* builtRoot) {
 
 void World::RegisterComponent(Component& c) {
   components_.push_back(c.weak_from_this());
-  if (c.updates_) updaters_.push_back(c.weak_from_this());
+  updaters_.push_back(c.weak_from_this());
 }
 
 void World::QueueStart(Component& c) {
@@ -108,6 +111,8 @@ void World::DisableTree(Node& node) {
 
 void World::DestroyNow(Node& node) {
   if (node.destroyed_) return;
+  MarkSceneChanged();
+  componentsDestroyed_ = true;
   auto keep = node.shared_from_this();
   DisableTree(node);
   // OnDestroy over the whole tree while it is still whole.
@@ -118,10 +123,9 @@ void World::DestroyNow(Node& node) {
       if (c->awoken_ && !c->destroyed_) c->OnDestroy();
     }
   });
-  node.VisitDepthFirst([this](Node& n) {
+  node.VisitDepthFirst([](Node& n) {
     n.destroyed_ = true;
     for (auto& c : n.components_) c->destroyed_ = true;
-    destroyedSinceSweep_ += n.components_.size();
   });
   if (!inTeardown_) Detach(node);
 }
@@ -223,34 +227,31 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  // Only the components that override Update: a scene of many pictures costs nothing here.
   size_t n = updaters_.size();
-  bool expired = false;
+  bool drop = false;
   for (size_t i = 0; i < n; ++i) {
     auto c = updaters_[i].lock();
-    if (!c || c->destroyed_) {
-      expired = true;
+    if (!c || c->destroyed_ || c->noUpdate_) {
+      drop = true;
       continue;
     }
     if (!c->started_ || !c->enabledState_ || c->node_->destroyPending_) continue;
     c->Update();
+    drop = drop || c->noUpdate_;
   }
-  if (expired)
+  if (drop)
     std::erase_if(updaters_, [](const std::weak_ptr<Component>& w) {
+      auto c = w.lock();
+      return !c || c->destroyed_ || c->noUpdate_;
+    });
+  // Components gone for good leave the search list too.
+  if (componentsDestroyed_) {
+    componentsDestroyed_ = false;
+    std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
       auto c = w.lock();
       return !c || c->destroyed_;
     });
-}
-
-// The list of every component is swept once destroyed ones could make up half of it, so the
-// sweep costs a constant per destroyed component.
-void World::SweepComponents() {
-  if (destroyedSinceSweep_ * 2 < components_.size()) return;
-  destroyedSinceSweep_ = 0;
-  std::erase_if(components_, [](const std::weak_ptr<Component>& w) {
-    auto c = w.lock();
-    return !c || c->destroyed_;
-  });
+  }
 }
 
 void World::ProcessDestroys() {
@@ -261,7 +262,6 @@ void World::ProcessDestroys() {
       if (auto n = w.lock())
         if (!n->destroyed_) DestroyNow(*n);
   }
-  SweepComponents();
 }
 
 void World::ProcessSceneLoad() {

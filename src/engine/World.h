@@ -20,6 +20,7 @@ class Preferences;
 class Paths;
 
 class Sprite;
+struct DrawItem;
 
 using SceneBuilder = std::function<void(World&)>;
 using CaptureCallback = std::function<void(std::shared_ptr<Sprite>)>;
@@ -118,6 +119,14 @@ class World {
   // Runs the destroys and scene load pending now (tests, shutdown).
   void FlushPending();
 
+  // Bumped whenever what is drawn, or where, may have changed: nodes made, moved, activated,
+  // reordered or destroyed, components added or enabled, transforms edited.
+  void MarkSceneChanged() { ++sceneVersion_; }
+  unsigned SceneVersion() const { return sceneVersion_; }
+  // The draw list built at the scene version it holds (see CurrentGraphics).
+  std::vector<DrawItem>& DrawListCache() { return drawList_; }
+  unsigned& DrawListVersion() { return drawListVersion_; }
+
  private:
   friend class Node;
   friend class Component;
@@ -131,7 +140,6 @@ class World {
   void RunStarts();
   void RunUpdates();
   void ProcessDestroys();
-  void SweepComponents();
   void ProcessSceneLoad();
   void AddRoot(std::shared_ptr<Node> node);
   std::shared_ptr<Node> Detach(Node& node);
@@ -145,8 +153,8 @@ class World {
 
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<std::weak_ptr<Component>> components_;
-  std::vector<std::weak_ptr<Component>> updaters_;  // the components that override Update
-  size_t destroyedSinceSweep_ = 0;
+  std::vector<std::weak_ptr<Component>> updaters_;  // those that may still have an Update
+  bool componentsDestroyed_ = false;
   std::vector<std::weak_ptr<Component>> startQueue_;
   std::vector<std::weak_ptr<Node>> destroyQueue_;
   int buildDepth_ = 0;
@@ -167,6 +175,9 @@ class World {
   AppSettings settings_;
   std::vector<CaptureCallback> captures_;
   float fixedDt_ = 0;
+  unsigned sceneVersion_ = 1;
+  unsigned drawListVersion_ = 0;
+  std::vector<DrawItem> drawList_;
   bool quitRequested_ = false;
   bool inTeardown_ = false;
 };

@@ -14,6 +14,9 @@
 #include "content/game01/Game01Art.h"
 #include "content/game02/Game02Art.h"
 #include "content/game03/Game03Art.h"
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
 #include "engine/Renderer.h"
@@ -40,9 +43,9 @@ std::vector<Named> GalleryArt() {
   return out;
 }
 
-// Everything, the page packs included; the tutorial's pictures are asked for with their folder.
-std::vector<Named> AllArt() {
-  std::vector<Named> out = GalleryArt();
+// The pre-game pages' packs; the tutorial's pictures are asked for with their folder.
+std::vector<Named> PageArt() {
+  std::vector<Named> out;
   auto add = [&out](std::string_view pack, const auto& names) {
     for (auto n : names) out.push_back({std::string(pack), std::string(n)});
   };
@@ -50,6 +53,24 @@ std::vector<Named> AllArt() {
   add(content::ChooseCharacterArt::PACK, content::kChooseCharacterSprites);
   add(content::ChooseGameArt::PACK, content::kChooseGameSprites);
   add(content::OptionArt::PACK, content::kOptionSprites);
+  return out;
+}
+
+// The reels', the disc's and the race's packs.
+std::vector<Named> LaterGameArt() {
+  std::vector<Named> out;
+  auto add = [&out](std::string_view pack, const auto& names) {
+    for (auto n : names) out.push_back({std::string(pack), std::string(n)});
+  };
+  add(content::game04::kArtPack, content::game04::kGame04Art);
+  add(content::game05::kArtPack, content::game05::kGame05Art);
+  add(content::game06::kArtPack, content::game06::kGame06Art);
+  return out;
+}
+
+std::vector<Named> AllArt() {
+  std::vector<Named> out = GalleryArt();
+  for (auto part : {PageArt(), LaterGameArt()}) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 
@@ -112,10 +133,11 @@ TEST(ArtThroughEngine, EverySpriteLoadsAtItsNativeSizeAndDrawsAPicture) {
 
 // Each contact sheet holds every sprite of its packs under its name.
 TEST(ArtThroughEngine, TheContactSheetsShowEverySpriteWithItsName) {
-  const std::vector<Named> all = AllArt(), gallery = GalleryArt();
-  std::vector<Named> pages(all.begin() + static_cast<std::ptrdiff_t>(gallery.size()), all.end());
+  const std::vector<Named> gallery = GalleryArt(), pages = PageArt(), games = LaterGameArt();
   const std::pair<const char*, const std::vector<Named>*> sheets[] = {
-      {content::kArtGalleryScene, &gallery}, {content::kPageArtGalleryScene, &pages}};
+      {content::kArtGalleryScene, &gallery},
+      {content::kPageArtGalleryScene, &pages},
+      {content::kLaterGamesArtGalleryScene, &games}};
   for (const auto& [scene, art] : sheets) {
     SCOPED_TRACE(scene);
     testing_support::TestWorld tw;

@@ -79,7 +79,7 @@ TEST(TextFont, OverflowCharactersVanishWithoutMovingTheOthers) {
     for (const auto& vert : q.v) EXPECT_EQ(vert.position, q.v[0].position);
   }
   std::vector<engine::Batch> drawn;
-  over.label->Populate(drawn);
+  over.label->PopulatePlain(drawn);  // glyph by glyph, not the cached picture
   size_t quads = 0;
   for (const auto& b : drawn) quads += b.vertices.size() / 4;
   EXPECT_EQ(quads, 4u);

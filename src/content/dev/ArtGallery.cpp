@@ -8,6 +8,9 @@
 #include "content/Kit.h"
 #include "content/choosecharacter/ChooseCharacterArt.h"
 #include "content/choosegame/ChooseGameArt.h"
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
 #include "engine/Assets.h"
@@ -79,6 +82,9 @@ void RegisterArtGallery(engine::World& world) {
   world.RegisterScene(kPageArtGalleryScene, [](engine::World& w) {
     BuildGallery(w,
                  {TeachArt::PACK, ChooseCharacterArt::PACK, ChooseGameArt::PACK, OptionArt::PACK});
+  });
+  world.RegisterScene(kLaterGamesArtGalleryScene, [](engine::World& w) {
+    BuildGallery(w, {game04::kArtPack, game05::kArtPack, game06::kArtPack});
   });
 }
 

@@ -14,6 +14,8 @@ namespace content {
 constexpr const char* kArtGalleryScene = "ArtGallery";
 // The same for the pre-game pages' packs.
 constexpr const char* kPageArtGalleryScene = "ArtGalleryPages";
+// The same for the reels', the disc's and the race's packs.
+constexpr const char* kLaterGamesArtGalleryScene = "ArtGalleryGames";
 // A sprite's cell under the gallery's canvas ("/" would read as a path).
 std::string GallerySlotName(std::string_view sprite);
 void RegisterArtGallery(engine::World& world);

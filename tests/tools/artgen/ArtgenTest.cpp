@@ -25,6 +25,9 @@
 #include "content/game01/Game01Art.h"
 #include "content/game02/Game02Art.h"
 #include "content/game03/Game03Art.h"
+#include "content/game04/Game04Art.h"
+#include "content/game05/Game05Art.h"
+#include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
 
@@ -182,6 +185,9 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
   for (auto n : content::game01::kSprites) name(content::ArtPacks::DART, n);
   for (auto n : content::game02::kSprites) name(content::ArtPacks::LOTTERY, n);
   for (auto n : content::game03::kSprites) name(content::ArtPacks::LAMP, n);
+  for (auto n : content::game04::kGame04Art) name(content::game04::kArtPack, n);
+  for (auto n : content::game05::kGame05Art) name(content::game05::kArtPack, n);
+  for (auto n : content::game06::kGame06Art) name(content::game06::kArtPack, n);
   for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
   for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
   for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
@@ -275,6 +281,10 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
       {content::ArtPacks::LOTTERY, content::game02::Art::START, content::game02::Art::START_LIGHT},
       {content::ArtPacks::LOTTERY, content::game02::Art::SKIP, content::game02::Art::SKIP_LIGHT},
       {content::ArtPacks::LOTTERY, content::game02::Art::CLOSE, content::game02::Art::CLOSE_LIGHT},
+      {content::game04::kArtPack, content::game04::Game04Sprites::ROLL_BUTTON,
+       content::game04::Game04Sprites::ROLL_BUTTON_PRESSED},
+      {content::game06::kArtPack, content::game06::Game06Sprites::START,
+       content::game06::Game06Sprites::START_PRESSED},
   };
   for (std::string_view pack :
        {content::ArtPacks::DART, content::ArtPacks::LOTTERY, content::ArtPacks::LAMP}) {
@@ -282,6 +292,15 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
                                    {G::HOME, G::HOME_LIGHT},
                                    {G::SHARE, G::SHARE_LIGHT},
                                    {G::CONFIRM, G::CONFIRM_LIGHT}}) {
+      pairs.push_back({pack, normal, pressed});
+    }
+  }
+  // The games without option cards carry the toolbar alone.
+  for (std::string_view pack :
+       {content::game04::kArtPack, content::game05::kArtPack, content::game06::kArtPack}) {
+    for (auto [normal, pressed] : {std::pair{G::AGAIN, G::AGAIN_LIGHT},
+                                   {G::HOME, G::HOME_LIGHT},
+                                   {G::SHARE, G::SHARE_LIGHT}}) {
       pairs.push_back({pack, normal, pressed});
     }
   }
@@ -426,6 +445,48 @@ INSTANTIATE_TEST_SUITE_P(Cast, CharacterLoops,
                          ::testing::Range(0, static_cast<int>(content::kCharacterArt.size())),
                          CharacterCaseName);
 
+double Luma(const Rgba& c) {
+  return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+}
+
+// The layout numbers the games place text and pointers by must match the pictures.
+TEST_F(ArtgenOutput, LayoutNumbersInTheHeadersMatchThePictures) {
+  namespace g5 = content::game05;
+  const auto board = Load(SpriteFile(out_, g5::kArtPack, g5::Game05Sprites::BOARD));
+  ASSERT_TRUE(board.has_value());
+  for (int row = 0; row < 5; ++row) {
+    for (int x : g5::kBoardSlotColumnsX) {
+      const int y = g5::kBoardSlotFirstY + row * g5::kBoardSlotStepY;
+      // An engraved slot is darker than the wood halfway to the next one.
+      EXPECT_LT(Luma(board->At(x, y)), Luma(board->At(x, y + g5::kBoardSlotStepY / 2)) - 20)
+          << "slot at " << x << "," << y;
+    }
+  }
+  const auto disc = Load(SpriteFile(out_, g5::kArtPack, g5::Game05Sprites::DISC));
+  ASSERT_TRUE(disc.has_value());
+  EXPECT_GE(disc->At(g5::kDiscPointerTipX, g5::kDiscPointerTipY + 6).a, 200);
+  EXPECT_EQ(disc->At(g5::kDiscPointerTipX, g5::kDiscPointerTipY - 6).a, 0);
+
+  namespace g6 = content::game06;
+  const auto goal = Load(SpriteFile(out_, g6::kArtPack, g6::Game06Sprites::TRACK_GOAL));
+  ASSERT_TRUE(goal.has_value());
+  EXPECT_EQ(goal->size, (Size{g6::kTrackPieceWidth, g6::kTrackPieceHeight}));
+  double darkest = 255, lightest = 0;
+  for (int y = g6::kTrackRail; y < g6::kTrackPieceHeight - g6::kTrackRail; y += 10) {
+    darkest = std::min(darkest, Luma(goal->At(g6::kGoalLineX - 10, y)));
+    lightest = std::max(lightest, Luma(goal->At(g6::kGoalLineX - 10, y)));
+  }
+  EXPECT_GT(lightest - darkest, 150) << "no checkered line at the goal";
+}
+
+// Each character announces the race with frames of its own.
+TEST(ArtNames, AnnouncerFramesBelongToOneCharacterEach) {
+  std::set<std::string_view> seen;
+  for (const auto& frames : content::game06::kCharacterArt) {
+    for (auto f : frames) EXPECT_TRUE(seen.insert(f).second) << "two characters share " << f;
+  }
+}
+
 // The games' frame loops and the pictures they take turns with: a picture swapped for
 // another on the same widget must keep its canvas and its ground, or it jumps.
 struct GameLoop {
@@ -468,6 +529,64 @@ std::vector<GameLoop> GameLoops() {
                      ArtPacks::LAMP,
                      lamp.lamp,
                      false});
+  }
+  for (std::size_t c = 0; c < kCharacterArt.size(); ++c) {
+    const auto& god = game04::kCharacterArt[c];
+    loops.push_back({std::string("GodIdle") + who[c],
+                     game04::kArtPack,
+                     {god.idle.begin(), god.idle.end()},
+                     true,
+                     game04::kArtPack,
+                     god.still,
+                     true,
+                     true});
+    const auto& charm = game05::kCharacterArt[c];
+    loops.push_back({std::string("Charm") + who[c],
+                     game05::kArtPack,
+                     {charm.begin(), charm.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+    const auto& announcer = game06::kCharacterArt[c];
+    loops.push_back({std::string("Announcer") + who[c],
+                     game06::kArtPack,
+                     {announcer.begin(), announcer.end()},
+                     true,
+                     ArtPacks::PUBLIC,
+                     kCharacterArt[c].portrait,
+                     true,
+                     true});
+  }
+  loops.push_back({"Candle1",
+                   game05::kArtPack,
+                   {game05::kCandle1Frames.begin(), game05::kCandle1Frames.end()},
+                   true,
+                   game05::kArtPack,
+                   game05::kCandle1Frames[0]});
+  loops.push_back({"Candle2",
+                   game05::kArtPack,
+                   {game05::kCandle2Frames.begin(), game05::kCandle2Frames.end()},
+                   true,
+                   game05::kArtPack,
+                   game05::kCandle2Frames[0]});
+  loops.push_back({"Smoke",
+                   game05::kArtPack,
+                   {game05::kSmokeFrames.begin(), game05::kSmokeFrames.end()},
+                   false,
+                   game05::kArtPack,
+                   game05::kSmokeFrames[0],
+                   false});
+  for (int h = 0; h < game06::kHorseCount; ++h) {
+    // Standing and the two gallop frames take turns on one horse, on one lane.
+    const auto* f = &game06::kHorseSprites[static_cast<std::size_t>(3 * h)];
+    loops.push_back({"Horse" + std::to_string(h + 1),
+                     game06::kArtPack,
+                     {f[0], f[1], f[2]},
+                     true,
+                     game06::kArtPack,
+                     f[0]});
   }
   loops.push_back({"Churn",
                    ArtPacks::LOTTERY,

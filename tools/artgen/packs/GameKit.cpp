@@ -55,7 +55,7 @@ std::string ConfirmButton(Color fill, Color trim, bool pressed) {
 
 }  // namespace
 
-std::vector<kit::Sprite> GameButtons(const Mood& m) {
+std::vector<kit::Sprite> GameToolbar(const Mood& m) {
   std::vector<kit::Sprite> out;
   struct Tool {
     const char* name;
@@ -68,6 +68,11 @@ std::vector<kit::Sprite> GameButtons(const Mood& m) {
     out.push_back({t.name, ToolButton(m, t.fill, t.icon, false)});
     out.push_back({std::string(t.name) + "_light", ToolButton(m, t.fill, t.icon, true)});
   }
+  return out;
+}
+
+std::vector<kit::Sprite> GameButtons(const Mood& m) {
+  std::vector<kit::Sprite> out = GameToolbar(m);
   out.push_back({"Game_button01", ConfirmButton(m.confirm, m.trim, false)});
   out.push_back({"Game_button01_light", ConfirmButton(m.confirm, m.trim, true)});
   return out;

@@ -18,8 +18,10 @@ struct Mood {
   Ornament ornament;
 };
 
-// "Again_button", "Back_button" (the home slot), "Share_button", their "_light" pressed
-// pictures, and "Game_button01" with "Game_button01_light".
+// "Again_button", "Back_button" (the home slot), "Share_button" and their "_light" pressed
+// pictures.
+std::vector<kit::Sprite> GameToolbar(const Mood& mood);
+// The toolbar and the option confirm button "Game_button01" with "Game_button01_light".
 std::vector<kit::Sprite> GameButtons(const Mood& mood);
 
 // A speech frame 560 x 300 with its tail at the bottom centre.

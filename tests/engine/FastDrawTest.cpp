@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include "content/Kit.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/PngFile.h"
+#include "engine/Renderer.h"
+#include "engine/Text.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+// Pixels of two captures further apart than a rounding step on any channel.
+long DifferingPixels(const Sprite& a, const Sprite& b) {
+  long n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+      if (std::fabs(p.r - q.r) > 2.5f / 255 || std::fabs(p.g - q.g) > 2.5f / 255 ||
+          std::fabs(p.b - q.b) > 2.5f / 255)
+        ++n;
+    }
+  return n;
+}
+
+std::shared_ptr<Sprite> Shot(Renderer& r, World& world, bool fast) {
+  r.SetFastPaths(fast);
+  r.Render(world);
+  return r.Capture();
+}
+
+struct Scene {
+  const char* name;
+  std::function<void(Node& canvas)> build;
+};
+
+// Each scene is drawn through every shortcut and through plain blended geometry; the two
+// must look the same.
+TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
+  const Scene scenes[] = {
+      {"opaque rectangles on whole and half pixels",
+       [](Node& c) {
+         content::MakeImage(c, "a", content::Place::Center({-100, 0}, {120, 80}), nullptr,
+                            Color(1, 0, 0));
+         content::MakeImage(c, "b", content::Place::Center({60.5f, 30.25f}, {101.5f, 47.75f}),
+                            nullptr, Color(0, 0.5f, 1));
+       }},
+      {"translucent and rotated quads over opaque ones",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {300, 300}), nullptr,
+                            Color(0.2f, 0.8f, 0.3f));
+         auto* t = content::MakeImage(c, "tilt", content::Place::Center({20, 10}, {200, 90}),
+                                      nullptr, Color(1, 0.4f, 0.1f));
+         t->Transform().SetLocalEulerAngles({0, 0, 25});
+         content::MakeImage(c, "glass", content::Place::Center({-40, -40}, {160, 160}), nullptr,
+                            Color(0, 0, 1, 0.5f));
+       }},
+      {"a squashed flip and a pie",
+       [](Node& c) {
+         auto* f = content::MakeImage(c, "flip", content::Place::Center({0, 200}, {200, 200}),
+                                      nullptr, Color(0.9f, 0.1f, 0.6f));
+         f->Transform().SetLocalEulerAngles({0, 60, 0});
+         auto* pie = content::MakeImage(c, "pie", content::Place::Center({0, -200}, {200, 200}),
+                                        nullptr, Color(0.3f, 0.3f, 0.9f));
+         pie->SetType(Image::Type::Filled);
+         pie->SetFillAmount(0.4f);
+       }},
+      {"graphics partly and wholly off the canvas",
+       [](Node& c) {
+         content::MakeImage(c, "edge", content::Place::Center({340, 600}, {200, 200}), nullptr,
+                            Color(1, 1, 0));
+         content::MakeImage(c, "gone", content::Place::Center({2000, 0}, {200, 200}), nullptr,
+                            Color(1, 0, 0));
+         content::MakeText(c, "label", content::Place::Center({-300, -620}, {400, 80}),
+                           "今天吃什麼 overflow", 40);
+       }},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    s.build(*canvas);
+    tw.world.Step();
+    auto slow = Shot(*renderer, tw.world, false);
+    auto fast = Shot(*renderer, tw.world, true);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
+  }
+}
+
+// Hit tests share the list drawing built; any change to the scene must still be seen.
+TEST(FastDraw, HitTestsSeeEveryChangeSinceTheLastDraw) {
+  struct Change {
+    const char* name;
+    std::function<void(Image& front, Image& back)> apply;
+    bool frontHit;  // after the change, is the front image the one hit?
+  };
+  const Change changes[] = {
+      {"nothing", [](Image&, Image&) {}, true},
+      {"front moved away",
+       [](Image& f, Image&) {
+         f.Transform().SetAnchoredPosition({300, 300});
+       },
+       false},
+      {"front hidden", [](Image& f, Image&) { f.GetNode().SetActive(false); }, false},
+      {"front disabled", [](Image& f, Image&) { f.SetEnabled(false); }, false},
+      {"back raised", [](Image&, Image& b) { b.GetNode().SetAsLastSibling(); }, false},
+      {"front destroyed now", [](Image& f, Image&) { f.GetWorld().DestroyImmediate(&f.GetNode()); },
+       false},
+      {"front parent moved",
+       [](Image& f, Image&) {
+         f.GetNode().Parent()->Transform().SetAnchoredPosition({0, 500});
+       },
+       false},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    Image* back = content::MakeImage(*canvas, "back", content::Place::Center({0, 0}, {200, 200}),
+                                     nullptr, Color(0, 0, 1));
+    Node* holder = content::MakeNode(*canvas, "holder", content::Place::Stretch());
+    Image* front = content::MakeImage(*holder, "front", content::Place::Center({0, 0}, {100, 100}),
+                                      nullptr, Color(1, 0, 0));
+    tw.world.Step();
+    renderer->Render(tw.world);
+    ASSERT_EQ(EventSystem::RaycastTop(tw.world, {360, 640}), front);
+    c.apply(*front, *back);
+    Graphic* hit = EventSystem::RaycastTop(tw.world, {360, 640});
+    EXPECT_EQ(hit == front, c.frontHit);
+    if (!c.frontHit) {
+      EXPECT_EQ(hit, back);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A picture from a file is held once: after its upload its pixels still read back, and a
+// second renderer still gets it.
+TEST(FastDraw, ALoadedPictureLetGoAfterUploadStillReadsAndDraws) {
+  testing_support::TempDir dir;
+  auto made = Sprite::CreateBlank("m", 8, 6);
+  made->Fill(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  std::string path = dir.File("m.png");
+  ASSERT_TRUE(Renderer::CreateHeadless() && made);
+  {
+    std::string error;
+    ASSERT_TRUE(WritePng(made->Surface(), path, error)) << error;
+  }
+  auto pic = Sprite::Load("m", path);
+  ASSERT_TRUE(pic);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto renderer = Renderer::CreateHeadless();
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    content::MakeImage(*canvas, "pic", content::Place::Center({0, 0}, {80, 60}), pic);
+    tw.world.Step();
+    renderer->Render(tw.world);
+    auto shot = renderer->Capture();
+    Color drawn = shot->GetPixel(360, 640), read = pic->GetPixel(3, 3);
+    EXPECT_NEAR(drawn.b, 1.0f, 0.02f);
+    EXPECT_NEAR(drawn.r, 0.2f, 0.02f);
+    EXPECT_NEAR(read.g, 0.6f, 0.02f);
+  }
+}
+
+}  // namespace
