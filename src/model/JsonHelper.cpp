@@ -54,7 +54,10 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   bool key(string_t& name) override {
     if (skip_ == 0 && depth_ == 1) itemsNext_ = name == "Items";
-    if (skip_ == 0 && depth_ == 3) member_ = Member(name);
+    if (skip_ == 0 && depth_ == 3) {
+      member_ = Member(name);
+      if (member_) seen_ |= memberBit_;
+    }
     return true;
   }
 
@@ -74,6 +77,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
       row_ = T{};
       why_.clear();
       member_ = nullptr;
+      seen_ = 0;
       return true;
     }
     if (member_) Bad();  // a known member holding an object
@@ -100,6 +104,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
       itemsIsArray_ = true;
       result_.rows.clear();
       result_.droppedRows = 0;
+      result_.incompleteRows = 0;
       index_ = 0;
       depth_ = 2;
       return true;
@@ -137,11 +142,15 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   std::string T::*Member(const std::string& name) {
     memberName_ = nullptr;
-    for (const auto& [n, m] : RowMembers<T>::list)
+    unsigned bit = 1;
+    for (const auto& [n, m] : RowMembers<T>::list) {
       if (name == n) {
         memberName_ = n;
+        memberBit_ = bit;
         return m;
       }
+      bit <<= 1;
+    }
     return nullptr;
   }
 
@@ -171,6 +180,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   void FinishEntry() {
     if (why_.empty()) {
+      if (seen_ != (1u << RowMembers<T>::list.size()) - 1) ++result_.incompleteRows;
       result_.rows.push_back(std::move(row_));
     } else {
       ++result_.droppedRows;
@@ -199,6 +209,8 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
   T row_;
   std::string T::*member_ = nullptr;
   const char* memberName_ = nullptr;
+  unsigned memberBit_ = 0;
+  unsigned seen_ = 0;  // one bit for each member of T the entry has
   std::string why_;
   std::string error_;
 };
@@ -410,6 +422,7 @@ JsonHelper::ListsResult JsonHelper::ParseLists(std::string_view json) {
   result.ok = rows.ok;
   result.error = std::move(rows.error);
   result.droppedRows = rows.droppedRows;
+  result.incompleteRows = rows.incompleteRows;
   if (rows.ok) result.lists = QuestionsClass(std::move(rows.rows), false);
   return result;
 }
@@ -428,6 +441,7 @@ JsonHelper::ParseResult<T> JsonHelper::ParseWithGeneralReader(std::string_view j
   if (!result.ok) {
     result.rows.clear();
     result.droppedRows = 0;
+    result.incompleteRows = 0;
   }
   return result;
 }

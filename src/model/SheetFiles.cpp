@@ -24,8 +24,11 @@ auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take
   std::string why = "cannot be read";
   if (text) {
     auto parsed = parse(*text);
-    if (parsed.ok) return take(parsed);
-    why = parsed.error;
+    // One bad row means the file is not what the app wrote: loading the rest would let the next
+    // save write the loss over it.
+    if (parsed.ok && parsed.droppedRows == 0) return take(parsed);
+    why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"
+                    : parsed.error;
   }
   engine::Log::Error(fileName + " is damaged (" + why + "); starting again from the stored sheet");
   io.SetAsideCorruptFile(fileName);

@@ -136,11 +136,13 @@ void ExpectSameAsGeneralReader(const std::string& text) {
   EXPECT_EQ(fast.error, general.error);
   EXPECT_EQ(fast.rows, general.rows);
   EXPECT_EQ(fast.droppedRows, general.droppedRows);
+  EXPECT_EQ(fast.incompleteRows, general.incompleteRows);
   // Straight into lists: the lists the general reader's rows make.
   const auto lists = JsonHelper::ParseLists(text);
   EXPECT_EQ(lists.ok, general.ok);
   EXPECT_EQ(lists.error, general.error);
   EXPECT_EQ(lists.droppedRows, general.droppedRows);
+  EXPECT_EQ(lists.incompleteRows, general.incompleteRows);
   const Model::QuestionsClass expected(general.rows, false);
   EXPECT_EQ(lists.lists.m_ListListNamesView(), expected.m_ListListNamesView());
   EXPECT_EQ(lists.lists.AllListOptionsClassToArrSheetRow(),

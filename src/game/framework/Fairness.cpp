@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/math/special_functions/gamma.hpp>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -221,7 +222,10 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
     long long n = 0;
     if (a == "--fairness") {
       EGame g;
-      if (EnumFromName(v, g)) {
+      std::string upper = v;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      // Game names in any case: dart, DART.
+      if (EnumFromName(upper, g)) {
         out.game = g;
         continue;
       }
