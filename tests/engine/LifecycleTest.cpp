@@ -239,8 +239,8 @@ class SealedCounter final : public Component {
 }  // namespace
 
 TEST(Lifecycle, UpdateReachesComponentsThatInheritOrSealTheirUpdateAmongManyThatHaveNone) {
+  Log log;  // outlives the world: its probes write to it while the world is torn down
   World world;
-  Log log;
   Node* n = Node::Create(world, "N");
   for (int i = 0; i < 50; ++i) Node::Create(world, "Picture", n)->AddComponent<Canvas>();
   auto* inherited = n->AddComponent<QuietProbe>(log, "Q");
