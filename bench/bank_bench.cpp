@@ -1,6 +1,10 @@
 // Saving and loading the unlimited question bank at a size far beyond everyday use:
-// 100,000 options in 1,000 lists.
+// 100,000 options in 1,000 lists, next to the raw I/O of the same bytes: reading them into a
+// fresh buffer, and writing them with sync and rename.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -11,6 +15,7 @@
 #include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
 #include "engine/Assets.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "model/IOManager.h"
@@ -79,6 +84,10 @@ BENCHMARK(BM_SaveUnlimitedBank)->Unit(benchmark::kMillisecond);
 void BM_LoadUnlimitedBank(benchmark::State& state) {
   BigBank& b = Bank();
   for (auto _ : state) {
+    // The bank loaded last time goes first, untimed: a load starts without one.
+    state.PauseTiming();
+    b.bank->SetQuestionsClass(R"({"Items":[]})");
+    state.ResumeTiming();
     b.bank->LoadCustomQuestion();
     benchmark::DoNotOptimize(b.bank->m_QuestionData());
   }
@@ -87,6 +96,38 @@ void BM_LoadUnlimitedBank(benchmark::State& state) {
   state.counters["file_bytes"] = b.FileBytes();
 }
 BENCHMARK(BM_LoadUnlimitedBank)->Unit(benchmark::kMillisecond);
+
+// The file's bytes into a fresh buffer, nothing else.
+void BM_ReadBankBytes(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string path = (b.dir / "Unlimited.json").string();
+  for (auto _ : state) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["file_bytes"] = b.FileBytes();
+}
+BENCHMARK(BM_ReadBankBytes)->Unit(benchmark::kMillisecond);
+
+// The same bytes written to a sibling file with sync and rename, nothing else.
+void BM_WriteBankBytes(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");
+  const std::string path = (b.dir / "Raw.json").string();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::WriteFileAtomic(path, text));
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WriteBankBytes)->Unit(benchmark::kMillisecond);
 
 // The two halves of a load and a save without the disk.
 void BM_ParseBankText(benchmark::State& state) {

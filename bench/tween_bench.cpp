@@ -1,5 +1,6 @@
-// 10,000 running tweens of mixed kinds driven through 300 frames of a headless world (nodes,
-// no drawing). Each benchmark iteration is one frame, so the reported time is per frame.
+// Running tweens of mixed kinds (10,000 and 100,000) driven through 300 frames of a headless
+// world (nodes, no drawing). Each benchmark iteration is one frame, so the reported time is per
+// frame; the two counts side by side show how a frame scales.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,7 +19,6 @@ namespace {
 
 using namespace engine;
 using M = UIAnimatorManager;
-constexpr int kTweens = 10000;
 constexpr int kFrames = 300;
 constexpr float kDt = 1.0f / 30.0f;
 
@@ -27,7 +27,7 @@ struct Scene {
   std::vector<tween::TweenPtr> tweens;  // the pages' handles
   std::vector<std::shared_ptr<Sprite>> frames;
 
-  Scene() {
+  explicit Scene(int count) {
     Node* root = Node::Create(world, "DontDestoryRoot");
     root->SetPersistent(true);
     M::InitAnimator(*root);
@@ -35,9 +35,9 @@ struct Scene {
     canvas->AddComponent<Canvas>();
     for (int i = 0; i < 6; ++i)
       frames.push_back(Sprite::CreateBlank("f" + std::to_string(i), 4, 4));
-    tweens.reserve(kTweens);
+    tweens.reserve(static_cast<size_t>(count));
     Node* holder = nullptr;
-    for (int i = 0; i < kTweens; ++i) {
+    for (int i = 0; i < count; ++i) {
       if (i % 100 == 0) holder = Node::Create(world, "Holder" + std::to_string(i / 100), canvas);
       Node* e = Node::Create(world, "E" + std::to_string(i), holder);
       auto* img = e->AddComponent<Image>();
@@ -90,22 +90,30 @@ struct Scene {
 
 void BM_TweenFrame(benchmark::State& state) {
   Log::SetLevel(LogLevel::Warning);
-  Scene scene;
+  Scene scene(static_cast<int>(state.range(0)));
   for (auto _ : state) scene.world.Step(1, kDt);
-  state.counters["tweens"] = static_cast<double>(M::Driver()->Count());
+  state.counters["tweens"] = static_cast<double>(M::Driver(scene.world)->Count());
   state.counters["frames"] = static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TweenFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TweenFrame)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames, the driver's pass alone (no world update walk).
 void BM_TweenDriverTick(benchmark::State& state) {
   Log::SetLevel(LogLevel::Warning);
-  Scene scene;
-  tween::TweenDriver* driver = M::Driver();
+  Scene scene(static_cast<int>(state.range(0)));
+  tween::TweenDriver* driver = M::Driver(scene.world);
   for (auto _ : state) driver->Tick(kDt);
   state.counters["tweens"] = static_cast<double>(driver->Count());
 }
-BENCHMARK(BM_TweenDriverTick)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TweenDriverTick)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

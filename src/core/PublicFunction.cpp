@@ -1,6 +1,7 @@
 #include "core/PublicFunction.h"
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 #include "core/GameCatalog.h"
@@ -33,18 +34,23 @@ EGame PublicFunction::EPageToEGame(EPage page) {
 }
 
 std::vector<int> PublicFunction::GetRandomListOrder(int length) {
+  return GetRandomListOrder(length, length);
+}
+
+std::vector<int> PublicFunction::GetRandomListOrder(int length, int count) {
   std::vector<int> order;
-  if (length <= 0) return order;
+  if (length <= 0 || count <= 0) return order;
+  count = std::min(count, length);
   // A fresh generator per call, seeded from the app-wide one so --seed repeats a run.
   std::mt19937 gen(engine::Random::NextSeed());
-  std::uniform_int_distribution<int> draw(0, 2147483646);
-  std::vector<std::pair<int, int>> keyed;
-  keyed.reserve(static_cast<size_t>(length));
-  for (int i = 0; i < length; ++i) keyed.emplace_back(draw(gen), i);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  order.reserve(keyed.size());
-  for (const auto& k : keyed) order.push_back(k.second);
+  order.resize(static_cast<size_t>(length));
+  std::iota(order.begin(), order.end(), 0);
+  // Fisher-Yates, stopped once the places asked for are drawn.
+  for (int i = 0; i < count && i < length - 1; ++i) {
+    std::uniform_int_distribution<int> pick(i, length - 1);
+    std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(pick(gen))]);
+  }
+  order.resize(static_cast<size_t>(count));
   return order;
 }
 

@@ -13,6 +13,9 @@ class PublicFunction {
   static EGame EPageToEGame(EPage page);
   // A uniformly shuffled order of 0..length-1 from a freshly seeded generator.
   static std::vector<int> GetRandomListOrder(int length);
+  // The first `count` places of such an order (all of it when count >= length): each choice
+  // of `count` distinct positions in each order is equally likely.
+  static std::vector<int> GetRandomListOrder(int length, int count);
 };
 
 }  // namespace Model

@@ -33,13 +33,13 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-Node::Node(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {}
+Node::Node(Key, World& world, std::string name)
+    : transform_(*this), world_(&world), name_(std::move(name)) {}
 
 Node::~Node() = default;
 
 Node* Node::Create(World& world, std::string name, Node* parent) {
-  std::shared_ptr<Node> node(new Node(world, std::move(name)));
+  auto node = std::make_shared<Node>(Key{}, world, std::move(name));
   Node* raw = node.get();
   if (parent) {
     raw->parent_ = parent;

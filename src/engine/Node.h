@@ -72,6 +72,12 @@ class Node : public std::enable_shared_from_this<Node> {
   // The parent, or the world for a root, owns it.
   static Node* Create(World& world, std::string name, Node* parent = nullptr);
 
+  // Only Create makes nodes; the key lets it allocate a node with its handle's count in one block.
+  class Key {
+    friend class Node;
+    Key() = default;
+  };
+  Node(Key, World& world, std::string name);
   ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
@@ -131,22 +137,23 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class World;
   friend class Component;
   friend class RectTransform;
-  Node(World& world, std::string name);
   void Attach(Component* c);
   void CollectActiveChange(bool wasActive);
   void VisitDepthFirst(const std::function<void(Node&)>& fn);
 
-  World* world_;
-  std::string name_;
+  // What a moving element touches every frame comes first, next to the handle's count, so a
+  // frame of many tweens reads few cache lines per node.
   bool activeSelf_ = true;
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
   bool hasCanvas_ = false;
   Node* parent_ = nullptr;
+  RectTransform transform_;
+  World* world_;
+  std::string name_;
   std::vector<std::shared_ptr<Node>> children_;
   std::vector<std::shared_ptr<Component>> components_;
-  RectTransform transform_;
 };
 
 // ---- templates ----

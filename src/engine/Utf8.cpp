@@ -1,5 +1,7 @@
 #include "engine/Utf8.h"
 
+#include <simdjson.h>
+
 namespace engine {
 
 namespace {
@@ -116,12 +118,9 @@ std::string Utf16ToUtf8(std::u16string_view s) {
 }
 
 bool IsValidUtf8(std::string_view s) {
-  bool ok;
-  for (size_t i = 0; i < s.size();) {
-    Next(s, i, ok);
-    if (!ok) return false;
-  }
-  return true;
+  // The same strict rules as Next (no overlong forms, surrogates or code points past
+  // U+10FFFF), checked many bytes at a time.
+  return simdjson::validate_utf8(s.data(), s.size());
 }
 
 size_t Utf8Length(std::string_view s) {

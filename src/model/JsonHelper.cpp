@@ -1,11 +1,15 @@
 #include "model/JsonHelper.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "model/QuestionsClass.h"
 
 namespace Model {
 
@@ -213,8 +217,218 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
+namespace {
+
+// ---- the app's own files, read without a general JSON parser ----
+// The text the writer makes is {"Items":[{"M1":"v1","M2":"v2"},...]} with nothing else in
+// it. The scanner reads exactly that shape and gives up on anything else (spaces, other
+// members or order, other values), which the general reader then reads as before: both give
+// the same rows for every text the scanner accepts.
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Some byte of the eight is a quote, a backslash or a control character.
+inline bool SpecialIn(std::uint64_t w) {
+  const std::uint64_t quote = w ^ (kOnes * '"');
+  const std::uint64_t slash = w ^ (kOnes * '\\');
+  const std::uint64_t zeroQuote = (quote - kOnes) & ~quote;
+  const std::uint64_t zeroSlash = (slash - kOnes) & ~slash;
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w;
+  return ((zeroQuote | zeroSlash | control) & kHighs) != 0;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+class CanonicalScanner {
+ public:
+  explicit CanonicalScanner(std::string_view text) : s_(text) {}
+
+  // The literals are a few bytes long: compared in place rather than through a library call.
+  bool Literal(std::string_view lit) {
+    if (s_.size() - pos_ < lit.size()) return false;
+    const char* p = s_.data() + pos_;
+    for (size_t i = 0; i < lit.size(); ++i)
+      if (p[i] != lit[i]) return false;
+    pos_ += lit.size();
+    return true;
+  }
+  bool AtEnd() const { return pos_ == s_.size(); }
+
+  // The rest of a string whose opening quote is read, through its closing quote. Gives up on
+  // an escaped surrogate (left to the general reader's rules) and on a raw control character.
+  // The value as a view of the text, or of scratch when it has escapes to decode.
+  bool String(std::string_view& view, std::string& scratch) {
+    const size_t start = pos_;
+    const size_t n = s_.size();
+    while (pos_ + 8 <= n) {
+      std::uint64_t w;
+      std::memcpy(&w, s_.data() + pos_, 8);
+      if (SpecialIn(w)) break;
+      pos_ += 8;
+    }
+    while (pos_ < n) {
+      const auto c = static_cast<unsigned char>(s_[pos_]);
+      if (c == '"') {
+        view = s_.substr(start, pos_ - start);
+        ++pos_;
+        return true;
+      }
+      if (c == '\\') break;
+      if (c < 0x20) return false;
+      ++pos_;
+    }
+    if (pos_ >= n) return false;
+    scratch.assign(s_.data() + start, pos_ - start);
+    if (!Escaped(scratch)) return false;
+    view = scratch;
+    return true;
+  }
+
+ private:
+  bool Escaped(std::string& out) {
+    const size_t n = s_.size();
+    while (pos_ < n) {
+      const auto c = static_cast<unsigned char>(s_[pos_]);
+      if (c == '"') {
+        ++pos_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c != '\\') {
+        const size_t run = pos_;
+        while (pos_ < n && s_[pos_] != '"' && s_[pos_] != '\\' &&
+               static_cast<unsigned char>(s_[pos_]) >= 0x20)
+          ++pos_;
+        out.append(s_.data() + run, pos_ - run);
+        continue;
+      }
+      if (++pos_ >= n) return false;
+      const char e = s_[pos_++];
+      switch (e) {
+        case '"':
+          out.push_back('"');
+          break;
+        case '\\':
+          out.push_back('\\');
+          break;
+        case '/':
+          out.push_back('/');
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'u': {
+          if (n - pos_ < 4) return false;
+          char32_t cp = 0;
+          for (int k = 0; k < 4; ++k) {
+            const int d = HexDigit(s_[pos_++]);
+            if (d < 0) return false;
+            cp = (cp << 4) | static_cast<char32_t>(d);
+          }
+          if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+          engine::AppendUtf8(out, cp);
+          break;
+        }
+        default:
+          return false;
+      }
+    }
+    return false;
+  }
+
+  std::string_view s_;
+  size_t pos_ = 0;
+};
+
+// Per member: ,"Name":" (the first without its comma), the way the writer puts it.
+template <typename T>
+std::array<std::string, RowMembers<T>::list.size()> MemberOpenings() {
+  std::array<std::string, RowMembers<T>::list.size()> out;
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = std::string(i == 0 ? "\"" : ",\"") + RowMembers<T>::list[i].first + "\":\"";
+  return out;
+}
+
+// Hands each row's values, in member order, to row(values); false when the text is not the
+// writer's shape (row may have been called for the rows before the point it gave up at).
+template <typename T, typename RowSink>
+bool ReadCanonical(std::string_view json, RowSink&& row) {
+  constexpr size_t N = RowMembers<T>::list.size();
+  static const auto openings = MemberOpenings<T>();
+  CanonicalScanner in(json);
+  if (!in.Literal("{\"Items\":[")) return false;
+  if (!in.Literal("]")) {
+    std::array<std::string_view, N> values;
+    std::array<std::string, N> scratch;
+    do {
+      if (!in.Literal("{")) return false;
+      for (size_t i = 0; i < N; ++i)
+        if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
+      if (!in.Literal("}")) return false;
+      row(values);
+    } while (in.Literal(","));
+    if (!in.Literal("]")) return false;
+  }
+  return in.Literal("}") && in.AtEnd();
+}
+
+}  // namespace
+
 template <typename T>
 JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
+  ParseResult<T> result;
+  constexpr size_t N = RowMembers<T>::list.size();
+  auto keep = [&result](const std::array<std::string_view, N>& values) {
+    T& row = result.rows.emplace_back();
+    for (size_t i = 0; i < N; ++i) row.*(RowMembers<T>::list[i].second) = values[i];
+  };
+  if (engine::IsValidUtf8(json) && ReadCanonical<T>(json, keep)) {
+    result.ok = true;
+    return result;
+  }
+  return ParseWithGeneralReader<T>(json);
+}
+
+JsonHelper::ListsResult JsonHelper::ParseLists(std::string_view json) {
+  ListsResult result;
+  QuestionsClass::RowAppender lists(result.lists);
+  auto keep = [&lists](const std::array<std::string_view, 2>& values) {
+    lists.Append(values[0], values[1]);
+  };
+  if (engine::IsValidUtf8(json) && ReadCanonical<SheetRow>(json, keep)) {
+    result.ok = true;
+    return result;
+  }
+  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(json);
+  result = ListsResult{};
+  result.ok = rows.ok;
+  result.error = std::move(rows.error);
+  result.droppedRows = rows.droppedRows;
+  result.incompleteRows = rows.incompleteRows;
+  if (rows.ok) result.lists = QuestionsClass(std::move(rows.rows), false);
+  return result;
+}
+
+template <typename T>
+JsonHelper::ParseResult<T> JsonHelper::ParseWithGeneralReader(std::string_view json) {
   ParseResult<T> result;
   if (!engine::IsValidUtf8(json)) {
     result.error = "not valid UTF-8";
@@ -244,86 +458,191 @@ std::vector<T> JsonHelper::FromJson(std::string_view json) {
 
 namespace {
 
-// A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
-void AppendQuoted(std::string& out, std::string_view value) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  for (char ch : value) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(ch);
-        }
-    }
+// The text being written, with room made ahead so bytes go in without checks one by one.
+class Output {
+ public:
+  explicit Output(size_t reserve) { buf_.resize(reserve); }
+
+  void Put(std::string_view s) {
+    char* p = Room(s.size());
+    std::memcpy(p, s.data(), s.size());
+    len_ += s.size();
   }
-  out.push_back('"');
+
+  // A JSON string: quotes, backslashes and control characters escaped, UTF-8 kept as it is.
+  // Runs of bytes that need nothing are copied whole.
+  void Quoted(std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    char* const start = Room(value.size() * 6 + 2);  // \u00XX is the longest escape
+    char* out = start;
+    *out++ = '"';
+    const char* p = value.data();
+    const char* const end = p + value.size();
+    while (p < end) {
+      const char* run = p;
+      while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (SpecialIn(w)) break;
+        p += 8;
+      }
+      while (p < end && *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+      std::memcpy(out, run, static_cast<size_t>(p - run));
+      out += p - run;
+      if (p == end) break;
+      const auto c = static_cast<unsigned char>(*p++);
+      *out++ = '\\';
+      switch (c) {
+        case '"':
+          *out++ = '"';
+          break;
+        case '\\':
+          *out++ = '\\';
+          break;
+        case '\b':
+          *out++ = 'b';
+          break;
+        case '\f':
+          *out++ = 'f';
+          break;
+        case '\n':
+          *out++ = 'n';
+          break;
+        case '\r':
+          *out++ = 'r';
+          break;
+        case '\t':
+          *out++ = 't';
+          break;
+        default:
+          *out++ = 'u';
+          *out++ = '0';
+          *out++ = '0';
+          *out++ = kHex[c >> 4];
+          *out++ = kHex[c & 0xF];
+      }
+    }
+    *out++ = '"';
+    len_ += static_cast<size_t>(out - start);
+  }
+
+  std::string Take() {
+    buf_.resize(len_);
+    return std::move(buf_);
+  }
+
+ private:
+  char* Room(size_t n) {
+    if (buf_.size() - len_ < n) buf_.resize(std::max(buf_.size() * 2, len_ + n));
+    return buf_.data() + len_;
+  }
+  std::string buf_;
+  size_t len_ = 0;
+};
+
+// Writes rows of N string members; each row is handed over as N values in member order.
+template <size_t N>
+class ItemsWriter {
+ public:
+  ItemsWriter(const std::array<const char*, N>& names, bool pretty, size_t reserve)
+      : pretty_(pretty), out_(reserve) {
+    // What goes before each value: the entry's opening or the comma, and the quoted name.
+    for (size_t i = 0; i < N; ++i) {
+      Output o(32);
+      if (i > 0) o.Put(pretty ? ",\n            " : ",");
+      o.Quoted(names[i]);
+      o.Put(pretty ? ": " : ":");
+      before_[i] = o.Take();
+    }
+    out_.Put(pretty ? "{\n    \"Items\": [" : "{\"Items\":[");
+  }
+
+  // sanitize: values that are not valid UTF-8 are written with U+FFFD for each bad byte.
+  void Row(const std::array<std::string_view, N>& values, bool sanitize) {
+    if (rows_++ > 0) out_.Put(",");
+    out_.Put(pretty_ ? "\n        {\n            " : "{");
+    for (size_t i = 0; i < N; ++i) {
+      out_.Put(before_[i]);
+      if (sanitize && !engine::IsValidUtf8(values[i]))
+        out_.Quoted(engine::EncodeUtf8(engine::DecodeUtf8(values[i])));
+      else
+        out_.Quoted(values[i]);
+    }
+    out_.Put(pretty_ ? "\n        }" : "}");
+  }
+
+  std::string Finish() {
+    if (pretty_ && rows_ > 0) out_.Put("\n    ");
+    out_.Put(pretty_ ? "]\n}" : "]}");
+    return out_.Take();
+  }
+
+ private:
+  bool pretty_;
+  size_t rows_ = 0;
+  std::array<std::string, N> before_;
+  Output out_;
+};
+
+template <typename T>
+constexpr auto MemberNames() {
+  std::array<const char*, RowMembers<T>::list.size()> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = RowMembers<T>::list[i].first;
+  return names;
+}
+
+// Writes the rows visited by forEach(emit) once; the text is checked as a whole afterwards
+// (its own bytes outside the values are ASCII, so it is valid UTF-8 exactly when every value
+// is), and written again value by value only when some value is not.
+template <size_t N, typename ForEach>
+std::string WriteItems(const std::array<const char*, N>& names, bool pretty, size_t reserve,
+                       const ForEach& forEach) {
+  auto write = [&](bool sanitize) {
+    ItemsWriter<N> writer(names, pretty, reserve);
+    forEach([&](const std::array<std::string_view, N>& values) { writer.Row(values, sanitize); });
+    return writer.Finish();
+  };
+  std::string out = write(false);
+  if (engine::IsValidUtf8(out)) return out;
+  engine::Log::Warning("JsonHelper.ToJson: invalid UTF-8 written as U+FFFD");
+  return write(true);
 }
 
 }  // namespace
 
 template <typename T>
 std::string JsonHelper::ToJson(const std::vector<T>& rows, bool prettyPrint) {
-  const char* itemsOpen = prettyPrint ? "{\n    \"Items\": [" : "{\"Items\":[";
-  const char* entryOpen = prettyPrint ? "\n        {\n            " : "{";
-  const char* between = prettyPrint ? ",\n            " : ",";
-  const char* colon = prettyPrint ? ": " : ":";
-  const char* entryClose = prettyPrint ? "\n        }" : "}";
-  std::string out = itemsOpen;
-  bool invalid = false;
-  bool first = true;
-  for (const T& row : rows) {
-    if (!first) out.push_back(',');
-    first = false;
-    out += entryOpen;
-    bool firstMember = true;
-    for (const auto& [name, member] : RowMembers<T>::list) {
-      if (!firstMember) out += between;
-      firstMember = false;
-      AppendQuoted(out, name);
-      out += colon;
-      const std::string& value = row.*member;
-      if (engine::IsValidUtf8(value)) {
-        AppendQuoted(out, value);
-      } else {
-        invalid = true;
-        AppendQuoted(out, engine::EncodeUtf8(engine::DecodeUtf8(value)));
-      }
+  static constexpr auto names = MemberNames<T>();
+  constexpr size_t N = names.size();
+  size_t reserve = 16 + rows.size() * (prettyPrint ? 64 : 24);
+  for (const T& row : rows)
+    for (const auto& [name, member] : RowMembers<T>::list) reserve += (row.*member).size() + 10;
+  return WriteItems(names, prettyPrint, reserve, [&](const auto& emit) {
+    std::array<std::string_view, N> values;
+    for (const T& row : rows) {
+      for (size_t i = 0; i < N; ++i) values[i] = row.*(RowMembers<T>::list[i].second);
+      emit(values);
     }
-    out += entryClose;
-  }
-  if (prettyPrint && !rows.empty()) out += "\n    ";
-  out += prettyPrint ? "]\n}" : "]}";
-  if (invalid) engine::Log::Warning("JsonHelper.ToJson: invalid UTF-8 written as U+FFFD");
-  return out;
+  });
+}
+
+std::string JsonHelper::ToJson(const QuestionsClass& lists) {
+  static constexpr auto names = MemberNames<SheetRow>();
+  size_t reserve = 16;
+  for (const auto& list : lists.m_ListListOptionsView())
+    for (const std::string& option : list.ListOptions())
+      reserve += 24 + list.ListName().size() + option.size() + 4;
+  return WriteItems(names, false, reserve, [&](const auto& emit) {
+    for (const auto& list : lists.m_ListListOptionsView())
+      for (const std::string& option : list.ListOptions()) emit({list.ListName(), option});
+  });
 }
 
 template JsonHelper::ParseResult<SheetRow> JsonHelper::Parse<SheetRow>(std::string_view);
+template JsonHelper::ParseResult<SheetRow> JsonHelper::ParseWithGeneralReader<SheetRow>(
+    std::string_view);
+template JsonHelper::ParseResult<ADSheetRow> JsonHelper::ParseWithGeneralReader<ADSheetRow>(
+    std::string_view);
 template JsonHelper::ParseResult<ADSheetRow> JsonHelper::Parse<ADSheetRow>(std::string_view);
 template std::vector<SheetRow> JsonHelper::FromJson<SheetRow>(std::string_view);
 template std::vector<ADSheetRow> JsonHelper::FromJson<ADSheetRow>(std::string_view);

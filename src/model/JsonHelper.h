@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/QuestionsClass.h"
 #include "model/SheetRow.h"
 
 namespace Model {
@@ -29,8 +30,24 @@ class JsonHelper {
   // Strict reading: the text must be valid UTF-8 JSON holding an object with an "Items" array.
   // Members are read by name; a missing or null member reads as the empty string. An entry that
   // is not an object, or has a member that is not a string, is dropped with a log line.
+  // The app's own files (the writer's exact shape) are read by a scanner of that shape alone;
+  // any other text goes to the general reader, so both give the same result.
   template <typename T>
   static ParseResult<T> Parse(std::string_view json);
+  // A bank file read straight into its lists (rows with the same Key form one list, rows
+  // with an empty Key are skipped), as QuestionsClass(Parse<SheetRow>(json).rows, false)
+  // would hold them; without the rows of the app's own files ever being made.
+  struct ListsResult {
+    bool ok = false;
+    std::string error;
+    int droppedRows = 0;
+    int incompleteRows = 0;
+    QuestionsClass lists;
+  };
+  static ListsResult ParseLists(std::string_view json);
+  // The general reader alone (what Parse falls back on).
+  template <typename T>
+  static ParseResult<T> ParseWithGeneralReader(std::string_view json);
 
   // The "Items" rows; none (logged) when the text is not an "Items" file.
   template <typename T>
@@ -40,6 +57,9 @@ class JsonHelper {
   // Invalid UTF-8 in a value is written as U+FFFD (logged) rather than making a broken file.
   template <typename T>
   static std::string ToJson(const std::vector<T>& rows, bool prettyPrint = false);
+  // The lists as rows (list name, option), as ToJson of their rows writes them, without
+  // making the rows.
+  static std::string ToJson(const QuestionsClass& lists);
 };
 
 }  // namespace Model

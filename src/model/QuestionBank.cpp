@@ -31,8 +31,8 @@ std::string QuestionBank::GetSheetName() const {
 
 void QuestionBank::LoadCustomQuestion() {
   const std::string file = GetFileName();
-  if (std::optional<std::vector<SheetRow>> rows = ReadSheetRowsFile(io_, file)) {
-    data_ = std::make_unique<QuestionsClass>(std::move(*rows), false);
+  if (std::optional<QuestionsClass> lists = ReadSheetListsFile(io_, file)) {
+    data_ = std::make_unique<QuestionsClass>(std::move(*lists));
     loadedFile_ = file;
     return;
   }
@@ -73,15 +73,16 @@ std::vector<std::string> QuestionBank::GetCustomListOptions(int list) {
 }
 
 std::vector<std::string> QuestionBank::GetListOptions(int list, int count) {
-  std::vector<std::string> options = GetCustomListOptions(list);
-  if (options.empty()) return {};
-  if (count >= static_cast<int>(options.size())) return options;
+  const std::vector<std::string>* options = Loaded().ListOptionsAt(list);
+  if (!options || options->empty()) return {};
+  if (count >= static_cast<int>(options->size())) return *options;
   std::vector<std::string> picked;
   if (count <= 0) return picked;
-  std::vector<int> order = PublicFunction::GetRandomListOrder(static_cast<int>(options.size()));
-  picked.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    picked.push_back(options[static_cast<size_t>(order[static_cast<size_t>(i)])]);
+  // Only the options drawn are copied.
+  std::vector<int> order =
+      PublicFunction::GetRandomListOrder(static_cast<int>(options->size()), count);
+  picked.reserve(order.size());
+  for (int i : order) picked.push_back((*options)[static_cast<size_t>(i)]);
   return picked;
 }
 
@@ -120,7 +121,7 @@ bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
     engine::Log::Error("QuestionBank: nothing loaded to save to " + fileName);
     return false;
   }
-  std::string text = JsonHelper::ToJson(data_->AllListOptionsClassToArrSheetRow());
+  std::string text = JsonHelper::ToJson(*data_);
   if (!io_.WriteAllStringToFile(fileName, text)) {
     engine::Log::Error("QuestionBank: the lists could not be saved to " + fileName);
     return false;

@@ -8,7 +8,6 @@
 namespace Model {
 
 namespace {
-constexpr int kNumbers = 100;  // two digits: 00 to 99
 
 // Bytes of the last `count` UTF-8 characters at the end of s (all of s when shorter).
 size_t TailBytes(const std::string& s, int count) {
@@ -29,36 +28,81 @@ int CountCharacters(const std::string& s) {
 }  // namespace
 
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
-  std::unordered_map<std::string, size_t> byName;
+  RowAppender appender(*this);
+  const std::string number(RN_LENGTH, '0');
   for (SheetRow& row : rows) {
     if (row.Key.empty()) continue;
-    if (_bAddRandomNumber) row.Key += std::string(RN_LENGTH, '0');
-    auto it = byName.find(row.Key);
-    if (it != byName.end()) {
-      m_ListListOptions[it->second].AddOptionToList(row);
-      continue;
-    }
-    byName.emplace(row.Key, m_ListListOptions.size());
-    m_ListListNames.push_back(row.Key);
-    m_ListListOptions.emplace_back(row);
+    if (_bAddRandomNumber) row.Key += number;
+    appender.Append(row.Key, std::move(row.Data));
   }
+}
+
+void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string_view option) {
+  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(option);
+}
+
+void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string&& option) {
+  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(std::move(option));
+}
+
+QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
+  if (storedName.empty()) return nullptr;
+  auto& names = lists_.m_ListListNames;
+  if (names.empty() || names[last_] != storedName) {
+    std::string name(storedName);
+    auto it = byName_.find(name);
+    if (it != byName_.end()) {
+      last_ = it->second;
+    } else {
+      last_ = names.size();
+      byName_.emplace(name, last_);
+      lists_.Track(name, 1);
+      names.push_back(name);
+      lists_.m_ListListOptions.emplace_back(std::move(name), std::vector<std::string>{});
+    }
+  }
+  return &lists_.m_ListListOptions[last_];
+}
+
+namespace {
+// The number a stored name ends in, or -1 (with the visible name it belongs to).
+int NumberOf(const std::string& stored) {
+  if (CountCharacters(stored) < QuestionsClass::RN_LENGTH) return -1;
+  const char a = stored[stored.size() - 2], b = stored[stored.size() - 1];
+  if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
+  return (a - '0') * 10 + (b - '0');
+}
+
+std::string WithNumber(const std::string& name, int n) {
+  std::string digits = std::to_string(n);
+  return name + std::string(QuestionsClass::RN_LENGTH - digits.size(), '0') + digits;
+}
+}  // namespace
+
+void QuestionsClass::Track(const std::string& stored, int delta) {
+  const int n = NumberOf(stored);
+  if (n < 0) return;
+  auto& used = usedNumbers_[GetNameWithoutRandomNumber(stored)];
+  used[static_cast<size_t>(n)] = static_cast<std::uint16_t>(used[static_cast<size_t>(n)] + delta);
+}
+
+std::optional<std::string> QuestionsClass::FreeName(const std::string& name) const {
+  auto it = usedNumbers_.find(name);
+  if (it == usedNumbers_.end()) return WithNumber(name, 0);
+  for (int n = 0; n < kNumbers; ++n)
+    if (it->second[static_cast<size_t>(n)] == 0) return WithNumber(name, n);
+  return std::nullopt;
 }
 
 std::optional<std::string> QuestionsClass::GetNameWithRandomNumber(
     const std::vector<std::string>& storedNames, const std::string& name) {
   std::array<bool, kNumbers> used{};
   for (const std::string& stored : storedNames) {
-    if (CountCharacters(stored) < RN_LENGTH) continue;
-    if (GetNameWithoutRandomNumber(stored) != name) continue;
-    const char a = stored[stored.size() - 2], b = stored[stored.size() - 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') continue;
-    used[static_cast<size_t>((a - '0') * 10 + (b - '0'))] = true;
+    const int n = NumberOf(stored);
+    if (n >= 0 && GetNameWithoutRandomNumber(stored) == name) used[static_cast<size_t>(n)] = true;
   }
-  for (int n = 0; n < kNumbers; ++n) {
-    if (used[static_cast<size_t>(n)]) continue;
-    std::string digits = std::to_string(n);
-    return name + std::string(RN_LENGTH - digits.size(), '0') + digits;
-  }
+  for (int n = 0; n < kNumbers; ++n)
+    if (!used[static_cast<size_t>(n)]) return WithNumber(name, n);
   return std::nullopt;
 }
 
@@ -68,12 +112,13 @@ std::string QuestionsClass::GetNameWithoutRandomNumber(const std::string& _sList
 }
 
 bool QuestionsClass::AddListOption(const std::string& name, std::vector<std::string> options) {
-  std::optional<std::string> stored = GetNameWithRandomNumber(m_ListListNames, name);
+  std::optional<std::string> stored = FreeName(name);
   if (!stored) {
     engine::Log::Error("QuestionsClass: every number of the list name \"" + name +
                        "\" is taken; list not added");
     return false;
   }
+  Track(*stored, 1);
   m_ListListNames.push_back(*stored);
   m_ListListOptions.emplace_back(std::move(*stored), std::move(options));
   return true;
@@ -95,14 +140,15 @@ bool QuestionsClass::RenameList(int index, const std::string& name) {
   if (!ValidIndex(index, "RenameList")) return false;
   const size_t i = static_cast<size_t>(index);
   if (GetNameWithoutRandomNumber(m_ListListNames[i]) == name) return true;
-  std::vector<std::string> others = m_ListListNames;
-  others.erase(others.begin() + index);
-  std::optional<std::string> stored = GetNameWithRandomNumber(others, name);
+  Track(m_ListListNames[i], -1);  // its own number is free for its new name
+  std::optional<std::string> stored = FreeName(name);
   if (!stored) {
+    Track(m_ListListNames[i], 1);
     engine::Log::Error("QuestionsClass: every number of the list name \"" + name +
                        "\" is taken; list not renamed");
     return false;
   }
+  Track(*stored, 1);
   m_ListListNames[i] = *stored;
   m_ListListOptions[i].RenameListName(std::move(*stored));
   return true;
@@ -110,6 +156,7 @@ bool QuestionsClass::RenameList(int index, const std::string& name) {
 
 void QuestionsClass::RemoveList(int index) {
   if (!ValidIndex(index, "RemoveList")) return;
+  Track(m_ListListNames[static_cast<size_t>(index)], -1);
   m_ListListOptions.erase(m_ListListOptions.begin() + index);
   m_ListListNames.erase(m_ListListNames.begin() + index);
 }
@@ -120,6 +167,11 @@ std::vector<std::string> QuestionsClass::GetAllListNames() const {
   for (const std::string& stored : m_ListListNames)
     names.push_back(GetNameWithoutRandomNumber(stored));
   return names;
+}
+
+const std::vector<std::string>* QuestionsClass::ListOptionsAt(int index) const {
+  if (!ValidIndex(index, "GetListOptions")) return nullptr;
+  return &m_ListListOptions[static_cast<size_t>(index)].ListOptions();
 }
 
 std::vector<std::string> QuestionsClass::GetListOptions(int index) const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/SheetRow.h"
@@ -13,6 +17,7 @@ namespace Model {
 class QuestionsClass {
  public:
   static constexpr int RN_LENGTH = 2;
+  static constexpr int kNumbers = 100;  // two digits: 00 to 99
 
   class ListOptionClass {
    public:
@@ -26,10 +31,27 @@ class QuestionsClass {
     void RenameListName(std::string name) { m_sListName = std::move(name); }
     void AddOptionToList(const SheetRow& row) { m_ListOptions.push_back(row.Data); }
     void AddOptionToList(std::string option) { m_ListOptions.push_back(std::move(option)); }
+    void AddOptionToList(std::string_view option) { m_ListOptions.emplace_back(option); }
 
    private:
     std::string m_sListName;
     std::vector<std::string> m_ListOptions;
+  };
+
+  // Adds rows one by one as the constructor does (stored names as they are), without a row
+  // ever being made: a bank file's values go straight into their lists.
+  class RowAppender {
+   public:
+    explicit RowAppender(QuestionsClass& lists) : lists_(lists) {}
+    void Append(std::string_view storedName, std::string_view option);
+    void Append(std::string_view storedName, std::string&& option);
+
+   private:
+    // The list of that stored name, made when it is new; none for an empty name.
+    ListOptionClass* ListFor(std::string_view storedName);
+    QuestionsClass& lists_;
+    std::unordered_map<std::string, size_t> byName_;
+    size_t last_ = 0;  // rows of one list mostly come together: no lookup for those
   };
 
   QuestionsClass() = default;
@@ -54,6 +76,8 @@ class QuestionsClass {
   std::vector<std::string> GetAllListNames() const;
   // The options of a list; none (logged) for a bad index.
   std::vector<std::string> GetListOptions(int index) const;
+  // The options of a list without a copy; none (logged) for a bad index.
+  const std::vector<std::string>* ListOptionsAt(int index) const;
   std::vector<SheetRow> AllListOptionsClassToArrSheetRow() const;
 
   int Count() const { return static_cast<int>(m_ListListOptions.size()); }
@@ -62,8 +86,13 @@ class QuestionsClass {
 
  private:
   bool ValidIndex(int index, const char* operation) const;
+  // Keeps the numbers in use per visible name, so a new name costs the same however many
+  // lists there are.
+  void Track(const std::string& stored, int delta);
+  std::optional<std::string> FreeName(const std::string& name) const;
   std::vector<ListOptionClass> m_ListListOptions;
   std::vector<std::string> m_ListListNames;
+  std::unordered_map<std::string, std::array<std::uint16_t, kNumbers>> usedNumbers_;
 };
 
 }  // namespace Model

@@ -1,5 +1,7 @@
 #include "model/SheetFiles.h"
 
+#include <utility>
+
 #include "core/ConstClass.h"
 #include "core/ResourceManager.h"
 #include "core/ResourcePack.h"
@@ -10,21 +12,41 @@
 
 namespace Model {
 
-std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName) {
+namespace {
+
+// Reads the file and hands its text to parse, whose result says whether it is whole; a file
+// that is not is logged, kept aside and reported as missing.
+template <typename Parse, typename Take>
+auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take take)
+    -> std::optional<decltype(take(std::declval<decltype(parse(std::string_view{}))&>()))> {
   if (!io.CheckFileNameExist(fileName)) return std::nullopt;
   std::optional<std::string> text = io.ReadAllStringFromFile(fileName);
   std::string why = "cannot be read";
   if (text) {
-    auto parsed = JsonHelper::Parse<SheetRow>(*text);
+    auto parsed = parse(*text);
     // One bad row means the file is not what the app wrote: loading the rest would let the next
     // save write the loss over it.
-    if (parsed.ok && parsed.droppedRows == 0) return std::move(parsed.rows);
+    if (parsed.ok && parsed.droppedRows == 0) return take(parsed);
     why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"
                     : parsed.error;
   }
   engine::Log::Error(fileName + " is damaged (" + why + "); starting again from the stored sheet");
   io.SetAsideCorruptFile(fileName);
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName) {
+  return ReadItemsFile(
+      io, fileName, [](std::string_view text) { return JsonHelper::Parse<SheetRow>(text); },
+      [](auto& parsed) { return std::move(parsed.rows); });
+}
+
+std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName) {
+  return ReadItemsFile(
+      io, fileName, [](std::string_view text) { return JsonHelper::ParseLists(text); },
+      [](auto& parsed) { return std::move(parsed.lists); });
 }
 
 std::optional<std::string> StoredSheetText(ResourceManager* resources,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/QuestionsClass.h"
 #include "model/SheetRow.h"
 
 namespace Model {
@@ -17,6 +18,8 @@ class ResourceManager;
 // aside as "<name>.corrupt-<time>" and reported as missing, so its reader starts again from
 // the stored sheet copy.
 std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName);
+// The same file read straight into the lists of a bank (stored names as they are).
+std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName);
 
 // The text of the sheet copy stored with the app (a text asset of the pack "Json"); none when
 // the pack or the sheet is missing (logged by the pack lookup).

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/RectTransform.h"
+#include "engine/World.h"
 
 using engine::Node;
 using engine::Quat;
@@ -12,17 +13,16 @@ namespace tw = engine::tween;
 
 Node* UIAnimatorManager::InitAnimator(Node& parent) {
   Node* node = Node::Create(parent.GetWorld(), "UIAnimatorManager", &parent);
-  auto* driver = node->AddComponent<tw::TweenDriver>();
-  tw::TweenDriver::SetMain(driver);
+  node->AddComponent<tw::TweenDriver>()->MakeCurrent();
   return node;
 }
 
-tw::TweenDriver* UIAnimatorManager::Driver() {
-  return tw::TweenDriver::Main();
+tw::TweenDriver* UIAnimatorManager::Driver(const engine::World& world) {
+  return tw::TweenDriver::Of(world);
 }
 
 Vec2 UIAnimatorManager::InvertedScreenDimension() {
-  if (tw::TweenDriver* d = Driver()) return d->InvertedScreenDimension();
+  // Every driver records the reference canvas.
   return {1.0f / engine::kReferenceWidth, 1.0f / engine::kReferenceHeight};
 }
 

@@ -40,11 +40,12 @@ class UIAnimatorManager {
 
   // ---- set-up and queries ----
   // Creates a node named "UIAnimatorManager" under the parent with the tween driver on it;
-  // the driver becomes the one every tween plays on. Returns the node.
+  // the driver becomes the one every tween of the parent's world plays on. Returns the node.
   static engine::Node* InitAnimator(engine::Node& parent);
-  // The driver tweens play on (none before InitAnimator or after its node is destroyed).
-  static engine::tween::TweenDriver* Driver();
-  // (1 / screen width, 1 / screen height), as the driver recorded them when it was created.
+  // The driver the world's tweens play on (none before InitAnimator or after its node is
+  // destroyed).
+  static engine::tween::TweenDriver* Driver(const engine::World& world);
+  // (1 / screen width, 1 / screen height), as every driver records them.
   static engine::Vec2 InvertedScreenDimension();
   // The element's position on the screen divided component-wise by the screen size.
   static engine::Vec2 GetCenter(engine::Node& rect);

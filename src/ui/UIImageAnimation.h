@@ -27,6 +27,8 @@ class UIImageAnimation : public engine::tween::Tween {
   void OnEnd() override;
   void Reverse() override;
   bool TargetAlive() const override { return m_Image.Alive(); }
+  engine::Node* TargetNode() const override { return m_Image.GetNode(); }
+  const engine::Component* TargetComponent() const override { return m_Image.Get(); }
   std::string Describe() const override { return "UIImageAnimation"; }
 
   // m_iNextIndex = the whole part of lerp(originIndex, targetIndex, progress), truncated

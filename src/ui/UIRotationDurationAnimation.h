@@ -22,6 +22,7 @@ class UIRotationDurationAnimation : public engine::tween::Tween {
   engine::tween::Tween& SetEffect(engine::tween::EffectCurve effect,
                                   const engine::Quat& direction) override;
   bool TargetAlive() const override { return transform.Alive(); }
+  engine::Node* TargetNode() const override { return transform.Get(); }
   std::string Describe() const override { return "UIRotationDurationAnimation"; }
 
   // Replaces the duration (raised to 0.0000001 s), also while the tween runs: the progress

@@ -19,6 +19,7 @@ class UISizeAnimation : public engine::tween::Tween {
   void OnEnd() override;
   void Reverse() override;
   bool TargetAlive() const override { return transform.Alive(); }
+  engine::Node* TargetNode() const override { return transform.Get(); }
   std::string Describe() const override { return "UISizeAnimation"; }
 
   engine::tween::NodeTarget transform;

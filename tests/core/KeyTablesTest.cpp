@@ -99,6 +99,27 @@ TEST(RandomListOrder, IsUniformOverAllOrders) {
   engine::Random::SeedFromDevice();
 }
 
+TEST(RandomListOrder, TheFirstPlacesOfAPartialOrderAreUniformAndDistinct) {
+  // 2 of 5: 20 ordered pairs, 20,000 draws; chi-square with 19 degrees of freedom stays below
+  // 43.8 (p = 0.001) for uniform picks.
+  engine::Random::Seed(20261223);
+  std::map<std::vector<int>, int> counts;
+  const int draws = 20000;
+  for (int i = 0; i < draws; ++i) {
+    auto picked = Model::PublicFunction::GetRandomListOrder(5, 2);
+    ASSERT_EQ(picked.size(), 2u);
+    ASSERT_NE(picked[0], picked[1]);
+    ++counts[picked];
+  }
+  ASSERT_EQ(counts.size(), 20u);
+  double expected = draws / 20.0, chi = 0;
+  for (const auto& [pair, n] : counts) chi += (n - expected) * (n - expected) / expected;
+  EXPECT_LT(chi, 43.8);
+  EXPECT_EQ(Model::PublicFunction::GetRandomListOrder(3, 7).size(), 3u);
+  EXPECT_TRUE(Model::PublicFunction::GetRandomListOrder(3, 0).empty());
+  engine::Random::SeedFromDevice();
+}
+
 TEST(RandomListOrder, ASeedRepeatsTheRun) {
   engine::Random::Seed(5);
   auto a = Model::PublicFunction::GetRandomListOrder(10);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 #include "engine/World.h"
 
@@ -220,3 +221,33 @@ TEST(Lifecycle, FrameTimeIsCapped) {
 }
 
 }  // namespace
+
+namespace {
+// Inherits Update from Probe without declaring it again.
+class QuietProbe : public Probe {
+ public:
+  using Probe::Probe;
+};
+// Declares Update and cannot be derived from.
+class SealedCounter final : public Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(Lifecycle, UpdateReachesComponentsThatInheritOrSealTheirUpdateAmongManyThatHaveNone) {
+  Log log;  // outlives the world: its probes write to it while the world is torn down
+  World world;
+  Node* n = Node::Create(world, "N");
+  for (int i = 0; i < 50; ++i) Node::Create(world, "Picture", n)->AddComponent<Canvas>();
+  auto* inherited = n->AddComponent<QuietProbe>(log, "Q");
+  auto* sealed = n->AddComponent<SealedCounter>();
+  world.Step(3);
+  EXPECT_EQ(inherited->updates, 3);
+  EXPECT_EQ(sealed->updates, 3);
+  // The list of every component still finds the ones without Update.
+  EXPECT_NE(world.FindFirstObjectOfType<Canvas>(), nullptr);
+}

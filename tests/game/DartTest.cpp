@@ -327,7 +327,7 @@ TEST(Dart, TheBackKeyInAnyStateLeavesNothingOfTheGameRunning) {
     EXPECT_EQ(app.Scene(), "ChooseGame") << static_cast<int>(moment);
     app.Seconds(3);
     EXPECT_FALSE(app.Overlay()->AnnounceShown()) << static_cast<int>(moment);
-    EXPECT_EQ(UIAnimatorManager::Driver()->Count(), 0u) << static_cast<int>(moment);
+    EXPECT_EQ(UIAnimatorManager::Driver(app.world)->Count(), 0u) << static_cast<int>(moment);
     for (const std::string& line : log.Lines())
       EXPECT_EQ(line.find("dart:"), std::string::npos) << line;
   }

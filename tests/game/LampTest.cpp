@@ -330,7 +330,7 @@ TEST(Lamp, AbsentOptionsAreNeverDrawnAndAListWithoutAPresentOneIsRefused) {
     EXPECT_EQ(log.Count("MAGIC_LAMP cannot play a list without a present option"), 1);
     app.Seconds(3);
     EXPECT_FALSE(app.Overlay()->AnnounceShown());
-    EXPECT_EQ(UIAnimatorManager::Driver()->Count(), 0u);
+    EXPECT_EQ(UIAnimatorManager::Driver(app.world)->Count(), 0u);
   }
 }
 
@@ -352,7 +352,7 @@ TEST(Lamp, TheBackKeyInAnyStateLeavesNothingOfTheGameRunning) {
     const int m = static_cast<int>(moment);
     EXPECT_EQ(app.Scene(), "ChooseGame") << m;
     app.Seconds(5);
-    EXPECT_EQ(UIAnimatorManager::Driver()->Count(), 0u) << m;
+    EXPECT_EQ(UIAnimatorManager::Driver(app.world)->Count(), 0u) << m;
     EXPECT_EQ(log.Count("magic lamp"), 0) << m;
     ExpectInitialOverlay(*app.Overlay(), "after leaving in phase " + std::to_string(m));
     EXPECT_LE(app.buzzes->ms.size(), 1u) << m;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "model/JsonHelper.h"
+#include "model/QuestionsClass.h"
+#include "model/WriterFixture.h"
 
 namespace {
 
@@ -90,6 +95,114 @@ TEST(JsonHelperTest, InvalidUtf8IsWrittenAsReplacementCharacter) {
   EXPECT_TRUE(log.Contains("invalid UTF-8"));
   EXPECT_EQ(JsonHelper::FromJson<SheetRow>(text),
             (std::vector<SheetRow>{{"A00", "bad\xEF\xBF\xBD byte"}}));
+}
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(DILLY_TEST_FIXTURES "/model/writer/" + name, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(JsonHelperTest, WritesTheSameBytesAsTheWriterThatMadeTheFixtures) {
+  // The fixtures are the output of the earlier, one-character-at-a-time writer.
+  const auto rows = writer_fixture::AwkwardRows();
+  EXPECT_EQ(JsonHelper::ToJson(rows), Fixture("awkward-compact.json"));
+  EXPECT_EQ(JsonHelper::ToJson(rows, true), Fixture("awkward-pretty.json"));
+  const std::vector<ADSheetRow> ads = {
+      {"廣告", "http://127.0.0.1/a b.png?x=\"1\"", "https://例子.tw/\t"}, {"", "", ""}};
+  EXPECT_EQ(JsonHelper::ToJson(ads), Fixture("ads-compact.json"));
+  engine::LogCapture log;
+  const std::vector<SheetRow> invalid = {{"壞00", "bad\xff byte \xe4\xb8"},
+                                         {"好00", "好"},
+                                         {"\xc0\xaf"
+                                          "00",
+                                          "\xed\xa0\x80 surrogate"}};
+  EXPECT_EQ(JsonHelper::ToJson(invalid), Fixture("invalid-utf8-compact.json"));
+  EXPECT_EQ(log.Count("invalid UTF-8 written as U+FFFD"), 1);
+  // The lists write the rows they are made of, byte for byte.
+  const Model::QuestionsClass lists(rows, false);
+  EXPECT_EQ(JsonHelper::ToJson(lists),
+            JsonHelper::ToJson(lists.AllListOptionsClassToArrSheetRow()));
+  EXPECT_EQ(JsonHelper::ToJson(Model::QuestionsClass(invalid, false)),
+            Fixture("invalid-utf8-compact.json"));
+}
+
+// The same outcome from both readers: accepted or not, the rows and the dropped count.
+void ExpectSameAsGeneralReader(const std::string& text) {
+  const auto fast = JsonHelper::Parse<SheetRow>(text);
+  const auto general = JsonHelper::ParseWithGeneralReader<SheetRow>(text);
+  EXPECT_EQ(fast.ok, general.ok);
+  EXPECT_EQ(fast.error, general.error);
+  EXPECT_EQ(fast.rows, general.rows);
+  EXPECT_EQ(fast.droppedRows, general.droppedRows);
+  EXPECT_EQ(fast.incompleteRows, general.incompleteRows);
+  // Straight into lists: the lists the general reader's rows make.
+  const auto lists = JsonHelper::ParseLists(text);
+  EXPECT_EQ(lists.ok, general.ok);
+  EXPECT_EQ(lists.error, general.error);
+  EXPECT_EQ(lists.droppedRows, general.droppedRows);
+  EXPECT_EQ(lists.incompleteRows, general.incompleteRows);
+  const Model::QuestionsClass expected(general.rows, false);
+  EXPECT_EQ(lists.lists.m_ListListNamesView(), expected.m_ListListNamesView());
+  EXPECT_EQ(lists.lists.AllListOptionsClassToArrSheetRow(),
+            expected.AllListOptionsClassToArrSheetRow());
+}
+
+TEST(JsonHelperTest, TheAppsOwnFilesReadAsTheGeneralReaderReadsThem) {
+  engine::LogCapture quiet;
+  const std::string own = JsonHelper::ToJson(writer_fixture::AwkwardRows());
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"the writer's text", own},
+      {"pretty", JsonHelper::ToJson(writer_fixture::AwkwardRows(), true)},
+      {"empty", R"({"Items":[]})"},
+      {"a list in two places",
+       R"({"Items":[{"Key":"A00","Data":"1"},{"Key":"B00","Data":"2"},{"Key":"A00","Data":"3"}]})"},
+      {"every escape",
+       R"({"Items":[{"Key":"\"\\\/\b\f\n\r\t","Data":"\u0041\u00e9\u4e2d\u0000"}]})"},
+      {"upper-case hex", R"({"Items":[{"Key":"\u4E2D","Data":"x"}]})"},
+      {"surrogate pair", R"({"Items":[{"Key":"\ud83c\udf5c","Data":"x"}]})"},
+      {"lone surrogate", R"({"Items":[{"Key":"\ud83c","Data":"x"}]})"},
+      {"bad escape", R"({"Items":[{"Key":"\x","Data":"x"}]})"},
+      {"short unicode escape", R"({"Items":[{"Key":"\u12","Data":"x"}]})"},
+      {"raw control", "{\"Items\":[{\"Key\":\"a\nb\",\"Data\":\"x\"}]}"},
+      {"members swapped", R"({"Items":[{"Data":"d","Key":"k"}]})"},
+      {"extra member", R"({"Items":[{"Key":"k","Data":"d","More":"m"}]})"},
+      {"missing member", R"({"Items":[{"Key":"k"}]})"},
+      {"spaces", R"({ "Items": [ {"Key":"k","Data":"d"} ] })"},
+      {"trailing newline", own + "\n"},
+      {"trailing comma", R"({"Items":[{"Key":"k","Data":"d"},]})"},
+      {"second Items", R"({"Items":[{"Key":"k","Data":"d"}],"Items":[]})"},
+      {"not a string", R"({"Items":[{"Key":"k","Data":7}]})"},
+      {"invalid UTF-8", "{\"Items\":[{\"Key\":\"\xff\",\"Data\":\"x\"}]}"},
+      {"truncated", own.substr(0, own.size() - 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSameAsGeneralReader(c.text);
+  }
+  // The writer's own text with one byte changed, cut or doubled anywhere.
+  std::mt19937 gen(25);
+  const std::string alphabet = "{}[],:\"\\ u0aK\x01\xe4\xb8\xad";
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = own;
+    const size_t at = gen() % text.size();
+    switch (gen() % 3) {
+      case 0:
+        text[at] = alphabet[gen() % alphabet.size()];
+        break;
+      case 1:
+        text.erase(at, 1);
+        break;
+      default:
+        text.insert(at, 1, text[at]);
+    }
+    SCOPED_TRACE(text);
+    ExpectSameAsGeneralReader(text);
+  }
 }
 
 }  // namespace

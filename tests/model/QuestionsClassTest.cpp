@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -133,3 +134,38 @@ TEST(QuestionsClassTest, BadIndexesAreLoggedAndChangeNothing) {
 }
 
 }  // namespace
+
+TEST(QuestionsClassTest, NumbersInUseFollowAddsRenamesAndRemovalsLikeAScanOfEveryName) {
+  // Random edits over a few visible names: every new stored name must be the one a scan of
+  // all the other names gives.
+  std::mt19937 gen(7);
+  const Names names = {"A", "B", "午餐", "A0"};
+  QuestionsClass bank = BankOf({"A05", "B00", "x"});
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    const std::string& name = names[gen() % names.size()];
+    const int op = static_cast<int>(gen() % 3);
+    if (op == 0 || bank.Count() == 0) {
+      auto expected = QuestionsClass::GetNameWithRandomNumber(bank.m_ListListNamesView(), name);
+      ASSERT_EQ(bank.AddListOption(name, {"o"}), expected.has_value());
+      if (expected) {
+        EXPECT_EQ(bank.m_ListListNamesView().back(), *expected);
+      }
+    } else if (op == 1) {
+      const int i = static_cast<int>(gen() % static_cast<unsigned>(bank.Count()));
+      Names others = bank.m_ListListNamesView();
+      const std::string before = others[static_cast<size_t>(i)];
+      others.erase(others.begin() + i);
+      auto expected = QuestionsClass::GetNameWithRandomNumber(others, name);
+      bank.RenameList(i, name);
+      const std::string& after = bank.m_ListListNamesView()[static_cast<size_t>(i)];
+      if (QuestionsClass::GetNameWithoutRandomNumber(before) == name) {
+        EXPECT_EQ(after, before);
+      } else {
+        EXPECT_EQ(after, expected.value_or(before));
+      }
+    } else {
+      bank.RemoveList(static_cast<int>(gen() % static_cast<unsigned>(bank.Count())));
+    }
+  }
+}

@@ -21,9 +21,9 @@ std::string NameShown(PagesApp& app) {
   return page && page->m_ViewCharacterName ? page->m_ViewCharacterName->GetText() : "";
 }
 
-std::vector<UIImageAnimation*> FlipBooks() {
+std::vector<UIImageAnimation*> FlipBooks(const engine::World& world) {
   std::vector<UIImageAnimation*> out;
-  if (auto* driver = UIAnimatorManager::Driver())
+  if (auto* driver = UIAnimatorManager::Driver(world))
     for (const auto& t : driver->Tweens())
       if (auto* f = dynamic_cast<UIImageAnimation*>(t.get()); f && !t->StopRequested())
         out.push_back(f);
@@ -110,8 +110,8 @@ TEST(CharacterPage, OneFlipBookAtATimeCyclingTheMascotsFramesInASecondAndAHalf) 
   auto* page = app.Find<CharacterManager>();
   ASSERT_TRUE(page && page->characterImage);
   for (int i = 0; i < 7; ++i) app.Tap(i % 3 ? kNext : kPrevious);
-  ASSERT_EQ(FlipBooks().size(), 1u);
-  EXPECT_EQ(FlipBooks()[0]->m_Image.Get(), page->characterImage);
+  ASSERT_EQ(FlipBooks(app.world).size(), 1u);
+  EXPECT_EQ(FlipBooks(app.world)[0]->m_Image.Get(), page->characterImage);
   // Every frame of the shown mascot appears within one cycle, and the loop goes on.
   const auto& frames =
       page->m_CharacterData[static_cast<size_t>(page->m_iCharacterNumber)].ChooseCharacter();
@@ -125,7 +125,7 @@ TEST(CharacterPage, OneFlipBookAtATimeCyclingTheMascotsFramesInASecondAndAHalf) 
   std::set<std::string> all;
   for (const auto& s : frames) all.insert(s->Name());
   EXPECT_EQ(seen, all);
-  EXPECT_EQ(FlipBooks().size(), 1u);
+  EXPECT_EQ(FlipBooks(app.world).size(), 1u);
 }
 
 TEST(CharacterPage, TheToolbarShowsNoButtonsHereAndBackOnTheGameChoice) {

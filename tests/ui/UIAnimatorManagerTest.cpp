@@ -25,7 +25,7 @@ TEST_F(UITweenTest, InitAnimatorPutsTheDriverUnderThePersistentParent) {
   EXPECT_EQ(world.FindNode("DontDestoryRoot/UIAnimatorManager"), animatorNode);
   auto* driver = animatorNode->GetComponent<TweenDriver>();
   ASSERT_NE(driver, nullptr);
-  EXPECT_EQ(M::Driver(), driver);
+  EXPECT_EQ(M::Driver(world), driver);
   ExpectNear(M::InvertedScreenDimension(), {1.0f / 720, 1.0f / 1280}, 1e-9f);
 }
 
@@ -34,7 +34,7 @@ TEST_F(UITweenTest, TheDriverSurvivesASceneLoad) {
                       [](World& w) { Node::Create(w, "PageCanvas")->AddComponent<Canvas>(); });
   world.LoadScene("Other");
   Frame();  // the old canvas is gone, the persistent root and the driver are not
-  ASSERT_NE(M::Driver(), nullptr);
+  ASSERT_NE(M::Driver(world), nullptr);
   EXPECT_EQ(world.FindNode("DontDestoryRoot/UIAnimatorManager"), animatorNode);
   canvas = nullptr;
   Node* e = Node::Create(world, "E", world.FindNode("PageCanvas"));
@@ -302,7 +302,7 @@ TEST_F(UITweenTest, ATweenWhoseNodeWasDestroyedIsDroppedWithoutItsCallback) {
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(t->IsRegistered());
   EXPECT_FALSE(loop->IsRegistered());
-  EXPECT_EQ(M::Driver()->Count(), 0u);
+  EXPECT_EQ(M::Driver(world)->Count(), 0u);
   EXPECT_EQ(capture.Count("dropped"), 2);
   // Handles still work: controls do not touch the gone element.
   M::Reverse(t);

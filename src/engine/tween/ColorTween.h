@@ -21,6 +21,8 @@ class ColorTween : public Tween {
   void OnEnd() override;
   void Reverse() override;
   bool TargetAlive() const override { return graphic_.Alive(); }
+  Node* TargetNode() const override { return graphic_.GetNode(); }
+  const Component* TargetComponent() const override { return graphic_.Get(); }
   std::string Describe() const override { return "ColorTween"; }
 
   Color Origin() const { return origin_; }

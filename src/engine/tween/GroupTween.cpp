@@ -53,4 +53,10 @@ bool GroupTween::TargetAlive() const {
   return false;
 }
 
+Node* GroupTween::TargetNode() const {
+  for (const auto& m : members_)
+    if (Node* n = m->TargetNode()) return n;
+  return nullptr;
+}
+
 }  // namespace engine::tween

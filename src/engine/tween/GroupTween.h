@@ -19,6 +19,8 @@ class GroupTween : public Tween {
   void OnEnd() override;
   void Reverse() override;
   bool TargetAlive() const override;
+  // The first living member's.
+  Node* TargetNode() const override;
   std::string Describe() const override { return "GroupTween"; }
 
   const std::vector<TweenPtr>& Members() const { return members_; }

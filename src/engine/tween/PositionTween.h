@@ -24,6 +24,7 @@ class PositionTween : public Tween {
   void Reverse() override;
   Tween& SetEffect(EffectCurve effect, const Quat& direction) override;
   bool TargetAlive() const override { return node_.Alive(); }
+  Node* TargetNode() const override { return node_.Get(); }
   std::string Describe() const override { return "PositionTween"; }
 
   Vec2 Origin() const { return origin_; }

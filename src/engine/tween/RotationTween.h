@@ -17,6 +17,7 @@ class RotationTween : public Tween {
   void Reverse() override;
   Tween& SetEffect(EffectCurve effect, const Quat& direction) override;
   bool TargetAlive() const override { return node_.Alive(); }
+  Node* TargetNode() const override { return node_.Get(); }
   std::string Describe() const override { return "RotationTween"; }
 
   Quat Origin() const { return origin_; }
@@ -39,6 +40,7 @@ class AngleTween : public Tween {
   void Reverse() override;
   Tween& SetEffect(EffectCurve effect, const Quat& direction) override;
   bool TargetAlive() const override { return node_.Alive(); }
+  Node* TargetNode() const override { return node_.Get(); }
   std::string Describe() const override { return "AngleTween"; }
 
   float OriginAngle() const { return origin_; }

@@ -17,6 +17,7 @@ class ScaleTween : public Tween {
   void Reverse() override;
   Tween& SetEffect(EffectCurve effect, const Quat& direction) override;
   bool TargetAlive() const override { return node_.Alive(); }
+  Node* TargetNode() const override { return node_.Get(); }
   std::string Describe() const override { return "ScaleTween"; }
 
   Vec3 Origin() const { return origin_; }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/tween/TweenDriver.h"
 
 namespace engine::tween {
@@ -62,13 +63,24 @@ Tween& Tween::Restart() {
     TweenPtr self = weak_from_this().lock();
     if (!self) {
       Log::Error("tween: a tween must be held by a std::shared_ptr to play");
-    } else if (TweenDriver* driver = TweenDriver::Main()) {
+    } else if (TweenDriver* driver = FindDriver()) {
       driver->Register(self);
     } else {
       Log::Warning("tween: no tween driver to play on");
     }
   }
   return *this;
+}
+
+Tween& Tween::SetDriver(TweenDriver& driver) {
+  driver_ = driver.Handle<TweenDriver>();
+  return *this;
+}
+
+TweenDriver* Tween::FindDriver() const {
+  if (Node* node = TargetNode())
+    if (TweenDriver* d = TweenDriver::Of(node->GetWorld())) return d;
+  return driver_.Get();
 }
 
 Tween& Tween::Stop() {

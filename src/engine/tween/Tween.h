@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Effects.h"
+
+namespace engine {
+class Component;
+class Node;
+}  // namespace engine
 
 namespace engine::tween {
 
@@ -17,7 +23,9 @@ using Callback = std::function<void()>;
 
 // The base of every tween: one element moved, scaled, rotated, recoloured or re-sprited
 // over a duration. A tween is a handle (std::shared_ptr) that outlives its runs: it is
-// registered with the driver only while it plays and can be played again at any time.
+// registered with the driver only while it plays and can be played again at any time. It plays
+// on the driver of its element's world; a tween without an element plays on the driver it was
+// given (SetDriver).
 //
 // Progress is normalised time: 0 at the start, 1 at the end, negative while the delay runs
 // (it starts at -delay / duration). Every frame the driver adds frame time / duration; while
@@ -46,6 +54,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // False once the element the tween moves has been destroyed (or was never set): the
   // driver then drops the tween without touching the element or running its end callbacks.
   virtual bool TargetAlive() const { return true; }
+  // The element's node while it lives (none for a tween without an element): the world whose
+  // driver the tween plays on, and where the driver looks ahead in memory.
+  virtual Node* TargetNode() const { return nullptr; }
+  // The component the tween writes, when it writes one (a graphic's colour, an image's sprite).
+  virtual const Component* TargetComponent() const { return nullptr; }
   // A short text naming the tween for log lines.
   virtual std::string Describe() const;
 
@@ -95,6 +108,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Replaces the end callbacks with: reverse if pingPong, then single play. Repeats for ever.
   Tween& SetLoop(bool pingPong);
 
+  // The driver a tween without an element plays on (an element's tween plays on its world's).
+  Tween& SetDriver(TweenDriver& driver);
+
   bool IsRegistered() const { return registered_; }
   bool StopRequested() const { return stopRequested_; }
 
@@ -113,17 +129,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  private:
   friend class TweenDriver;
+  TweenDriver* FindDriver() const;
   float progress_ = 0;
   float duration_;
   float delay_ = 0;
   bool paused_ = false;
   bool registered_ = false;
   bool stopRequested_ = false;
-  unsigned char leaving_ = 0;  // set by the driver during its pass
   Easing easing_;
   EffectCurve effect_;
   Quat effectDirection_{};
   std::vector<Callback> callbacks_;
+  Ref<TweenDriver> driver_;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

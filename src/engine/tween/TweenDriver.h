@@ -7,6 +7,10 @@
 #include "engine/Node.h"
 #include "engine/tween/Tween.h"
 
+namespace engine {
+class World;
+}
+
 namespace engine::tween {
 
 // Runs tweens: a component that, once per frame (its Update), advances every registered
@@ -15,15 +19,17 @@ namespace engine::tween {
 // tween, the one that just ended included. A tween whose element has been destroyed is
 // dropped without its callbacks (logged at debug level).
 //
-// The most recently awakened (or explicitly set) driver is the main one, the one that
-// Tween::Play and Tween::Restart register with.
+// A driver is a service of its world: the most recently awakened (or made current) driver is
+// the one the world's tweens play on.
 class TweenDriver : public Component {
  public:
   TweenDriver();
   ~TweenDriver() override;
 
-  static TweenDriver* Main();
-  static void SetMain(TweenDriver* driver);
+  // The driver the world's tweens play on; none before one is awake or after it is destroyed.
+  static TweenDriver* Of(const World& world);
+  // Makes this driver the one its world's tweens play on.
+  void MakeCurrent();
 
   // Adds the tween to the driver unless it is registered already. During a pass the tween
   // waits for the next pass.
@@ -33,8 +39,9 @@ class TweenDriver : public Component {
   // Takes every tween off without running callbacks (the driver going away).
   void Clear();
 
-  size_t Count() const { return tweens_.size() + pending_.size(); }
-  const std::vector<TweenPtr>& Tweens() const { return tweens_; }
+  size_t Count() const { return slots_.size() + pending_.size(); }
+  // The registered tweens, in driver order (those waiting for the next pass last).
+  std::vector<TweenPtr> Tweens() const;
   // (1 / screen width, 1 / screen height) of the reference canvas, recorded on creation.
   Vec2 InvertedScreenDimension() const { return invertedScreen_; }
 
@@ -45,8 +52,18 @@ class TweenDriver : public Component {
 
  private:
   enum : unsigned char { kStay = 0, kEnd = 1, kDrop = 2 };
-  std::vector<TweenPtr> tweens_;
-  std::vector<TweenPtr> pending_;  // registered during a pass
+  // One registered tween, in one contiguous array: the pass reads the next tweens' addresses
+  // from here to fetch them (and their nodes) before it reaches them.
+  struct Slot {
+    TweenPtr tween;
+    const void* node;  // the element's node and component when registered, only ever
+    const void* part;  // fetched ahead
+    unsigned char leaving;
+  };
+  void Leave();
+  std::vector<Slot> slots_;
+  std::vector<Slot> pending_;  // registered during a pass
+  World* served_ = nullptr;    // the world this driver is the current one of
   Vec2 invertedScreen_;
   bool ticking_ = false;
 };

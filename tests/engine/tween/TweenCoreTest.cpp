@@ -13,14 +13,14 @@ using tween_test::ProbeTween;
 using tween_test::TweenTest;
 
 TEST_F(TweenTest, DurationIsRaisedToTheMinimum) {
-  auto t = std::make_shared<ProbeTween>(0.0f);
+  auto t = Probe(0.0f);
   EXPECT_FLOAT_EQ(t->Duration(), 0.0000001f);
   t->SetDuration(-3);
   EXPECT_FLOAT_EQ(t->Duration(), Tween::kMinDuration);
 }
 
 TEST_F(TweenTest, ZeroDurationEndsOnTheNextFrame) {
-  auto t = std::make_shared<ProbeTween>(0.0f);
+  auto t = Probe(0.0f);
   int calls = 0;
   t->SetCallback([&] { ++calls; });
   t->Play();
@@ -55,7 +55,7 @@ TEST_F(TweenTest, ProgressIsNegativeDuringTheDelayAndTheStartStateShows) {
 }
 
 TEST_F(TweenTest, SinglePlayResumesAPausedTweenElseRestarts) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   t->Play();
   Frame(4);
   EXPECT_FLOAT_EQ(t->Progress(), 0.25f);
@@ -74,7 +74,7 @@ TEST_F(TweenTest, SinglePlayResumesAPausedTweenElseRestarts) {
 }
 
 TEST_F(TweenTest, RestartKeepsThePausedState) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   t->SetDelay(0.5f);
   t->Pause();
   t->Restart();
@@ -86,7 +86,7 @@ TEST_F(TweenTest, RestartKeepsThePausedState) {
 }
 
 TEST_F(TweenTest, StopTakesTheTweenOffAtTheEndOfTheNextPassAndRunsItsCallbacks) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   std::vector<std::string> log;
   t->SetCallback([&] { log.push_back("a"); });
   t->SetCallback([&] { log.push_back("b"); }, true);
@@ -105,7 +105,7 @@ TEST_F(TweenTest, StopTakesTheTweenOffAtTheEndOfTheNextPassAndRunsItsCallbacks) 
 }
 
 TEST_F(TweenTest, StopOnATweenThatIsNotRunningDoesNothing) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   int calls = 0;
   t->SetCallback([&] { ++calls; });
   t->Stop();
@@ -117,7 +117,7 @@ TEST_F(TweenTest, StopOnATweenThatIsNotRunningDoesNothing) {
 }
 
 TEST_F(TweenTest, ClearPauseStopLeavesWithoutCallbacksAndPlayAfterwardsRunsAgain) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   int calls = 0;
   t->SetCallback([&] { ++calls; });
   t->Play();
@@ -135,7 +135,7 @@ TEST_F(TweenTest, ClearPauseStopLeavesWithoutCallbacksAndPlayAfterwardsRunsAgain
 }
 
 TEST_F(TweenTest, SetLoopReplacesTheCallbacksAndRepeats) {
-  auto t = std::make_shared<ProbeTween>(0.25f);  // 4 frames
+  auto t = Probe(0.25f);  // 4 frames
   int earlier = 0;
   t->SetCallback([&] { ++earlier; });
   t->SetLoop(false);
@@ -148,7 +148,7 @@ TEST_F(TweenTest, SetLoopReplacesTheCallbacksAndRepeats) {
 }
 
 TEST_F(TweenTest, AddingACallbackAfterSetLoopKeepsLooping) {
-  auto t = std::make_shared<ProbeTween>(0.25f);
+  auto t = Probe(0.25f);
   int added = 0;
   t->SetLoop(true);
   t->SetCallback([&] { ++added; }, true);
@@ -163,7 +163,7 @@ TEST_F(TweenTest, AddingACallbackAfterSetLoopKeepsLooping) {
 TEST_F(TweenTest, ALoopDoesNotKeepItsTweenAlive) {
   std::weak_ptr<Tween> weak;
   {
-    auto t = std::make_shared<ProbeTween>(1.0f);
+    auto t = Probe(1.0f);
     t->SetLoop(true);
     weak = t;
   }
@@ -171,7 +171,7 @@ TEST_F(TweenTest, ALoopDoesNotKeepItsTweenAlive) {
 }
 
 TEST_F(TweenTest, SetDurationKeepsProgressAndChangesTheRemainingSpeed) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   t->Play();
   Frame(8);
   EXPECT_FLOAT_EQ(t->Progress(), 0.5f);
@@ -186,7 +186,7 @@ TEST_F(TweenTest, SetDurationKeepsProgressAndChangesTheRemainingSpeed) {
 }
 
 TEST_F(TweenTest, SetDurationDuringTheDelayKeepsTheSecondsOfDelayLeft) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   t->SetDelay(0.5f);
   t->Play();
   Frame(4);  // 0.25 s of delay left
@@ -198,10 +198,10 @@ TEST_F(TweenTest, SetDurationDuringTheDelayKeepsTheSecondsOfDelayLeft) {
 }
 
 TEST_F(TweenTest, CallbacksMayRegisterPlayStopAndRemoveTweensSafely) {
-  auto a = std::make_shared<ProbeTween>(0.125f);  // ends at frame 2
-  auto b = std::make_shared<ProbeTween>(1.0f);
-  auto c = std::make_shared<ProbeTween>(1.0f);
-  auto d = std::make_shared<ProbeTween>(0.125f);  // ends with a, later in the driver
+  auto a = Probe(0.125f);  // ends at frame 2
+  auto b = Probe(1.0f);
+  auto c = Probe(1.0f);
+  auto d = Probe(0.125f);  // ends with a, later in the driver
   std::vector<std::shared_ptr<ProbeTween>> made;
   int dCalls = 0, aCalls = 0;
   d->SetCallback([&] { ++dCalls; });
@@ -211,7 +211,7 @@ TEST_F(TweenTest, CallbacksMayRegisterPlayStopAndRemoveTweensSafely) {
     c->Play();                           // a new one
     d->ClearCallbacks().Pause().Stop();  // removed: its callback must not run now
     for (int i = 0; i < 100; ++i) {      // many registrations while callbacks run
-      made.push_back(std::make_shared<ProbeTween>(1.0f));
+      made.push_back(Probe(1.0f));
       made.back()->Play();
     }
     a->Play();  // itself again
@@ -239,7 +239,7 @@ TEST_F(TweenTest, CallbacksMayRegisterPlayStopAndRemoveTweensSafely) {
 }
 
 TEST_F(TweenTest, ACallbackMayStopOrRemoveItself) {
-  auto t = std::make_shared<ProbeTween>(0.0625f);
+  auto t = Probe(0.0625f);
   int calls = 0;
   t->SetCallback([&] {
     ++calls;
@@ -296,7 +296,7 @@ TEST_F(TweenTest, APausedOrStoppedTweenOnADestroyedElementIsDroppedToo) {
 
 TEST_F(TweenTest, ACallbackThatDestroysALaterTweensElementKeepsThatTweensCallbacksFromRunning) {
   Node* e = Element();
-  auto first = std::make_shared<ProbeTween>(0.0625f);
+  auto first = Probe(0.0625f);
   auto second = std::make_shared<ScaleTween>(*e, Vec3{}, Vec3{1, 1, 1}, 0.0625f);
   int secondCalls = 0;
   first->SetCallback([&] { world.DestroyImmediate(e); });
@@ -326,8 +326,9 @@ TEST(TweenDriverOrder, ATweenPlayedByAnEarlierUpdateAdvancesInThatFrame) {
   Node* dispatcher = Node::Create(world, "UpdateManager");
   auto* early = dispatcher->AddComponent<EarlyUpdater>();
   Node* root = Node::Create(world, "Root");
-  root->AddComponent<TweenDriver>();
+  auto* driver = root->AddComponent<TweenDriver>();
   auto t = std::make_shared<ProbeTween>(1.0f);
+  t->SetDriver(*driver);
   int frame = 0;
   early->onUpdate = [&] {
     if (++frame == 3) t->Play();
@@ -342,23 +343,55 @@ TEST(TweenDriverLife, TweensOfADestroyedDriverAreLetGoAndPlayWithoutADriverOnlyL
   {
     World world;
     Node* root = Node::Create(world, "Root");
-    root->AddComponent<TweenDriver>();
+    t->SetDriver(*root->AddComponent<TweenDriver>());
     t->Play();
     world.Step(1, 0.0625f);
     EXPECT_TRUE(t->IsRegistered());
     root->Destroy();
     world.Step(1, 0.0625f);
     EXPECT_FALSE(t->IsRegistered());
-    EXPECT_EQ(TweenDriver::Main(), nullptr);
+    EXPECT_EQ(TweenDriver::Of(world), nullptr);
   }
   LogCapture capture;
   t->Play();
   EXPECT_FALSE(t->IsRegistered());
   EXPECT_EQ(capture.Count("no tween driver"), 1);
+  // A tween without an element that was never given a driver has none either.
+  auto loose = std::make_shared<ProbeTween>(1.0f);
+  loose->Play();
+  EXPECT_FALSE(loose->IsRegistered());
+  EXPECT_EQ(capture.Count("no tween driver"), 2);
+}
+
+TEST(TweenDriverWorlds, AnElementsTweenPlaysOnItsOwnWorldsDriver) {
+  World a, b;
+  auto* driverA = Node::Create(a, "Root")->AddComponent<TweenDriver>();
+  auto* driverB = Node::Create(b, "Root")->AddComponent<TweenDriver>();
+  EXPECT_EQ(TweenDriver::Of(a), driverA);
+  EXPECT_EQ(TweenDriver::Of(b), driverB);
+  Node* inA = Node::Create(a, "E");
+  Node* inB = Node::Create(b, "E");
+  auto ta = std::make_shared<ScaleTween>(*inA, Vec3{}, Vec3{1, 1, 1}, 0.5f);
+  auto tb = std::make_shared<ScaleTween>(*inB, Vec3{}, Vec3{2, 2, 2}, 0.5f);
+  ta->Play();
+  tb->Play();
+  EXPECT_EQ(driverA->Count(), 1u);
+  EXPECT_EQ(driverB->Count(), 1u);
+  a.Step(8, 0.0625f);  // only world a's frames pass
+  EXPECT_EQ(inA->Transform().LocalScale(), (Vec3{1, 1, 1}));
+  EXPECT_FALSE(ta->IsRegistered());
+  EXPECT_TRUE(tb->IsRegistered());
+  EXPECT_FLOAT_EQ(tb->Progress(), 0);  // untouched by world a
+  // A second driver awake in a world takes over from the first.
+  auto* later = Node::Create(a, "Later")->AddComponent<TweenDriver>();
+  EXPECT_EQ(TweenDriver::Of(a), later);
+  ta->Play();
+  EXPECT_EQ(later->Count(), 1u);
+  EXPECT_EQ(driverA->Count(), 0u);
 }
 
 TEST_F(TweenTest, APausedDriverNodeFreezesItsTweens) {
-  auto t = std::make_shared<ProbeTween>(1.0f);
+  auto t = Probe(1.0f);
   t->Play();
   Frame();
   root->SetActive(false);
