@@ -231,7 +231,7 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
       }
       bool found = false;
       for (const GameEntry& e : GameCatalog::Instance().Entries())
-        if (e.scene == v) {
+        if (e.scene == v || (!e.shortName.empty() && e.shortName == v)) {
           out.game = e.game;
           found = true;
         }

@@ -3,8 +3,10 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/reels/Game04Controller.h"
 #include "game/minigames/reels/ReelsNames.h"
+#include "game/minigames/reels/ReelsPlayer.h"
 
 namespace minigames {
 
@@ -14,6 +16,7 @@ void RegisterReels() {
   game.page = EPage::GAME_ROLLING;
   game.scene = reels::kScene;
   game.pack = reels::kPack;
+  game.shortName = "reels";
   game.music = EAudio::BGM_GAME04;
   game.musicClip = reels::kMusicClip;
   game.makeController = [] { return std::make_unique<Controller::Game04Controller>(); };
@@ -21,6 +24,8 @@ void RegisterReels() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_ROLLING, reels::kScene, reels::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::ROLLING, [] { return std::make_unique<Game::ReelsPlayer>(); }, false, {}, ""});
 }
 
 }  // namespace minigames
