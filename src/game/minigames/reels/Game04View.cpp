@@ -95,6 +95,8 @@ void Game04View::PrepareGame() {
   }
   if (engine::Node* end = Make(TemplateNames::GOD_END)) {
     m_GodEnd = end->Handle();
+    // The ending figure stands where the god stood: behind the reel, not over its text.
+    if (engine::Node* god = m_God.Get()) end->SetSiblingIndex(god->SiblingIndex() + 1);
     if (auto* picture = end->GetComponentInChildren<engine::Image>(true))
       if (who) picture->SetSprite(who->GetCharacterOK2Sprite());
     end->SetActive(false);
