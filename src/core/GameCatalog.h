@@ -16,7 +16,6 @@ struct GameEntry {
   EPage page = EPage::GAME_DART;
   std::string scene;  // the game page's scene
   std::string pack;   // the game page's pack, which also holds its music
-  std::string shortName;  // what the command line may call it besides its EGame name (reels)
   EAudio music = EAudio::BGM_WELCOME;
   std::string musicClip;  // the music's clip name in the pack
   std::function<std::unique_ptr<Controller::GameController>()> makeController;

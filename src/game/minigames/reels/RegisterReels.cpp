@@ -16,7 +16,6 @@ void RegisterReels() {
   game.page = EPage::GAME_ROLLING;
   game.scene = reels::kScene;
   game.pack = reels::kPack;
-  game.shortName = "reels";
   game.music = EAudio::BGM_GAME04;
   game.musicClip = reels::kMusicClip;
   game.makeController = [] { return std::make_unique<Controller::Game04Controller>(); };
@@ -26,6 +25,7 @@ void RegisterReels() {
   PageCatalog::Instance().Add({EPage::GAME_ROLLING, reels::kScene, reels::kPack});
   Game::FairnessCatalog::Instance().Add(
       {EGame::ROLLING, [] { return std::make_unique<Game::ReelsPlayer>(); }, false, {}, ""});
+  Game::FairnessCatalog::Instance().AddName("reels", EGame::ROLLING);
 }
 
 }  // namespace minigames
