@@ -7,7 +7,7 @@ class Assets;
 
 namespace content {
 
-// The game page's scene: its name and start data until the game is built.
+// The reels page's scene, its templates and the god figures of the characters.
 void RegisterGame04Pack(engine::World& world, engine::Assets& assets);
 
 }  // namespace content

@@ -3,8 +3,10 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/reels/Game04Controller.h"
 #include "game/minigames/reels/ReelsNames.h"
+#include "game/minigames/reels/ReelsPlayer.h"
 
 namespace minigames {
 
@@ -21,6 +23,9 @@ void RegisterReels() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_ROLLING, reels::kScene, reels::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::ROLLING, [] { return std::make_unique<Game::ReelsPlayer>(); }, false, {}, ""});
+  Game::FairnessCatalog::Instance().AddName("reels", EGame::ROLLING);
 }
 
 }  // namespace minigames

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/game04/Game04Pack.h"
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+#include "game/TestGames.h"
+#include "game/minigames/reels/Game04View.h"
+#include "game/minigames/reels/ReelFactory.h"
+#include "game/minigames/reels/ReelText.h"
+#include "game/minigames/reels/ReelsPlayer.h"
+#include "game/minigames/reels/RegisterReels.h"
+
+using Game::Game04View;
+
+namespace {
+
+// The app with the real reels page, pack and fairness player.
+struct ReelsApp : testing_support::AppFixture {
+  ReelsApp() {
+    content::RegisterGame04Pack(world, tw.assets);
+    minigames::RegisterReels();
+    prefs.SetInt("FirstPlayAPPKey", 0);
+  }
+  void Open(std::vector<std::string> options, uint64_t seed = 1) {
+    Start();
+    engine::Random::Seed(seed);
+    Reg().DataManager()->SetInfo<EGame>(EGame::ROLLING);
+    Reg().DataManager()->SetInfo<ECharacter>(ECharacter::PIG);
+    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
+    Reg().QuestionBank()->AddCustomList("reels", options);
+    Reg().DataManager()->SetInfo<int>(
+        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
+    world.LoadSceneNow("Game04");
+    Frames(1);
+  }
+  Game04View* Page() { return dynamic_cast<Game04View*>(Pages().CurrentView()); }
+  void Tap(engine::Node& node) {
+    engine::Vec2 at = node.Transform().ScreenPosition();
+    tw.input.InjectPointerDown(at);
+    Frames(1);
+    tw.input.InjectPointerUp(at);
+    Frames(1);
+  }
+  // The grid unrolls, the user confirms it; the game has started.
+  void Confirm() {
+    Seconds(1.1f);
+    Game::OptionButtonView* b = Page()->OptionButton();
+    ASSERT_TRUE(b && b->AcceptsTouches());
+    Tap(b->m_BtnConfirm->GetNode());
+  }
+  bool RollShown() {
+    CustomButton* b = Page()->RollButtonView();
+    return b && b->GetNode().ActiveInHierarchy();
+  }
+  // Frames until the roll button shows (at most the seconds given).
+  bool UntilRoll(float seconds = 3) {
+    for (int i = 0; i < static_cast<int>(seconds * 30) && !RollShown(); ++i) Frames(1);
+    return RollShown();
+  }
+  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
+  View::NotificationView* Overlay() {
+    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
+  }
+  // Throws until the announcement; the reel's text at each throw.
+  std::vector<std::string> ThrowUntilAnnounced(int maxThrows) {
+    std::vector<std::string> seen;
+    for (int t = 0; t < maxThrows && !Overlay()->AnnounceShown(); ++t) {
+      if (!UntilRoll()) break;
+      seen.push_back(Page()->Reel()->GetText());
+      Tap(Page()->RollButtonView()->GetNode());
+      for (int i = 0; i < 90 && !RollShown() && !Overlay()->AnnounceShown(); ++i) Frames(1);
+    }
+    return seen;
+  }
+};
+
+std::vector<std::string> Numbered(int n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) out.push_back("選項" + std::to_string(i + 1));
+  return out;
+}
+
+// A seed whose first play draws the target at the position wanted.
+uint64_t SeedFor(int n, bool last) {
+  static std::map<std::pair<int, bool>, uint64_t> found;
+  if (auto it = found.find({n, last}); it != found.end()) return it->second;
+  for (uint64_t seed = 1; seed < 200; ++seed) {
+    ReelsApp app;
+    app.Open(Numbered(n), seed);
+    app.Confirm();
+    const int target = app.Page()->TargetOptionIndex();
+    if (target == (last ? n - 1 : 0)) return found[{n, last}] = seed;
+  }
+  return 0;
+}
+
+TEST(ReelsText, CutsCountCodePointsNotBytes) {
+  struct Case {
+    std::string text;
+    size_t count;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"abcdefghijklm", 12, "abcdefghijkl"},
+      {"一二三四五六七八九十壹貳參", 12, "一二三四五六七八九十壹貳"},
+      {"牛肉麵加滷蛋吧", 6, "牛肉麵加滷蛋"},
+      {"便當", 6, "便當"},
+      {"a😀b😀c😀d", 6, "a😀b😀c😀"},
+      {"", 6, ""},
+  };
+  for (const Case& c : cases) {
+    std::string cut = Game::FirstCharacters(c.text, c.count);
+    EXPECT_EQ(cut, c.expected) << c.text;
+    EXPECT_TRUE(engine::IsValidUtf8(cut)) << c.text;
+  }
+}
+
+TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithSixCharacters) {
+  for (int n : {2, 5, 10}) {
+    std::vector<std::string> options = Numbered(n);
+    options[0] = "一二三四五六七八九十壹貳參";
+    ReelsApp app;
+    app.Open(options);
+    Game04View* page = app.Page();
+    ASSERT_TRUE(page && page->OptionList());
+    auto* grid = dynamic_cast<Game::ReelFactory*>(page->OptionList()->m_OptionFactory.get());
+    ASSERT_TRUE(grid) << n;
+    ASSERT_EQ(grid->Reels().size(), static_cast<size_t>(n));
+    // The confirm button waits for the reels to unroll.
+    EXPECT_FALSE(page->OptionButton()->AcceptsTouches()) << n;
+    app.Seconds(1.1f);
+    EXPECT_TRUE(page->OptionButton()->AcceptsTouches()) << n;
+    for (int k = 0; k < n; ++k) {
+      engine::Node* reel = grid->Reels()[static_cast<size_t>(k)].Reel.Get();
+      ASSERT_TRUE(reel);
+      const engine::Vec2 expected{k % 2 == 0 ? -169.0f : 169.0f,
+                                  -190.0f - 139.0f * static_cast<float>(k / 2)};
+      EXPECT_EQ(reel->Transform().anchoredPosition(), expected) << "n " << n << " k " << k;
+      EXPECT_EQ(reel->Transform().sizeDelta(), (engine::Vec2{338, 139}));
+      TextFont* label = grid->Labels()[static_cast<size_t>(k)].Get();
+      ASSERT_TRUE(label);
+      EXPECT_TRUE(label->GetNode().ActiveInHierarchy());
+      EXPECT_EQ(label->GetText(), k == 0 ? "一二三四五六" : options[static_cast<size_t>(k)]);
+    }
+    EXPECT_EQ(Game::ReelFactory::ReelPosition(n).size(), static_cast<size_t>(n + n % 2));
+  }
+}
+
+TEST(ReelsFlow, WithTheTargetFirstTheFirstThrowSaysYes) {
+  const uint64_t seed = SeedFor(4, false);
+  ASSERT_NE(seed, 0u);
+  ReelsApp app;
+  app.Open(Numbered(4), seed);
+  app.Confirm();
+  Game04View* page = app.Page();
+  const std::string first = page->Reel()->GetText();
+  EXPECT_EQ(app.ThrowUntilAnnounced(4).size(), 1u);
+  EXPECT_TRUE(app.Overlay()->AnnounceShown());
+  EXPECT_EQ(page->Token()->Face(), page->Token()->m_OKSprite);
+  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), first);
+  EXPECT_EQ(page->Options()[static_cast<size_t>(page->Drawn()[0])], first);
+  EXPECT_FALSE(page->GodEnd()->ActiveSelf()) << "the announcement replaces the ending figure";
+  EXPECT_TRUE(page->ResultNode()->ActiveSelf());
+}
+
+TEST(ReelsFlow, WithTheTargetLastTheUserThrowsNTimesAndSeesEveryOptionOnce) {
+  const int n = 5;
+  const uint64_t seed = SeedFor(n, true);
+  ASSERT_NE(seed, 0u);
+  ReelsApp app;
+  app.Open(Numbered(n), seed);
+  app.Confirm();
+  std::vector<std::string> seen = app.ThrowUntilAnnounced(n + 2);
+  ASSERT_EQ(seen.size(), static_cast<size_t>(n));
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), static_cast<size_t>(n));
+  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), seen.back());
+}
+
+TEST(ReelsFlow, ALongOptionIsAnnouncedAsItsFirstTwelveCharacters) {
+  const std::string longest = "一二三四五六七八九十壹貳參肆";
+  ReelsApp app;
+  app.Open({longest, longest});
+  app.Confirm();
+  app.ThrowUntilAnnounced(3);
+  ASSERT_TRUE(app.Overlay()->AnnounceShown());
+  EXPECT_EQ(app.Page()->Reel()->GetText(), longest) << "the reel itself shows it whole";
+  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), "一二三四五六七八九十壹貳");
+}
+
+TEST(ReelsFlow, TheRollButtonStaysHiddenWhileTheReelRolls) {
+  const uint64_t seed = SeedFor(6, true);
+  ReelsApp app;
+  app.Open(Numbered(6), seed);
+  app.Confirm();
+  Game04View* page = app.Page();
+  EXPECT_FALSE(app.RollShown()) << "hidden while the reel first unrolls";
+  ASSERT_TRUE(app.UntilRoll());
+  app.Tap(page->RollButtonView()->GetNode());
+  EXPECT_FALSE(app.RollShown());
+  // Through the throw, the verdict, the roll up and the unroll with the next option.
+  bool wasClosed = false;
+  while (!app.RollShown()) {
+    app.Frames(1);
+    if (page->Reel()->m_ReelImage->Transform().sizeDelta().x < 200) {
+      wasClosed = true;
+      // A click that reaches the hidden button starts no throw.
+      static_cast<engine::Button*>(page->RollButtonView())->OnClick();
+      EXPECT_FALSE(page->Token()->ReadyDisappearTween()->IsRegistered());
+    }
+    ASSERT_LT(page->PlayCount(), 2);
+  }
+  EXPECT_TRUE(wasClosed);
+  EXPECT_TRUE(page->Reel()->IsOpen());
+  EXPECT_EQ(page->CurrentOptionIndex(), 1);
+}
+
+TEST(ReelsFlow, AgainBringsTheGodBackWithItsIdleLoopAndHidesTheEndingFigure) {
+  ReelsApp app;
+  app.Open(Numbered(3), 7);
+  app.Confirm();
+  Game04View* page = app.Page();
+  EXPECT_TRUE(page->IdlePlaying());
+  app.ThrowUntilAnnounced(3);
+  ASSERT_TRUE(app.Overlay()->AnnounceShown());
+  EXPECT_FALSE(page->IdlePlaying());
+  EXPECT_FALSE(page->God()->ActiveSelf());
+  std::set<std::vector<int>> orders{page->Order()};
+  for (int play = 0; play < 6; ++play) {
+    app.Toolbar()->ClickAgain();
+    app.Frames(1);
+    EXPECT_TRUE(page->God()->ActiveSelf());
+    EXPECT_TRUE(page->IdlePlaying());
+    EXPECT_FALSE(page->GodEnd()->ActiveSelf());
+    EXPECT_FALSE(page->ResultNode()->ActiveSelf());
+    EXPECT_EQ(page->CurrentOptionIndex(), 0);
+    orders.insert(page->Order());
+    // The god goes through its idle frames again.
+    auto* picture = page->God()->GetComponent<engine::Image>();
+    std::set<engine::Sprite*> frames;
+    for (int f = 0; f < 36; ++f) {
+      frames.insert(picture->GetSprite().get());
+      app.Frames(1);
+    }
+    EXPECT_GE(frames.size(), 4u);
+    app.ThrowUntilAnnounced(3);
+    ASSERT_TRUE(app.Overlay()->AnnounceShown());
+  }
+  EXPECT_GT(orders.size(), 1u) << "each play draws a new order";
+}
+
+TEST(ReelsFlow, LeavingDuringTheVerdictStepsRunsNothingAfterwards) {
+  // Seconds after the token lands: in the 0.4 s before the verdict, in the 1 s after a "no",
+  // in the 1 s after the "yes".
+  struct Case {
+    bool last;
+    float after;
+  };
+  const Case cases[] = {{true, 0.2f}, {true, 0.9f}, {false, 0.2f}, {false, 0.9f}};
+  for (const Case& c : cases) {
+    const uint64_t seed = SeedFor(3, c.last);
+    ReelsApp app;
+    engine::LogCapture log;
+    app.Open(Numbered(3), seed);
+    app.Confirm();
+    Game04View* page = app.Page();
+    ASSERT_TRUE(app.UntilRoll());
+    app.Tap(page->RollButtonView()->GetNode());
+    // The ready fade-out and fade-in, then the throw: 0.75 s until the token lands.
+    app.Seconds(0.75f + c.after);
+    ASSERT_FALSE(app.Overlay()->AnnounceShown());
+    app.tw.input.InjectKey(engine::Key::Back);
+    app.Frames(2);
+    EXPECT_EQ(app.Scene(), "ChooseGame");
+    app.Seconds(3);
+    EXPECT_FALSE(app.Overlay()->AnnounceShown()) << c.after;
+    EXPECT_EQ(UIAnimatorManager::Driver()->Count(), 0u) << c.after;
+    for (const std::string& line : log.Lines())
+      EXPECT_EQ(line.find("reels"), std::string::npos) << line;
+  }
+}
+
+TEST(ReelsFairness, TheRunPassesThroughThePageAndItsLandingCheckCanFail) {
+  ReelsApp app;
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.game = EGame::ROLLING;
+  s.plays = 300;
+  s.options = 5;
+  s.seed = 4;
+  Game::FairnessReport r = Game::RunFairness(host, s);
+  EXPECT_TRUE(r.Passed()) << r.Text(s);
+  EXPECT_EQ(r.plays, 300);
+  for (long count : r.counts) EXPECT_GT(count, 0);
+
+  // The player reads the reel: another option written on it is another result.
+  Game04View* page = app.Page();
+  ASSERT_TRUE(page);
+  Game::ReelsPlayer reader;
+  const int drawn = page->Drawn()[0];
+  ASSERT_EQ(reader.Landed(*page), std::vector<int>{drawn});
+  page->Reel()->SetText(page->Options()[static_cast<size_t>((drawn + 2) % 5)]);
+  EXPECT_NE(reader.Landed(*page), std::vector<int>{drawn});
+}
+
+}  // namespace
