@@ -1,6 +1,7 @@
 #include "game/framework/Fairness.h"
 
 #include <algorithm>
+#include <cctype>
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
 #include <cstdio>
@@ -221,7 +222,11 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
     long long n = 0;
     if (a == "--fairness") {
       EGame g;
-      if (EnumFromName(v, g)) {
+      // Game names are taken in any case: "disc" as well as "DISC".
+      std::string name = v;
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+      if (EnumFromName(name, g)) {
         out.game = g;
         continue;
       }

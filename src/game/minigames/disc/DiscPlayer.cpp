@@ -1,22 +1,26 @@
 #include "game/minigames/disc/DiscPlayer.h"
 
-#include "engine/Input.h"
-#include "engine/World.h"
+#include "engine/EventSystem.h"
 #include "game/minigames/disc/Game05View.h"
+#include "ui/CustomPointerEvent.h"
 
 namespace minigames::disc {
 
 void DiscPlayer::Act(Game::GameView& page, float) {
   auto* view = dynamic_cast<Game05View*>(&page);
-  engine::Input* input = page.GetWorld().GetInput();
-  if (!view || !view->Disc() || !input) return;
-  const engine::Vec2 at = view->Disc()->Transform().ScreenPosition();
+  engine::Node* disc = view ? view->Disc() : nullptr;
+  auto* events = disc ? disc->GetComponent<CustomPointerEvent>() : nullptr;
+  if (!events) return;
+  // The disc's own handlers, as the event system calls them for a finger on it.
+  engine::PointerEventData e;
+  e.position = e.pressPosition = disc->Transform().ScreenPosition();
+  e.pressTarget = disc->Handle();
   if (!holding_) {
-    input->InjectPointerDown(at);
+    events->OnPointerDown(e);
     holding_ = true;
     results_ = page.ResultCount();
   } else if (page.ResultCount() != results_) {
-    input->InjectPointerUp(at);
+    events->OnPointerUp(e);
     holding_ = false;
   }
 }
