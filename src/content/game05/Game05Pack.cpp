@@ -8,6 +8,7 @@
 #include "core/EnumFactory.h"
 #include "core/UnitTestingDataForGame.h"
 #include "engine/Assets.h"
+#include "engine/EventSystem.h"
 #include "engine/World.h"
 #include "game/minigames/disc/Game05View.h"
 #include "ui/CustomPointerEvent.h"
@@ -123,6 +124,29 @@ engine::Node* BuildDisc(engine::Node& parent) {
   return &img->GetNode();
 }
 
+// Development aid: a finger that rests on the disc from the first frame, so the page can be
+// looked at and measured while the board moves (dilly --scene Game05Held, page_bench).
+class DiscHolder : public engine::Component {
+ protected:
+  void Update() override {
+    if (pressed_) return;
+    for (engine::Node* root : GetWorld().RootNodes()) {
+      auto* view = root->GetComponentInChildren<Game05View>(true);
+      auto* events =
+          view && view->Disc() ? view->Disc()->GetComponent<CustomPointerEvent>() : nullptr;
+      if (!events) continue;
+      engine::PointerEventData e;
+      e.position = e.pressPosition = view->Disc()->Transform().ScreenPosition();
+      events->OnPointerDown(e);
+      pressed_ = true;
+      return;
+    }
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
 void BuildGame05Scene(engine::World& world) {
   engine::Node* canvas = MakeCanvas(world, "Canvas_Game05", 1);
   canvas->AddComponent<Game05View>()->EPageSerializeField = EPage::GAME_DISC;
@@ -151,6 +175,10 @@ void RegisterGame05Pack(engine::World& world, engine::Assets& assets) {
   }
   assets.RegisterData(kPack, Game::GameView::GameDataName::GAME05_DATA, model);
   world.RegisterScene(EPageFactory().GetSceneName(EPage::GAME_DISC), BuildGame05Scene);
+  world.RegisterScene("Game05Held", [](engine::World& w) {
+    BuildGame05Scene(w);
+    engine::Node::Create(w, "DiscHolder")->AddComponent<DiscHolder>();
+  });
 }
 
 }  // namespace content
