@@ -184,9 +184,12 @@ std::string Guide() {
   return svg.Finish();
 }
 
-// The room: dark planks lit from the two candle places.
+// The room: dark planks lit from the two candle places. It moves with the board, so it is
+// drawn larger than the screen, at the size it is shown (a scaled copy costs every frame).
+constexpr double kRoomScale = 1.3;
 std::string Room() {
-  Svg svg(720, 1280);
+  Svg svg(static_cast<int>(720 * kRoomScale), static_cast<int>(1280 * kRoomScale));
+  svg.Begin("scale(1.3)");
   svg.Rect(0, 0, 720, 1280, 0, Fill(kNight));
   Planks(svg, 0, 0, 720, 1280, kWoodDark, 9);
   svg.Rect(
@@ -215,6 +218,7 @@ std::string Room() {
     svg.Path(PathD().M({x - 8, 104}).L({x + 8, 116}).L({x - 8, 128}).L({x + 8, 140}).Str(),
              Line(kCoral, 3.5));
   }
+  svg.End();
   return svg.Finish();
 }
 
