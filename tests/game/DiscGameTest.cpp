@@ -97,30 +97,34 @@ float Distance(engine::Vec3 a, engine::Vec3 b) {
   return d.Length();
 }
 
-// The slots the board stopped or turned on under the pointer, in order (a move may pass over
-// other slots on its way).
+// The slots the pointer lay on each time the board set off somewhere new, then the one it
+// rests on once the result is up.
 struct Visits {
-  std::vector<int> slots;
-  engine::Vec3 last{0, 0, 0}, lastStep{0, 0, 0};
-  bool started = false;
-  void Sample(Game05View& page) {
+  explicit Visits(Game05View& page) : page(page), target(page.Board()->Target()) {}
+  void Sample(bool announced) {
     Game05OptionText* board = page.Board();
-    const engine::Vec3 pos = board->GetPos();
-    const engine::Vec3 step = pos - last;
-    const bool wasMoving = started && lastStep.Length() > 0;
-    const bool turned = step.Length() == 0 || (step.x * lastStep.x + step.y * lastStep.y) <
-                                                  0.999f * step.Length() * lastStep.Length();
-    if (wasMoving && turned) {
-      // Where the board was a frame ago.
-      for (int i = 0; i < board->SlotCount(); ++i)
-        if (Distance(board->GetGlobalPos(i) - step, page.PointerPos()) <=
-            Game05OptionText::Value::END_DISTANCE)
-          slots.push_back(i);
+    if (announced) {
+      if (!done) slots.push_back(Under());
+      done = true;
+      return;
     }
-    started = true;
-    last = pos;
-    lastStep = step;
+    if (board->Target() == target) return;
+    if (moving) slots.push_back(Under());
+    moving = true;
+    target = board->Target();
   }
+  int Under() const {
+    Game05OptionText* board = page.Board();
+    for (int i = 0; i < board->SlotCount(); ++i)
+      if (Distance(board->GetGlobalPos(i), page.PointerPos()) <=
+          Game05OptionText::Value::END_DISTANCE)
+        return i;
+    return -1;
+  }
+  Game05View& page;
+  engine::Vec3 target;
+  bool moving = false, done = false;
+  std::vector<int> slots;
 };
 
 TEST(DiscGame, AReleaseBeforeTheLongPressStartsNoMoveAndPutsTheCandlesBack) {
@@ -152,11 +156,11 @@ TEST(DiscGame, AHoldVisitsTwoSlotsThenStopsOnAnotherShowingTheAnswer) {
     DiscApp app;
     Game05View* page = app.Open(5);
     ASSERT_NE(page, nullptr);
-    Visits visits;
+    Visits visits(*page);
     bool soundWhileMoving = false;
     float movingFor = 0;
     app.Hold("Disc", 16, [&] {
-      visits.Sample(*page);
+      visits.Sample(app.Announced());
       if (page->Board()->Moving() && !app.Announced()) {
         soundWhileMoving = soundWhileMoving || app.DiscSounds();
         movingFor += 1.0f / 30;
@@ -236,11 +240,13 @@ TEST(DiscGame, TheBoardMovesByEachFramesOwnTime) {
   board->SetCenter(0, board->GetGlobalPos(9), [&] { ++called; });
   const engine::Vec3 p0 = board->GetPos();
   float elapsed = 0;
-  for (float dt : {1.0f / 30, 1.0f / 60, 0.0f, 1.0f / 20}) {
+  for (float dt : {1.0f / 30, 1.0f / 60, 0.05f, 0.1f, 0.1f}) {
     app.tw.Frame(dt);
     elapsed += dt;
   }
-  EXPECT_NEAR(Distance(board->GetPos(), p0), elapsed * Game05OptionText::Value::SPEED_RATE, 1e-4);
+  // Shown on whole pixels: within half a pixel a way.
+  EXPECT_NEAR(Distance(board->GetPos(), p0), elapsed * Game05OptionText::Value::SPEED_RATE,
+              0.75f / engine::kPixelsPerUnit);
   EXPECT_EQ(called, 0);
 
   // A move to the slot already under the point calls back at once.
@@ -311,8 +317,8 @@ TEST(DiscGame, AgainStartsTheNextPlayWithTwoRandomMovesEvenWithoutARelease) {
   app.Frames(1);
   EXPECT_EQ(page->MoveCount(), 0);
   EXPECT_TRUE(page->Guide()->ActiveSelf());
-  Visits visits;
-  app.Hold("Disc", 16, [&] { visits.Sample(*page); });
+  Visits visits(*page);
+  app.Hold("Disc", 16, [&] { visits.Sample(app.Announced()); });
   EXPECT_TRUE(app.Announced());
   EXPECT_EQ(visits.slots.size(), 3u);
 }

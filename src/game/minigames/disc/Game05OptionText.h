@@ -34,6 +34,8 @@ class Game05OptionText : public engine::Component {
   void Stop(bool stop) { m_bStop = stop; }
   bool Moving() const { return m_bMove; }
   bool Stopped() const { return m_bStop; }
+  // Where the current (or last) move takes the board.
+  engine::Vec3 Target() const { return m_TargetPos; }
   // The slot whose centre is nearest the world point.
   int SlotNearest(engine::Vec3 point) const;
 
@@ -41,6 +43,12 @@ class Game05OptionText : public engine::Component {
   void Update() override;
 
  private:
+  // Where the move has got to; the board is shown on the nearest whole pixel, which draws
+  // far faster than a picture between pixels.
+  engine::Vec3 Exact();
+  engine::Vec3 exact_{0, 0, 0};
+  engine::Vec3 shown_{0, 0, 0};
+  bool haveExact_ = false;
   std::vector<engine::Ref<engine::Node>> m_ListStuff;
   engine::Vec3 m_Dis{0, 0, 0};
   engine::Vec3 m_TargetPos{0, 0, 0};
