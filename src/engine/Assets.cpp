@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -45,11 +44,9 @@ std::vector<std::pair<std::string, std::string>> ListPictures(const fs::path& di
 }
 
 bool ReadWhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) return false;
+  out = std::move(*text);
   return true;
 }
 

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -51,11 +53,18 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       if (!TakeValue(i, argc, argv, v, cl.error)) return false;
       char* end = nullptr;
       double d = std::strtod(v.c_str(), &end);
-      if (end == v.c_str() || *end != '\0' || (!allowFraction && d != static_cast<long long>(d))) {
+      using Target = std::remove_reference_t<decltype(target)>;
+      // Checked before the cast: a value out of the target's range would be undefined.
+      bool fits = std::isfinite(d);
+      if constexpr (std::is_integral_v<Target>) {
+        const double limit = std::ldexp(1.0, std::numeric_limits<Target>::digits);
+        fits = fits && d < limit && d >= static_cast<double>(std::numeric_limits<Target>::min());
+      }
+      if (end == v.c_str() || *end != '\0' || !fits || (!allowFraction && d != std::floor(d))) {
         cl.error = "not a number for " + a + ": " + v;
         return false;
       }
-      target = static_cast<std::remove_reference_t<decltype(target)>>(d);
+      target = static_cast<Target>(d);
       return true;
     };
     if (a == "--headless")
@@ -70,6 +79,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       cl.wantVersion = true;
     else if (a == "--frames") {
       if (!number(o.frames, false)) return cl;
+      if (o.frames < 0) {
+        cl.error = "--frames must not be negative: " + v;
+        return cl;
+      }
     } else if (a == "--fixed-dt") {
       if (!number(o.fixedDt, true)) return cl;
     } else if (a == "--seed") {
@@ -171,6 +184,8 @@ bool Engine::Init(std::string& error) {
     error = fonts_->Error();
     return false;
   }
+  // Before anything reads or writes there: leftovers of saves cut short by a kill or power loss.
+  RemoveStaleTemporaries(paths_->dataDir);
   preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"));
   input_ = std::make_unique<Input>();
   world_ = std::make_unique<World>();

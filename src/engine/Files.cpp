@@ -1,14 +1,17 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -51,20 +54,65 @@ bool WriteFileAtomic(const std::string& path, const std::string& data) {
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Log::Error("cannot write " + path + ": " + std::strerror(errno));
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  // Closed on every path: a failed sync must not leak the descriptor.
+  const bool closed = ::close(fd) == 0;
+  if (!synced || !closed) {
+    Log::Error("cannot write " + path + ": " + std::strerror(synced ? errno : syncError));
     ::unlink(tmp.c_str());
     return false;
   }
-  return RenameOver(tmp, path);
+  if (!RenameOver(tmp, path)) return false;
+  // The rename is only durable once the folder's entry is on disk too.
+  const std::string folder = fs::path(path).parent_path().string();
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    if (::fsync(dir) != 0)
+      Log::Warning("cannot sync folder " + folder + ": " + std::strerror(errno));
+    ::close(dir);
+  }
+  return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+std::optional<std::string> ReadFile(const std::string& path, std::string* error, size_t maxBytes) {
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  // Non-blocking open: opening a FIFO would otherwise wait for a writer for ever.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int readError = errno;
+      ::close(fd);
+      return fail(std::strerror(readError));
+    }
+    if (n == 0) break;
+    // A file that grows while it is read is still held to the cap.
+    if (data.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
 }
 
 bool FileExists(const std::string& path) {
@@ -80,6 +128,47 @@ bool EnsureFolder(const std::string& path, std::string* error) {
     return false;
   }
   return true;
+}
+
+std::string KeepAsideDamaged(const std::string& path) {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  // Two damaged files within one second must not overwrite each other's kept copy.
+  std::string suffix = std::string(".corrupt-") + stamp;
+  std::error_code ec;
+  for (int n = 1; fs::exists(fs::symlink_status(path + suffix, ec)); ++n)
+    suffix = std::string(".corrupt-") + stamp + "-" + std::to_string(n);
+  return KeepAside(path, suffix);
+}
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // "<name>.tmp-<pid>-<n>", as TemporarySibling makes them.
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos) continue;
+    const std::string rest = name.substr(at + 5);
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) continue;
+    if (rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
+      continue;
+    const long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    if (pid <= 0) continue;
+    // A live process may still be writing it (kill succeeds, or EPERM for another user's).
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) {
+      ++removed;
+      Log::Info("removed the leftover of an interrupted save: " + it->path().string());
+    }
+  }
+  return removed;
 }
 
 std::string KeepAside(const std::string& path, const std::string& suffix) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,12 @@ namespace engine {
 // Writes the whole file or nothing: a temporary file in the same folder, flushed to disk,
 // then renamed over the old one. False (logged) on any failure; the old file stays whole.
 bool WriteFileAtomic(const std::string& path, const std::string& data);
-std::optional<std::string> ReadFile(const std::string& path);
+// The most a file the app reads may hold.
+inline constexpr size_t kMaxReadBytes = 64 * 1024 * 1024;
+// The whole file; none when it is missing, not a regular file (a FIFO, a device, a folder; a
+// link counts as what it points to) or larger than maxBytes, each with why in *error.
+std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr,
+                                    size_t maxBytes = kMaxReadBytes);
 bool FileExists(const std::string& path);
 bool EnsureFolder(const std::string& path, std::string* error = nullptr);
 // A unique temporary name next to path.
@@ -16,5 +22,11 @@ std::string TemporarySibling(const std::string& path);
 bool RenameOver(const std::string& from, const std::string& to);
 // Moves a damaged file aside as "<path><suffix>"; returns the new path or empty.
 std::string KeepAside(const std::string& path, const std::string& suffix);
+// Moves a damaged file aside as "<path>.corrupt-<local time>" (a number added when that name
+// is taken, so no kept copy is overwritten); returns the new path or empty.
+std::string KeepAsideDamaged(const std::string& path);
+// Removes the temporaries of interrupted writes (TemporarySibling names) in the folder whose
+// process is gone; returns how many.
+int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace engine

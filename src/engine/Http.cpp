@@ -27,9 +27,22 @@ void EnsureCurlGlobalInit() {
   (void)code;
 }
 
+struct Body {
+  std::string bytes;
+  size_t cap = 0;
+  bool overCap = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* body = static_cast<Body*>(user);
+  const size_t n = size * count;
+  // Counted after decoding, so a small compressed answer cannot unpack past the cap.
+  if (n > body->cap - body->bytes.size()) {
+    body->overCap = true;
+    return 0;  // curl aborts the transfer
+  }
+  body->bytes.append(data, n);
+  return n;
 }
 
 }  // namespace
@@ -40,7 +53,7 @@ struct Http::Impl {
     std::shared_ptr<HttpRequest> request;
     std::function<void(const HttpResult&)> onDone;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
-    std::string body;
+    Body body;
     std::string setupError;  // set when the transfer could not even be started
   };
 
@@ -59,7 +72,7 @@ struct Http::Impl {
     transfer.request->done_ = true;
   }
 
-  bool Configure(Transfer& t, const std::string& url) {
+  bool Configure(Transfer& t, const std::string& url, size_t maxBodyBytes) {
     CURL* h = t.easy.get();
     t.errorBuffer[0] = '\0';
     bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
@@ -74,18 +87,26 @@ struct Http::Impl {
     ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
+    ok = ok &&
+         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds) == CURLE_OK;
+    t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : options.maxBodyBytes;
+    // A declared length over the cap is refused before any byte is read.
+    ok = ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+                                static_cast<curl_off_t>(t.body.cap)) == CURLE_OK;
     // No SIGALRM-based timeouts: signals would hit the whole app.
     ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
-    // Empty string: every encoding this libcurl can decode.
-    ok = ok && curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
+    // Only the common encodings; anything else the server sends is refused by curl.
+    ok = ok && curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
     return ok;
   }
 
   std::shared_ptr<HttpRequest> Start(const std::string& url,
-                                     std::function<void(const HttpResult&)> onDone) {
+                                     std::function<void(const HttpResult&)> onDone,
+                                     size_t maxBodyBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
     transfer->onDone = std::move(onDone);
@@ -97,7 +118,7 @@ struct Http::Impl {
       transfer->easy.reset(curl_easy_init());
       if (!transfer->easy) {
         transfer->setupError = "HTTP is not available (curl_easy_init failed)";
-      } else if (!Configure(*transfer, url)) {
+      } else if (!Configure(*transfer, url, maxBodyBytes)) {
         transfer->setupError = "could not set up the request for " + url;
       } else {
         CURLMcode code = curl_multi_add_handle(multi.get(), transfer->easy.get());
@@ -118,6 +139,10 @@ struct Http::Impl {
 
   HttpResult ResultOf(Transfer& t, CURLcode code) {
     HttpResult result;
+    if (t.body.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+      result.error = "answer larger than " + std::to_string(t.body.cap) + " bytes; refused";
+      return result;
+    }
     if (code != CURLE_OK) {
       // The error buffer carries details (host, port, elapsed time); fall back to the
       // generic text when curl left it empty.
@@ -128,7 +153,7 @@ struct Http::Impl {
     long status = 0;
     curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.status = status;
-    result.body = std::move(t.body);
+    result.body = std::move(t.body.bytes);
     return result;
   }
 
@@ -192,6 +217,13 @@ struct Http::Impl {
   }
 };
 
+std::string EscapeUrlValue(const std::string& value) {
+  EnsureCurlGlobalInit();
+  std::unique_ptr<char, decltype(&curl_free)> out(
+      curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())), &curl_free);
+  return out ? std::string(out.get()) : std::string();
+}
+
 Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
   EnsureCurlGlobalInit();
   impl_->options = std::move(options);
@@ -204,8 +236,9 @@ Http::~Http() {
 }
 
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url,
-                                       std::function<void(const HttpResult&)> onDone) {
-  return impl_->Start(url, std::move(onDone));
+                                       std::function<void(const HttpResult&)> onDone,
+                                       size_t maxBodyBytes) {
+  return impl_->Start(url, std::move(onDone), maxBodyBytes);
 }
 
 void Http::Poll() {

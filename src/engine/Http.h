@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,11 +8,20 @@
 namespace engine {
 
 struct HttpOptions {
-  long timeoutMs = 10000;        // whole transfer, connection included
   long connectTimeoutMs = 5000;  // connection phase only
+  // A transfer slower than lowSpeedBytesPerSecond for lowSpeedSeconds is aborted; a large
+  // answer that keeps arriving is not cut off by a fixed limit.
+  long lowSpeedBytesPerSecond = 1024;
+  long lowSpeedSeconds = 15;
+  long timeoutMs = 600000;  // whole transfer, connection included: a last resort
+  // The most decoded bytes a request may receive unless it asks for its own cap.
+  size_t maxBodyBytes = 16 * 1024 * 1024;
   bool verifyTls = true;
   std::string userAgent = "dilly";
 };
+
+// value with every byte that is not unreserved in a URL percent-encoded, for a query value.
+std::string EscapeUrlValue(const std::string& value);
 
 // A finished transfer. A network failure (refused, unresolvable, timed out, TLS) leaves status 0
 // and a readable error; any answer from the server, 404 included, is a completed transfer.
@@ -55,8 +65,11 @@ class Http {
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
 
+  // maxBodyBytes caps the decoded answer (0: the options' cap); a transfer past it is aborted
+  // and completes with an error and no body.
   std::shared_ptr<HttpRequest> Get(const std::string& url,
-                                   std::function<void(const HttpResult&)> onDone = {});
+                                   std::function<void(const HttpResult&)> onDone = {},
+                                   size_t maxBodyBytes = 0);
   void Poll();
   bool Busy() const;
   // Applies to requests started afterwards.

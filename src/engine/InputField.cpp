@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Fonts.h"
+#include "engine/Grapheme.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -73,9 +74,11 @@ void InputField::Store(std::u16string text) {
 std::u16string InputField::Limited(std::u16string text) const {
   text = WholePairsOnly(text);
   if (characterLimit_ > 0 && static_cast<int>(text.size()) > characterLimit_) {
-    size_t cut = static_cast<size_t>(characterLimit_);
-    if (IsLow(text[cut]) && IsHigh(text[cut - 1])) --cut;  // never half a pair
-    text.resize(cut);
+    // Cut at the last whole character that fits: never part of an emoji or a pair.
+    int cut = 0;
+    for (int start : GraphemeStarts(text))
+      if (start <= characterLimit_) cut = start;
+    text.resize(static_cast<size_t>(cut));
   }
   return text;
 }
@@ -107,29 +110,24 @@ void InputField::RemoveAllListeners() {
 }
 
 int InputField::PrevBoundary(int i) const {
-  if (i <= 0) return 0;
-  int j = i - 1;
-  if (j > 0 && IsLow(text16_[static_cast<size_t>(j)]) &&
-      IsHigh(text16_[static_cast<size_t>(j - 1)]))
-    --j;
-  return j;
+  int found = 0;
+  for (int start : GraphemeStarts(text16_))
+    if (start < i) found = start;
+  return found;
 }
 
 int InputField::NextBoundary(int i) const {
-  int n = Length();
-  if (i >= n) return n;
-  if (i + 1 < n && IsHigh(text16_[static_cast<size_t>(i)]) &&
-      IsLow(text16_[static_cast<size_t>(i + 1)]))
-    return i + 2;
-  return i + 1;
+  for (int start : GraphemeStarts(text16_))
+    if (start > i) return start;
+  return Length();
 }
 
 int InputField::Snap(int i) const {
   i = std::clamp(i, 0, Length());
-  if (i > 0 && i < Length() && IsLow(text16_[static_cast<size_t>(i)]) &&
-      IsHigh(text16_[static_cast<size_t>(i - 1)]))
-    --i;
-  return i;
+  int found = 0;
+  for (int start : GraphemeStarts(text16_))
+    if (start <= i) found = start;
+  return found;
 }
 
 void InputField::SetSelection(int anchor, int caret) {
@@ -159,20 +157,16 @@ bool InputField::InsertTyped(const std::string& utf8) {
 }
 
 bool InputField::InsertUnits(const std::u16string& units) {
+  // One line: no breaks, tabs or other control characters; no lone surrogates.
+  std::u16string clean;
+  for (char16_t c : WholePairsOnly(units))
+    if (c >= 0x20 && c != 0x7F) clean += c;
+  const std::vector<int> starts = GraphemeStarts(clean);
   bool inserted = false;
-  for (size_t i = 0; i < units.size(); ++i) {
-    std::u16string piece;
-    if (IsHigh(units[i]) && i + 1 < units.size() && IsLow(units[i + 1])) {
-      piece = units.substr(i, 2);
-      ++i;
-    } else if (IsSurrogate(units[i])) {
-      continue;
-    } else if (units[i] < 0x20 || units[i] == 0x7F) {
-      continue;  // one line: no breaks, tabs or other control characters
-    } else {
-      piece = units.substr(i, 1);
-    }
-
+  // A character (an emoji sequence with its joiners and selectors) goes in whole or not at all.
+  for (size_t g = 0; g + 1 < starts.size(); ++g) {
+    const std::u16string piece = clean.substr(static_cast<size_t>(starts[g]),
+                                              static_cast<size_t>(starts[g + 1] - starts[g]));
     // The text as it will be once the selection is replaced.
     int lo = std::min(caret_, anchor_), hi = std::max(caret_, anchor_);
     std::u16string base = text16_;

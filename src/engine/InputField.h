@@ -17,7 +17,8 @@ namespace engine {
 // A single-line text field. A click focuses it (through the event system); while focused it
 // takes the frame's typed text, IME composition and editing keys; Enter or a tap elsewhere
 // ends the edit. Positions (caret, selection, the character limit, the validator's index)
-// count UTF-16 code units, and a surrogate pair is always kept or dropped whole.
+// count UTF-16 code units. Text goes in, is cut and is deleted by whole user-perceived
+// characters (grapheme clusters): an emoji sequence is never split.
 //
 // It takes no drags, so a drag that starts on it reaches a scroll view above it; a subclass
 // that wants drag selection implements the drag interfaces and calls the SelectionDrag*
@@ -29,7 +30,8 @@ class InputField : public Component,
  public:
   // Called for every UTF-16 unit typed or pasted, with the text it would go into (with the
   // selection already taken out) and its index there; the result is inserted instead, and
-  // u'\0' refuses it. The two halves of a pair are checked against the text without the pair.
+  // u'\0' refuses it with the rest of its character. The units of one character are checked
+  // against the text without that character.
   using Validator = std::function<char16_t(const std::u16string& text, int pos, char16_t ch)>;
 
   const std::string& GetText() const { return text_; }
@@ -81,7 +83,7 @@ class InputField : public Component,
 
   int CaretPosition() const { return caret_; }
   int SelectionAnchor() const { return anchor_; }
-  // Both ends are moved off the middle of a surrogate pair.
+  // Both ends are moved to the start of the character they fall in.
   void SetSelection(int anchor, int caret);
   void SetCaretPosition(int pos) { SetSelection(pos, pos); }
   void SelectAll() { SetSelection(0, Length()); }

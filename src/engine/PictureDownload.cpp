@@ -7,17 +7,21 @@
 namespace engine {
 
 std::shared_ptr<HttpRequest> DownloadPicture(Http& http, const std::string& url,
-                                             std::function<void(std::shared_ptr<Sprite>)> onDone) {
-  return http.Get(url, [url, onDone = std::move(onDone)](const HttpResult& result) {
-    std::shared_ptr<Sprite> sprite;
-    if (!result.networkOk())
-      Log::Warning("picture download failed: " + url + ": " + result.error);
-    else if (!result.ok())
-      Log::Warning("picture download failed: " + url + ": status " + ToText(result.status));
-    else
-      sprite = Sprite::Decode(url, result.body);  // logs "not a picture: <url>"
-    if (onDone) onDone(std::move(sprite));
-  });
+                                             std::function<void(std::shared_ptr<Sprite>)> onDone,
+                                             size_t maxBytes) {
+  return http.Get(
+      url,
+      [url, onDone = std::move(onDone)](const HttpResult& result) {
+        std::shared_ptr<Sprite> sprite;
+        if (!result.networkOk())
+          Log::Warning("picture download failed: " + url + ": " + result.error);
+        else if (!result.ok())
+          Log::Warning("picture download failed: " + url + ": status " + ToText(result.status));
+        else
+          sprite = Sprite::Decode(url, result.body);  // logs "not a picture: <url>"
+        if (onDone) onDone(std::move(sprite));
+      },
+      maxBytes);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/Preferences.h"
 
-#include <ctime>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
@@ -8,13 +8,24 @@
 
 namespace engine {
 
+namespace {
+// A few integers; anything bigger is not a preferences file.
+constexpr size_t kMaxPreferencesBytes = 1024 * 1024;
+}  // namespace
+
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
   Load();
 }
 
 void Preferences::Load() {
-  auto text = ReadFile(path_);
-  if (!text) return;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path_))) return;
+  std::string why;
+  auto text = ReadFile(path_, &why, kMaxPreferencesBytes);
+  if (!text) {
+    // Not moved aside: a special file in its place is not the app's to move.
+    Log::Warning("preferences file " + path_ + " cannot be read (" + why + "); using defaults");
+    return;
+  }
   try {
     auto j = nlohmann::json::parse(*text);
     if (!j.is_object()) throw std::runtime_error("not an object");
@@ -22,7 +33,7 @@ void Preferences::Load() {
       if (v.is_number_integer()) values_[k] = v.get<int>();
     }
   } catch (const std::exception& e) {
-    std::string aside = KeepAside(path_, ".corrupt");
+    std::string aside = KeepAsideDamaged(path_);
     Log::Warning("preferences file " + path_ + " is damaged (" + e.what() + "); kept as " + aside +
                  ", using defaults");
     values_.clear();

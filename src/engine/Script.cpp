@@ -1,6 +1,7 @@
 #include "engine/Script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -65,8 +66,11 @@ bool ToNumber(const std::string& s, double& out) {
   if (s.empty() || IsQuoted(s)) return false;
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  // nan and inf parse, but a wait for them would never end.
+  return end && *end == '\0' && std::isfinite(out);
 }
+
+constexpr double kMaxFrames = 1e9;
 
 bool ParseKey(const std::string& name, Key& key) {
   static const std::pair<const char*, Key> kKeys[] = {{"back", Key::Back},
@@ -150,9 +154,14 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     c.verb = Unquote(w[0]);
     size_t argc = w.size() - 1;
     auto arg = [&](size_t i) { return w[i + 1]; };
-    if (c.verb == "wait" || c.verb == "frames") {
+    if (c.verb == "wait") {
       if (argc != 1 || !ToNumber(arg(0), c.number) || c.number < 0)
         return bad("expects one number");
+    } else if (c.verb == "frames") {
+      // Counted in a long: a count beyond it would never be reached.
+      if (argc != 1 || !ToNumber(arg(0), c.number) || c.number < 0 || c.number > kMaxFrames ||
+          c.number != std::floor(c.number))
+        return bad("expects a whole number of frames up to 1000000000");
     } else if (c.verb == "tap") {
       if (argc != 1 || !ParseTarget(arg(0))) return bad("expects a target");
       c.args = {arg(0)};

@@ -6,6 +6,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PictureSize.h"
 #include "engine/PngFile.h"
 #include "engine/World.h"
 
@@ -45,6 +46,10 @@ std::shared_ptr<Sprite> Sprite::CreateBlank(std::string name, int width, int hei
 }
 
 std::shared_ptr<Sprite> Sprite::Decode(std::string name, const std::string& bytes) {
+  if (std::string why = PictureRefusal(bytes); !why.empty()) {
+    Log::Warning("picture refused: " + name + " (" + why + ")");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s || s->w <= 0 || s->h <= 0) {
@@ -58,7 +63,18 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, const std::string& byte
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) {
-  SDL_Surface* s = IMG_Load(path.c_str());
+  std::string why;
+  std::optional<std::string> bytes = ReadFile(path, &why, kMaxPictureBytes);
+  if (bytes) why = PictureRefusal(*bytes);
+  if (!why.empty()) {
+    Log::Warning("cannot load picture " + path + ": " + why);
+    return nullptr;
+  }
+  // Typed by the file's extension, as loading by name would be.
+  const size_t dot = path.rfind('.');
+  const std::string type = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type.c_str()) : nullptr;
   if (!s || s->w <= 0 || s->h <= 0) {
     if (s) SDL_FreeSurface(s);
     Log::Warning("cannot load picture " + path + ": " + IMG_GetError());

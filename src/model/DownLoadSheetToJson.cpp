@@ -13,16 +13,32 @@ DownLoadSheetToJson* DownLoadSheetToJson::AddComponent_DownLoadSheetToJson(engin
   return node.AddComponent<DownLoadSheetToJson>();
 }
 
+namespace {
+
+template <typename Row>
+std::string CheckRows(const std::string& body) {
+  auto parsed = Model::JsonHelper::Parse<Row>(body);
+  if (!parsed.ok) return "not an \"Items\" sheet (" + parsed.error + ")";
+  const int bad = parsed.droppedRows + parsed.incompleteRows;
+  if (bad > 0)
+    return std::to_string(bad) + " of " +
+           std::to_string(parsed.droppedRows + static_cast<int>(parsed.rows.size())) +
+           " rows are not rows of this sheet; the stored file is kept";
+  if (parsed.rows.empty()) return "no rows; the stored file is kept";
+  return {};
+}
+
+}  // namespace
+
 std::string DownLoadSheetToJson::GetSheetAddress(const std::string& sheetName) const {
-  return m_sScriptUrl + "?sheetUrl=" + m_sSheetUrl + "&sheetName=" + sheetName;
+  return m_sScriptUrl + "?sheetUrl=" + engine::EscapeUrlValue(m_sSheetUrl) +
+         "&sheetName=" + engine::EscapeUrlValue(sheetName);
 }
 
 std::string DownLoadSheetToJson::CheckAnswer(const std::string& sheetName,
                                              const std::string& body) {
-  std::string error = sheetName == ESheetNameFactory::AD
-                          ? Model::JsonHelper::Parse<ADSheetRow>(body).error
-                          : Model::JsonHelper::Parse<SheetRow>(body).error;
-  return error.empty() ? error : "not an \"Items\" sheet (" + error + ")";
+  return sheetName == ESheetNameFactory::AD ? CheckRows<ADSheetRow>(body)
+                                            : CheckRows<SheetRow>(body);
 }
 
 void DownLoadSheetToJson::DownLoadSheetFile(const std::vector<std::string>& _ListSheetNames,
@@ -47,13 +63,14 @@ void DownLoadSheetToJson::StartOne(const std::string& sheetName, const DGetJsonR
   const std::string address = GetSheetAddress(sheetName);
   auto request = std::make_shared<std::shared_ptr<engine::HttpRequest>>();
   std::weak_ptr<Component> weak = weak_from_this();
+  const size_t maxBytes = maxBytes_;
   engine::StartRoutine(GetNode(),
-                       {[request, address](engine::RoutineContext& context) {
+                       {[request, address, maxBytes](engine::RoutineContext& context) {
                           // The routine belongs to this component's node, so the service is looked
                           // up here and the request waited on without a callback into a component
                           // that could be gone.
                           engine::Http* http = context.GetWorld().GetService<engine::Http>();
-                          *request = http ? http->Get(address) : nullptr;
+                          *request = http ? http->Get(address, {}, maxBytes) : nullptr;
                           return engine::Wait::Request(*request);
                         },
                         [weak, request, address, sheetName, callback, finishCount] {

@@ -16,6 +16,7 @@ class DownLoadSheetToJson : public engine::Component {
 
   void SetScriptUrl(std::string url) { m_sScriptUrl = std::move(url); }
   void SetSheetUrl(std::string url) { m_sSheetUrl = std::move(url); }
+  void SetMaxBytes(size_t bytes) { maxBytes_ = bytes; }
   const std::string& ScriptUrl() const { return m_sScriptUrl; }
   const std::string& SheetUrl() const { return m_sSheetUrl; }
 
@@ -26,9 +27,10 @@ class DownLoadSheetToJson : public engine::Component {
   void DownLoadSheetFile(const std::vector<std::string>& _ListSheetNames,
                          DGetJsonResult _DGetJsonResult, bool _bDestroy);
 
-  // endpoint + "?sheetUrl=" + spreadsheet + "&sheetName=" + name, joined as they are.
+  // endpoint + "?sheetUrl=" + spreadsheet + "&sheetName=" + name, each value escaped.
   std::string GetSheetAddress(const std::string& sheetName) const;
-  // Why the answer is not a file of the sheet's row type; empty when it is.
+  // Why the answer is not a file of the sheet's row type; empty when it is. An empty answer or
+  // one with any row that is not a whole row of that type is refused.
   static std::string CheckAnswer(const std::string& sheetName, const std::string& body);
 
   int DownLoadCount() const { return m_iDownLoadCount; }
@@ -40,6 +42,7 @@ class DownLoadSheetToJson : public engine::Component {
 
   std::string m_sScriptUrl;
   std::string m_sSheetUrl;
+  size_t maxBytes_ = 0;  // 0: the HTTP service's default cap
   int m_iDownLoadCount = 0;
   bool finished_ = false;
 };

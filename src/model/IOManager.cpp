@@ -67,8 +67,9 @@ bool IOManager::CheckFileNameExist(const std::string& fileName) {
 std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& fileName) {
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return std::nullopt;
-  auto text = engine::ReadFile(path);
-  if (!text) engine::Log::Error("IOManager: cannot read " + path);
+  std::string why;
+  auto text = engine::ReadFile(path, &why);
+  if (!text) engine::Log::Error("IOManager: cannot read " + path + ": " + why);
   return text;
 }
 
@@ -87,19 +88,10 @@ void IOManager::RemoveFile(const std::string& fileName) {
 std::string IOManager::SetAsideCorruptFile(const std::string& fileName) {
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return {};
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  // Two damaged files within one second must not overwrite each other's kept copy.
-  std::string suffix = std::string(".corrupt-") + stamp;
-  for (int n = 1; engine::FileExists(path + suffix); ++n)
-    suffix = std::string(".corrupt-") + stamp + "-" + std::to_string(n);
-  std::string aside = engine::KeepAside(path, suffix);
+  std::string aside = engine::KeepAsideDamaged(path);
   if (aside.empty()) return {};
   engine::Log::Warning("IOManager: damaged file kept aside as " + aside);
-  return fileName + suffix;
+  return std::filesystem::path(aside).filename().string();
 }
 
 }  // namespace Model

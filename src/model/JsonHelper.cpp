@@ -50,7 +50,10 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   bool key(string_t& name) override {
     if (skip_ == 0 && depth_ == 1) itemsNext_ = name == "Items";
-    if (skip_ == 0 && depth_ == 3) member_ = Member(name);
+    if (skip_ == 0 && depth_ == 3) {
+      member_ = Member(name);
+      if (member_) seen_ |= memberBit_;
+    }
     return true;
   }
 
@@ -70,6 +73,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
       row_ = T{};
       why_.clear();
       member_ = nullptr;
+      seen_ = 0;
       return true;
     }
     if (member_) Bad();  // a known member holding an object
@@ -96,6 +100,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
       itemsIsArray_ = true;
       result_.rows.clear();
       result_.droppedRows = 0;
+      result_.incompleteRows = 0;
       index_ = 0;
       depth_ = 2;
       return true;
@@ -133,11 +138,15 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   std::string T::*Member(const std::string& name) {
     memberName_ = nullptr;
-    for (const auto& [n, m] : RowMembers<T>::list)
+    unsigned bit = 1;
+    for (const auto& [n, m] : RowMembers<T>::list) {
       if (name == n) {
         memberName_ = n;
+        memberBit_ = bit;
         return m;
       }
+      bit <<= 1;
+    }
     return nullptr;
   }
 
@@ -167,6 +176,7 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
   void FinishEntry() {
     if (why_.empty()) {
+      if (seen_ != (1u << RowMembers<T>::list.size()) - 1) ++result_.incompleteRows;
       result_.rows.push_back(std::move(row_));
     } else {
       ++result_.droppedRows;
@@ -195,6 +205,8 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
   T row_;
   std::string T::*member_ = nullptr;
   const char* memberName_ = nullptr;
+  unsigned memberBit_ = 0;
+  unsigned seen_ = 0;  // one bit for each member of T the entry has
   std::string why_;
   std::string error_;
 };
@@ -215,6 +227,7 @@ JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   if (!result.ok) {
     result.rows.clear();
     result.droppedRows = 0;
+    result.incompleteRows = 0;
   }
   return result;
 }

@@ -22,7 +22,8 @@ class JsonHelper {
     bool ok = false;
     std::string error;  // why the text is not an "Items" file; empty when ok
     std::vector<T> rows;
-    int droppedRows = 0;  // entries that were not rows of T (each logged)
+    int droppedRows = 0;     // entries that were not rows of T (each logged)
+    int incompleteRows = 0;  // rows kept that lack a member of T (a row of another shape)
   };
 
   // Strict reading: the text must be valid UTF-8 JSON holding an object with an "Items" array.

@@ -52,6 +52,7 @@ void JsonManager::Start() {
   }
   m_DownLoadSheetToJson->SetScriptUrl(settings_->sheetEndpoint);
   m_DownLoadSheetToJson->SetSheetUrl(settings_->sheetUrl);
+  m_DownLoadSheetToJson->SetMaxBytes(settings_->sheetMaxBytes);
   everyTimeDownload_.clear();
   for (const std::string& name : settings_->everyTimeDownload) {
     ESheetName sheet{};

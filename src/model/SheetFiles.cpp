@@ -16,8 +16,11 @@ std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std:
   std::string why = "cannot be read";
   if (text) {
     auto parsed = JsonHelper::Parse<SheetRow>(*text);
-    if (parsed.ok) return std::move(parsed.rows);
-    why = parsed.error;
+    // One bad row means the file is not what the app wrote: loading the rest would let the next
+    // save write the loss over it.
+    if (parsed.ok && parsed.droppedRows == 0) return std::move(parsed.rows);
+    why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"
+                    : parsed.error;
   }
   engine::Log::Error(fileName + " is damaged (" + why + "); starting again from the stored sheet");
   io.SetAsideCorruptFile(fileName);

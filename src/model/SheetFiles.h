@@ -12,7 +12,8 @@ class IOManager;
 class ResourceManager;
 
 // The rows of an "Items" file in the data folder; none when the file is missing. A file that
-// cannot be read or parsed (truncated, not JSON, wrong shape, invalid UTF-8) is logged, kept
+// cannot be read or parsed (truncated, not JSON, wrong shape, invalid UTF-8, any entry that is
+// not a row) is logged, kept
 // aside as "<name>.corrupt-<time>" and reported as missing, so its reader starts again from
 // the stored sheet copy.
 std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName);

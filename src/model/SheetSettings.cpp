@@ -45,6 +45,13 @@ SheetSettings SheetSettings::Parse(std::string_view json, const std::string& ori
   };
   text("sheetEndpoint", settings.sheetEndpoint);
   text("sheetUrl", settings.sheetUrl);
+  if (auto it = doc.find("sheetMaxBytes"); it != doc.end()) {
+    if (it->is_number_unsigned() && it->get<size_t>() > 0)
+      settings.sheetMaxBytes = it->get<size_t>();
+    else
+      engine::Log::Error("settings: \"sheetMaxBytes\" in " + origin +
+                         " is not a positive whole number; ignored");
+  }
   if (auto it = doc.find("everyTimeDownload"); it != doc.end()) {
     if (!it->is_array()) {
       engine::Log::Error("settings: \"everyTimeDownload\" in " + origin +

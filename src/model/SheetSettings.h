@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct SheetSettings {
   std::string sheetEndpoint;  // the sheet-to-JSON endpoint
   std::string sheetUrl;       // the spreadsheet's address
   std::vector<std::string> everyTimeDownload{"Chinese", "Advertisement"};
+  // The most decoded bytes one sheet answer may have ("sheetMaxBytes").
+  size_t sheetMaxBytes = 16 * 1024 * 1024;
 
   // The settings of the file; an empty path gives the defaults. A file that cannot be read or
   // parsed gives the defaults, a member of the wrong type keeps its default; both are logged.

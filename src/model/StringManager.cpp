@@ -9,13 +9,27 @@
 
 namespace Model {
 
+StringManager::Table StringManager::MakeTable(const std::vector<SheetRow>& rows,
+                                              bool logDuplicates) {
+  Table table;
+  for (const SheetRow& row : rows) {
+    if (row.Key.empty() || row.Data.empty()) continue;
+    auto [it, added] = table.emplace(row.Key, row.Data);
+    if (!added && logDuplicates)
+      engine::Log::Warning("Has the same Key :" + row.Key + " , The Value are " + it->second +
+                           " and " + row.Data);
+  }
+  return table;
+}
+
 void StringManager::SetLanguagePack(ELanguage language) {
   ELanguageFactory languages;
   const std::string sheet = languages.GetResourcePackName(language);
   const std::string file = languages.GetFileName(language);
-  std::unordered_map<std::string, std::string> table;
   // A failed load still leaves a (empty) table, so lookups do not retry and log on every call.
-  m_DictKeyData = std::unordered_map<std::string, std::string>();
+  m_DictKeyData = Table();
+  sheet_ = sheet;
+  stored_.reset();
   if (sheet.empty()) {
     engine::Log::Error("StringManager: no text sheet for the language " + EnumName(language));
     return;
@@ -34,15 +48,9 @@ void StringManager::SetLanguagePack(ELanguage language) {
     io_->WriteAllStringToFile(file, *stored);
     // Parsed from the text itself, so a data folder that cannot be written still gets a table.
     rows = JsonHelper::FromJson<SheetRow>(*stored);
+    stored_ = Table();  // the table is the stored copy: nothing to fall back on
   }
-  for (const SheetRow& row : *rows) {
-    if (row.Key.empty() || row.Data.empty()) continue;
-    auto [it, added] = table.emplace(row.Key, row.Data);
-    if (!added)
-      engine::Log::Warning("Has the same Key :" + row.Key + " , The Value are " + it->second +
-                           " and " + row.Data);
-  }
-  m_DictKeyData = std::move(table);
+  m_DictKeyData = MakeTable(*rows);
 }
 
 std::string StringManager::GetString(const std::string& key) {
@@ -52,7 +60,17 @@ std::string StringManager::GetString(const std::string& key) {
   }
   auto it = m_DictKeyData->find(key);
   if (it != m_DictKeyData->end()) return it->second;
-  if (!key.empty()) engine::Log::Error("Can't find Key : \"" + key + "\" Value ");
+  if (key.empty()) return {};
+  if (!stored_) {
+    std::optional<std::string> text =
+        sheet_.empty() ? std::nullopt : StoredSheetText(resources_, sheet_);
+    stored_ = text ? MakeTable(JsonHelper::FromJson<SheetRow>(*text), false) : Table();
+  }
+  if (auto found = stored_->find(key); found != stored_->end()) {
+    // Kept in the table so the next lookup of the key is direct.
+    return m_DictKeyData->emplace(key, found->second).first->second;
+  }
+  engine::Log::Error("Can't find Key : \"" + key + "\" Value ");
   return {};
 }
 

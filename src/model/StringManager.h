@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Enums.h"
+#include "model/SheetRow.h"
 
 namespace Model {
 
@@ -24,7 +26,9 @@ class StringManager {
 
   // Loads the table of the language, replacing the current one.
   void SetLanguagePack(ELanguage language);
-  // The text for key, or the empty string (logged unless key is empty).
+  // The text for key; a key the loaded table lacks is taken from the copy stored with the app,
+  // so a downloaded table missing keys never blanks a text. The empty string (logged unless key
+  // is empty) when neither has it.
   std::string GetString(const std::string& key);
   bool HasTable() const { return m_DictKeyData.has_value(); }
 
@@ -32,7 +36,12 @@ class StringManager {
   IOManager* io_ = nullptr;
   ResourceManager* resources_ = nullptr;
   DataManager* data_ = nullptr;
-  std::optional<std::unordered_map<std::string, std::string>> m_DictKeyData;
+  using Table = std::unordered_map<std::string, std::string>;
+  static Table MakeTable(const std::vector<SheetRow>& rows, bool logDuplicates = true);
+
+  std::optional<Table> m_DictKeyData;
+  std::string sheet_;            // the stored sheet of the loaded language
+  std::optional<Table> stored_;  // read from it when a key is missing
 };
 
 }  // namespace Model

@@ -8,8 +8,8 @@
 #include "engine/tween/Target.h"
 #include "engine/tween/Tween.h"
 
-// A flip-book: shows the frames one after the other on an image over the duration (Part
-// 7.2). The frame shown in a frame is the one computed in the previous frame, so n frames
+// A flip-book: shows the frames one after the other on an image over the duration. The
+// frame shown in a frame is the one computed in the previous frame, so n frames
 // over d seconds show each for about d / n seconds, starting with frame 0. The easing and
 // effects are not used.
 class UIImageAnimation : public engine::tween::Tween {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,61 @@ TEST(Files, WriteIntoMissingFolderFailsAndSaysSo) {
   EXPECT_TRUE(log.Contains("cannot write"));
 }
 
+TEST(Files, OnlyRegularFilesUnderTheCapAreRead) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo"), zero = dir.File("zero"), big = dir.File("big");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  std::ofstream(big) << std::string(2000, 'x');
+  std::filesystem::create_symlink(big, dir.File("link-to-big"));
+  struct Case {
+    std::string path;
+    size_t cap;
+    bool read;
+    const char* why;
+  };
+  for (const Case& c : {Case{fifo, kMaxReadBytes, false, "not a regular file"},
+                        Case{zero, kMaxReadBytes, false, "not a regular file"},
+                        Case{dir.Path(), kMaxReadBytes, false, "not a regular file"},
+                        Case{big, 1999, false, "larger than 1999 bytes"}, Case{big, 2000, true, ""},
+                        Case{dir.File("link-to-big"), 2000, true, ""},
+                        Case{dir.File("missing"), kMaxReadBytes, false, "No such file"}}) {
+    SCOPED_TRACE(c.path);
+    std::string why;
+    auto text = ReadFile(c.path, &why, c.cap);
+    EXPECT_EQ(text.has_value(), c.read);
+    if (c.read) {
+      EXPECT_EQ(text->size(), 2000u);
+    } else {
+      EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+  }
+}
+
+TEST(Files, LeftoversOfDeadWritersAreRemovedAndLiveOnesKept) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // its id now names no process
+  const std::string dead = dir.File("bank.json.tmp-" + std::to_string(child) + "-3");
+  const std::string live = TemporarySibling(dir.File("bank.json"));
+  const std::string other = dir.File("notes.tmp-draft");
+  for (const auto& path : {dead, live, other}) std::ofstream(path) << "half";
+  EXPECT_EQ(RemoveStaleTemporaries(dir.Path()), 1);
+  EXPECT_FALSE(std::filesystem::exists(dead));
+  EXPECT_TRUE(std::filesystem::exists(live));
+  EXPECT_TRUE(std::filesystem::exists(other));
+
+  // The app clears its data folder so at start.
+  std::ofstream(dead) << "half";
+  const std::string run = std::string(DILLY_BIN_DIR) +
+                          "/dilly --headless --scene EngineSample --frames 1 --data-dir " +
+                          dir.Path() + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(dead));
+}
+
 TEST(Preferences, RoundTripAcrossTwoRuns) {
   TempDir dir;
   std::string path = dir.File("preferences.json");
@@ -75,14 +131,44 @@ TEST(Preferences, RoundTripAcrossTwoRuns) {
 TEST(Preferences, DamagedFileIsKeptAsideAndDefaultsUsed) {
   TempDir dir;
   std::string path = dir.File("preferences.json");
-  std::ofstream(path) << "{ not json";
   LogCapture log;
-  Preferences p(path);
-  EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
-  EXPECT_TRUE(FileExists(path + ".corrupt"));
+  // Two damaged files in a row: each kept copy survives.
+  for (const char* damaged : {"{ not json", "[1, 2"}) {
+    std::ofstream(path) << damaged;
+    Preferences p(path);
+    EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
+  }
+  std::vector<std::string> kept;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().filename().string().starts_with("preferences.json.corrupt-"))
+      kept.push_back(ReadFile(e.path().string()).value_or(""));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"[1, 2", "{ not json"}));
   EXPECT_TRUE(log.Contains("damaged"));
+  Preferences p(path);
   p.SetInt("FirstPlayAPPKey", 0);
   EXPECT_EQ(Preferences(path).GetInt("FirstPlayAPPKey", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Preferences, AFifoOrADeviceInItsPlaceIsNotReadAndDefaultsAreUsed) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+    TempDir dir;
+    const std::string path = dir.File("preferences.json");
+    if (fifo)
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    else
+      std::filesystem::create_symlink("/dev/zero", path);
+    LogCapture log;
+    // Returns at once: no wait for a writer, no read until memory runs out.
+    Preferences p(path);
+    EXPECT_FALSE(p.HasKey("FirstPlayAPPKey"));
+    EXPECT_TRUE(log.Contains("not a regular file")) << log.Lines().size();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -255,3 +256,102 @@ TEST(HttpTest, MalformedAddressFailsAtNextPollNotInsideGet) {
 }
 
 }  // namespace
+
+namespace {
+
+// n zero bytes, gzip-compressed: a tiny answer that unpacks to n bytes.
+std::string GzipZeros(size_t n) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  std::string zeros(1 << 20, '\0'), out;
+  std::vector<unsigned char> buffer(1 << 16);
+  for (size_t left = n; left > 0 || z.avail_in > 0;) {
+    const size_t take = std::min(left, zeros.size());
+    z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    z.avail_in = static_cast<uInt>(take);
+    left -= take;
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = buffer.data();
+      z.avail_out = static_cast<uInt>(buffer.size());
+      deflate(&z, flush);
+      out.append(reinterpret_cast<char*>(buffer.data()), buffer.size() - z.avail_out);
+    } while (z.avail_out == 0);
+    if (flush == Z_FINISH) break;
+  }
+  deflateEnd(&z);
+  return out;
+}
+
+}  // namespace
+
+TEST(HttpTest, ACompressedAnswerPastItsDecodedCapIsRefused) {
+  const std::string bomb = GzipZeros(64u << 20);  // 64 MB unpacked
+  ASSERT_LT(bomb.size(), 1u << 20);
+  std::mutex mutex;
+  std::string acceptEncoding;
+  LoopbackServer server([&](httplib::Server& s, LoopbackServer&) {
+    s.Get("/bomb", [&](const httplib::Request& req, httplib::Response& res) {
+      {
+        std::lock_guard lock(mutex);
+        acceptEncoding = req.get_header_value("Accept-Encoding");
+      }
+      res.set_header("Content-Encoding", "gzip");
+      res.set_content(bomb, "application/octet-stream");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+  engine::Http http;
+  struct Case {
+    size_t cap;
+    bool ok;
+  };
+  for (const Case c : {Case{1u << 20, false}, Case{0, false}, Case{80u << 20, true}}) {
+    SCOPED_TRACE(c.cap);
+    auto request = http.Get(server.Url("/bomb"), {}, c.cap);
+    ASSERT_TRUE(PollUntil(
+        http, [&] { return request->IsDone(); }, 4000));
+    EXPECT_EQ(request->Result().networkOk(), c.ok) << request->Result().error;
+    if (c.ok) {
+      EXPECT_EQ(request->Result().body.size(), 64u << 20);
+    } else {
+      // The default cap (16 MB) holds when the request names none.
+      EXPECT_NE(request->Result().error.find("answer larger than"), std::string::npos)
+          << request->Result().error;
+      EXPECT_EQ(request->Result().body, "");
+    }
+  }
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(acceptEncoding, "gzip, deflate");
+}
+
+TEST(HttpTest, ASteadyAnswerOutlastsTheLowSpeedWindowAndAStalledOneIsCut) {
+  LoopbackServer server([](httplib::Server& s, LoopbackServer& self) {
+    // 40 pieces of 1 KB, one every 50 ms: 2 s in all, well above 1 KB/s.
+    s.Get("/steady", [&self](const httplib::Request&, httplib::Response& res) {
+      // Not a type the server compresses: compression would hold the pieces back.
+      res.set_chunked_content_provider("application/octet-stream",
+                                       [&self](size_t, httplib::DataSink& sink) {
+                                         for (int i = 0; i < 40 && !self.Stopping(); ++i) {
+                                           sink.write(std::string(1024, 'x').data(), 1024);
+                                           std::this_thread::sleep_for(50ms);
+                                         }
+                                         sink.done();
+                                         return true;
+                                       });
+    });
+    StallRoute(s, self);
+  });
+  ASSERT_TRUE(server.Running());
+  engine::HttpOptions options;
+  options.lowSpeedBytesPerSecond = 1000;
+  options.lowSpeedSeconds = 1;
+  engine::Http http(options);
+  auto steady = http.Get(server.Url("/steady"));
+  auto stalled = http.Get(server.Url("/stall"));
+  ASSERT_TRUE(PollUntil(
+      http, [&] { return steady->IsDone() && stalled->IsDone(); }, 2000));
+  EXPECT_TRUE(steady->Result().ok()) << steady->Result().error;
+  EXPECT_EQ(steady->Result().body.size(), 40u * 1024);
+  EXPECT_FALSE(stalled->Result().networkOk());
+}

@@ -165,6 +165,65 @@ TEST(InputField, CharacterLimitCountsUtf16Units) {
   EXPECT_EQ(s.a->GetText(), "abcd\xF0\x9F\x98\x80");
 }
 
+// Emoji sequences made of several code points joined by U+200D, with variation selectors.
+const char* const kFaceInClouds = "\xF0\x9F\x98\xB6\xE2\x80\x8D\xF0\x9F\x8C\xAB\xEF\xB8\x8F";
+const char* const kHealthWorker = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xE2\x9A\x95\xEF\xB8\x8F";
+const char* const kWomanRunning = "\xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x80\xEF\xB8\x8F";
+const char* const kFlag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";  // two regional indicators
+
+TEST(InputField, ARefusedPartOfACharacterRefusesAllOfItAndLeavesNoFragment) {
+  const struct {
+    const char* name;
+    int limit;
+    InputField::Validator validator;
+    std::string typed;
+    std::string expected;
+  } cases[] = {
+      {"joined emoji against a limit of 1", 1, nullptr, kFaceInClouds, ""},
+      {"the characters that fit go in, the one that does not stays out", 5, nullptr,
+       std::string("ab") + kFaceInClouds + "c", "abc"},
+      {"a flag is one character", 3, nullptr, std::string("a") + kFlag, "a"},
+      {"joined emoji against a validator refusing surrogates", 0, NoEmoji,
+       std::string("a") + kHealthWorker + kWomanRunning + "b", "ab"},
+      {"a letter with its combining accent refused whole", 0,
+       [](const std::u16string&, int, char16_t c) { return c == 0x301 ? u'\0' : c; }, "xe\xCC\x81y",
+       "xy"},
+      {"nothing refused: the sequence stays whole", 0, nullptr, kHealthWorker, kHealthWorker},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FieldScene s;
+    s.a->SetCharacterLimit(c.limit);
+    s.a->SetValidator(c.validator);
+    s.Tap(FieldScene::kA);
+    s.Type(c.typed);
+    EXPECT_EQ(s.a->GetText(), c.expected);
+    // Pasted text follows the same rule.
+    s.a->SetText("");
+    s.clipboard.SetText(c.typed);
+    s.Press(Key::Paste);
+    EXPECT_EQ(s.a->GetText(), c.expected);
+  }
+}
+
+TEST(InputField, BackspaceAndTheLimitCutTakeWholeCharacters) {
+  FieldScene s;
+  s.a->SetText(std::string("a") + kHealthWorker + "e\xCC\x81");
+  s.Tap(FieldScene::kA);
+  s.a->SetCaretPosition(s.a->Length());
+  s.Press(Key::Backspace);  // e and its accent
+  EXPECT_EQ(s.a->GetText(), std::string("a") + kHealthWorker);
+  s.Press(Key::Backspace);  // the whole sequence, no joiner left behind
+  EXPECT_EQ(s.a->GetText(), "a");
+  s.a->SetCharacterLimit(4);
+  s.a->SetText(std::string("ab") + kFaceInClouds);
+  EXPECT_EQ(s.a->GetText(), "ab");
+  s.a->SetCharacterLimit(0);
+  s.a->SetText(kFlag);
+  s.a->SetCaretPosition(2);  // inside the flag: moved to its start
+  EXPECT_EQ(s.a->CaretPosition(), 0);
+}
+
 TEST(InputField, EnterEndsTheEdit) {
   FieldScene s;
   std::vector<std::string> changed, ended;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Script.h"
 #include "support/TestWorld.h"
@@ -39,7 +40,11 @@ TEST(Script, ParseRefusesBadLinesNamingThem) {
   for (const Case& c : {Case{"wait 1\nfly away\n", "line 2"}, Case{"tap\n", "line 1"},
                         Case{"type unquoted\n", "line 1"}, Case{"expect text \"open\n", "line 1"},
                         Case{"# ok\n\nexpect colour red\n", "line 3"},
-                        Case{"drag A 1 2\n", "line 1"}, Case{"key flyaway\n", "line 1"}}) {
+                        Case{"drag A 1 2\n", "line 1"}, Case{"key flyaway\n", "line 1"},
+                        // A wait that never ends, a count no frame counter reaches.
+                        Case{"wait nan\n", "line 1"}, Case{"wait 1\nwait inf\n", "line 2"},
+                        Case{"hold A inf\n", "line 1"}, Case{"frames 1e30\n", "line 1"},
+                        Case{"frames 2.5\n", "line 1"}}) {
     std::vector<ScriptCommand> cmds;
     std::string error;
     EXPECT_FALSE(Script::Parse(c.text, cmds, error)) << c.text;
@@ -102,6 +107,37 @@ TEST(Script, UnknownTargetFailsAndSyntaxErrorIsRefusedBeforeStart) {
   auto bad = RunDilly(dir, "wait 0.1\nbogus\n");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("line 2"), std::string::npos) << bad.output;
+}
+
+TEST(CommandLine, RefusesNumbersThatCannotBeUsedNamingTheOption) {
+  const struct {
+    std::vector<std::string> args;
+    const char* mention;
+  } bad[] = {
+      {{"--frames", "-5"}, "--frames"},      {{"--frames", "1e30"}, "--frames"},
+      {{"--frames", "nan"}, "--frames"},     {{"--frames", "2.5"}, "--frames"},
+      {{"--fixed-dt", "nan"}, "--fixed-dt"}, {{"--fixed-dt", "inf"}, "--fixed-dt"},
+      {{"--seed", "1e300"}, "--seed"},
+  };
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    std::vector<std::string> words{"dilly"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    CommandLine cl = CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+    EXPECT_NE(cl.error.find(c.mention), std::string::npos) << cl.error;
+  }
+  std::string frames = "--frames", zero = "0", name = "dilly";
+  std::vector<char*> argv{name.data(), frames.data(), zero.data()};
+  CommandLine ok = CommandLine::Parse(3, argv.data());
+  EXPECT_EQ(ok.error, "");
+  EXPECT_EQ(ok.options.frames, 0);
+
+  // The app itself stops with 2 before running a frame.
+  const int rc = std::system(
+      (std::string(DILLY_BIN_DIR) + "/dilly --headless --frames -5 > /dev/null 2>&1").c_str());
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 2);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(StartupFlow, AGameSceneOpensDirectly) {
   TempDir work;
   auto run =
       RunAppScript(work, work.File("data"),
-                   "wait 0.2\nexpect scene Game01\nexpect text \"Game01\"\n", "--scene Game01");
+                   "wait 0.2\nexpect scene Game01\nexpect active Roulette\n", "--scene Game01");
   EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -131,6 +131,7 @@ TEST(Fairness, CommandLine) {
        50,
        6,
        2},
+      {{"dilly", "--fairness", "dart", "--plays", "20"}, true, false, 20, 4, 3},
       {{"dilly", "--fairness", "NOPE"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays", "0"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays"}, true, true, 1000, 4, 3},

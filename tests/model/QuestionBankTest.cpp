@@ -127,6 +127,12 @@ TEST(QuestionBankTest, DamagedBankFilesAreKeptAsideAndTheStoredSheetTakesOver) {
       {"top-level array", R"([{"Key":"午餐00","Data":"牛肉麵"}])"},
       {"invalid UTF-8", "{\"Items\":[{\"Key\":\"\xe5\x8d\",\"Data\":\"x\"}]}"},
       {"empty file", ""},
+      // Parseable, but not one row survives: loading these as an empty bank would let the
+      // next save write the loss over the user's file.
+      {"wrong-typed rows", R"({"Items":[{"Key":1,"Data":2}]})"},
+      {"entries that are not rows", R"({"Items":[1,2,3]})"},
+      {"one bad row among good ones",
+       R"({"Items":[{"Key":"午餐00","Data":"牛肉麵"},{"Key":"午餐01","Data":7}]})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,16 @@ const std::string kChinese =
     "{\n  \"Items\": [ {\"Key\": \"SR_ShareTo\", \"Data\": \"分享到\"} ]\n}\n";
 const std::string kAds =
     R"({"Items":[{"Key":"Banner01","ImageUrl":"http://127.0.0.1:8765/files/banner1.png","Url":""}]})";
+
+// An "Items" answer of n well-formed rows, about 36 bytes each.
+std::string ManyRows(int n) {
+  std::string out = R"({"Items":[)";
+  for (int i = 0; i < n; ++i) {
+    if (i) out += ',';
+    out += R"({"Key":"junk)" + std::to_string(1000000 + i) + R"(","Data":"junk"})";
+  }
+  return out + "]}";
+}
 
 struct Answer {
   int status = 200;
@@ -134,16 +145,30 @@ TEST(SheetDownloadTest, AddressesDifferOnlyInTheSheetName) {
   auto* d = DownLoadSheetToJson::AddComponent_DownLoadSheetToJson(*node);
   d->SetScriptUrl("https://script.example/macros/s/ID/exec");
   d->SetSheetUrl("https://sheets.example/d/KEY/edit#gid=0");
-  EXPECT_EQ(
-      d->GetSheetAddress("Chinese"),
-      "https://script.example/macros/s/ID/exec?sheetUrl=https://sheets.example/d/KEY/edit#gid=0"
-      "&sheetName=Chinese");
+  // '#' would end the query and '&' or '=' would split it: each value is escaped.
+  EXPECT_EQ(d->GetSheetAddress("Chinese"),
+            "https://script.example/macros/s/ID/exec?sheetUrl=https%3A%2F%2Fsheets.example%2Fd%2F"
+            "KEY%2Fedit%23gid%3D0&sheetName=Chinese");
   const std::string a = d->GetSheetAddress("A"), b = d->GetSheetAddress("B");
   const std::string cut = "&sheetName=";
   ASSERT_EQ(a.rfind(cut), b.rfind(cut));
   EXPECT_EQ(a.substr(0, a.rfind(cut) + cut.size()), b.substr(0, b.rfind(cut) + cut.size()));
   EXPECT_EQ(a.substr(a.rfind(cut) + cut.size()), "A");
   EXPECT_EQ(b.substr(b.rfind(cut) + cut.size()), "B");
+}
+
+TEST(SheetDownloadTest, ASpreadsheetAddressWithHashSpaceAndAmpersandReachesTheEndpointWhole) {
+  SheetEndpoint endpoint({{"Chinese", {200, kChinese}}, {"Advertisement", {200, kAds}}});
+  ASSERT_TRUE(endpoint.Running());
+  LoaderWorld w;
+  w.settings.sheetEndpoint = endpoint.Url();
+  w.settings.sheetUrl = "https://sheets.example/d/KEY/edit?a=1&b=2#gid=0 copy";
+  JsonManager* loader = w.MakeLoader();
+  ASSERT_TRUE(w.RunUntilFinished(loader, 2));
+  const auto requests = endpoint.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto& [sheetUrl, sheetName] : requests) EXPECT_EQ(sheetUrl, w.settings.sheetUrl);
+  EXPECT_EQ(ReadText(w.s.DataFile("Chinese.json")), kChinese);
 }
 
 TEST(SheetDownloadTest, StartDownloadsTheConfiguredSheetsAtOnceAndWritesThemUnchanged) {
@@ -188,6 +213,12 @@ TEST(SheetDownloadTest, AFailedSheetKeepsItsOldFileWhileTheOtherIsWritten) {
       {"invalid UTF-8",
        {200, "{\"Items\":[{\"Key\":\"\xc3\",\"Data\":\"x\"}]}"},
        "not an \"Items\" sheet"},
+      {"wrong-typed rows",
+       {200, R"({"Items":[{"Key":"A","Data":"ok"},{"Key":1,"Data":2},[3]]})"},
+       "2 of 3 rows are not rows of this sheet"},
+      {"advertisement rows as the text table", {200, kAds}, "1 of 1 rows are not rows"},
+      {"no rows", {200, R"({"Items":[]})"}, "no rows"},
+      {"600,000 rows, past the cap", {200, ManyRows(600000)}, "answer larger than 16777216 bytes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,7 +314,7 @@ TEST(SheetDownloadTest, WithoutAnEndpointOrHttpNothingIsRequested) {
 }
 
 TEST(SheetDownloadTest, ADownloaderAskedToFinishStopsAfterTheLastAnswer) {
-  SheetEndpoint endpoint({{"A", {200, R"({"Items":[]})"}}, {"B", {500, ""}}});
+  SheetEndpoint endpoint({{"A", {200, R"({"Items":[{"Key":"k","Data":"d"}]})"}}, {"B", {500, ""}}});
   LoaderWorld w;
   engine::Node* node = engine::Node::Create(w.s.world, "loader");
   auto* d = DownLoadSheetToJson::AddComponent_DownLoadSheetToJson(*node);
@@ -318,6 +349,14 @@ TEST(SheetDownloadTest, TheSampleSheetsComeThroughTheLocalEndpoint) {
   EXPECT_EQ(ReadText(w.s.DataFile("Advertisement.json")), ReadText(sample + "/Advertisement.json"));
   EXPECT_EQ(w.s.strings.GetString("SR_ShareTo"), "分享到（本機測試）");
   EXPECT_EQ(w.s.strings.GetString("Game06_Description").empty(), false);
+  // A key the app adds goes into the stored copy and the sample together.
+  std::set<std::string> sampleKeys;
+  for (const SheetRow& row :
+       Model::JsonHelper::FromJson<SheetRow>(ReadText(w.s.DataFile("Chinese.json"))))
+    sampleKeys.insert(row.Key);
+  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(
+           ReadText(DILLY_SOURCE_DIR "/assets/packs/Json/text/Chinese.json")))
+    EXPECT_TRUE(sampleKeys.count(row.Key)) << row.Key << " is missing from the sample sheet";
   // Every banner picture of the sample sheet is there to be served.
   for (const auto& row :
        Model::JsonHelper::FromJson<ADSheetRow>(ReadText(sample + "/Advertisement.json"))) {

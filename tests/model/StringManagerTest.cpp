@@ -43,11 +43,15 @@ TEST(StringManagerTest, DuplicatesKeepTheFirstTextMissingKeysAreLoggedTheEmptyKe
   EXPECT_EQ(log.Lines().size(), before);
 }
 
-TEST(StringManagerTest, TheFileInTheDataFolderWinsOverTheStoredCopy) {
+TEST(StringManagerTest, TheFileInTheDataFolderWinsAndTheStoredCopyFillsItsGaps) {
   DataServices s;
   WriteText(s.DataFile("Chinese.json"), R"({"Items":[{"Key":"A","Data":"下載的午餐"}]})");
+  engine::LogCapture log;
   EXPECT_EQ(s.strings.GetString("A"), "下載的午餐");
-  EXPECT_EQ(s.strings.GetString("B"), "");
+  // A downloaded table that lacks a key must not blank the text.
+  EXPECT_EQ(s.strings.GetString("B"), "飲料");
+  EXPECT_EQ(s.strings.GetString("InNeither"), "");
+  EXPECT_TRUE(log.Contains("Can't find Key : \"InNeither\" Value "));
 }
 
 TEST(StringManagerTest, StoringTheLanguageReloadsTheTable) {

@@ -1,6 +1,7 @@
 // dilly-sheets: a local stand-in for the sheet-to-JSON endpoint, for development and tests.
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -88,6 +89,26 @@ std::optional<std::string> SheetNameOf(const httplib::Request& req) {
   return req.get_param_value("sheetName", count - 1);
 }
 
+bool AcceptsGzip(const httplib::Request& req) {
+  return req.get_header_value("Accept-Encoding").find("gzip") != std::string::npos;
+}
+
+std::optional<std::string> Gzip(const std::string& data) {
+  z_stream z{};
+  // 15 + 16: a gzip wrapper; level 6 is zlib's usual balance of speed and size.
+  if (deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+  std::string out(deflateBound(&z, static_cast<uLong>(data.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +129,19 @@ int main(int argc, char** argv) {
             ? source.StaticFile(std::string_view(req.path).substr(kFiles.size()))
             : source.Sheet(SheetNameOf(req));
     res.status = answer.status;
+    // Compressed here with gzip when the client takes it: left to the server library, a client
+    // that also offers Brotli would wait seconds for a large sheet to be compressed.
+    // The library compresses only types it knows by their bare name, so the sheet's type goes
+    // out with its character set and the library leaves it alone.
+    if (answer.contentType == "application/json") {
+      answer.contentType = "application/json; charset=utf-8";
+      if (AcceptsGzip(req)) {
+        if (std::optional<std::string> packed = Gzip(answer.body)) {
+          res.set_header("Content-Encoding", "gzip");
+          answer.body = std::move(*packed);
+        }
+      }
+    }
     res.set_content(std::move(answer.body), answer.contentType.c_str());
   });
   server.set_logger([](const httplib::Request& req, const httplib::Response& res) {

@@ -1,8 +1,8 @@
 #include "game/framework/Fairness.h"
 
 #include <algorithm>
-#include <cctype>
 #include <boost/math/special_functions/gamma.hpp>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -222,11 +222,10 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
     long long n = 0;
     if (a == "--fairness") {
       EGame g;
-      // Game names are taken in any case: "disc" as well as "DISC".
-      std::string name = v;
-      std::transform(name.begin(), name.end(), name.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-      if (EnumFromName(name, g)) {
+      std::string upper = v;
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      // Game names in any case: dart, DART.
+      if (EnumFromName(upper, g)) {
         out.game = g;
         continue;
       }

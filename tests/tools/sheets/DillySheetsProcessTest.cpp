@@ -133,14 +133,19 @@ TEST_F(DillySheetsProcess, ServesSheetsAndFilesOverLoopback) {
   ASSERT_TRUE(chinese);
   EXPECT_EQ(chinese->status, 200);
   EXPECT_EQ(chinese->body, chineseJson_);
-  EXPECT_EQ(chinese->get_header_value("Content-Type"), "application/json");
+  EXPECT_EQ(chinese->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  // Offered Brotli too, the sheet still comes as gzip: Brotli takes seconds on a large sheet.
+  auto packed = client.Get(base + "Chinese", {{"Accept-Encoding", "br, gzip, deflate"}});
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+  EXPECT_EQ(packed->body, chineseJson_);
 
   auto ads = client.Get(base + "Advertisement");
   ASSERT_TRUE(ads);
   EXPECT_EQ(ads->status, 200);
   EXPECT_EQ(ads->body,
             R"({"Items":[{"Key":"Banner1","ImageUrl":"http://127.0.0.1/files/b.png","Url":""}]})");
-  EXPECT_EQ(ads->get_header_value("Content-Type"), "application/json");
+  EXPECT_EQ(ads->get_header_value("Content-Type"), "application/json; charset=utf-8");
 
   auto missing = client.Get(base + "Unlimited");
   ASSERT_TRUE(missing);

@@ -3,7 +3,9 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/dart/DartNames.h"
+#include "game/minigames/dart/DartPlayer.h"
 #include "game/minigames/dart/Game01Controller.h"
 
 namespace minigames {
@@ -21,6 +23,8 @@ void RegisterDart() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_DART, dart::kScene, dart::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::DART, [] { return std::make_unique<Game::DartPlayer>(); }, false, {}, ""});
 }
 
 }  // namespace minigames

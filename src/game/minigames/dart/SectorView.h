@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "ui/TextFont.h"
+
+namespace Game {
+
+// One sector of the dart wheel: a radially filled picture turned into place, with its label.
+class SectorView : public engine::Component {
+ public:
+  static constexpr int kLeastSector = 2;
+  static constexpr int kMostSector = 10;
+  // Label size (width along the radius, height across it) by sector count, from 2 sectors.
+  static constexpr std::array<engine::Vec2, 9> kTextData{{{150, 250},
+                                                          {200, 200},
+                                                          {170, 175},
+                                                          {165, 120},
+                                                          {180, 100},
+                                                          {190, 80},
+                                                          {190, 70},
+                                                          {190, 55},
+                                                          {190, 55}}};
+  // The label size for n sectors; n outside 2..10 takes the nearest entry.
+  static engine::Vec2 TextSizeFor(int sectors);
+
+  engine::Image* m_Self = nullptr;
+  TextFont* m_ChildText = nullptr;
+
+  // Lays the sector out as sector index of sectors, each angle degrees wide.
+  void SetCircle(int index, float angle, float fillAmount);
+  void SetContent(engine::Color background, engine::Color textColor, const std::string& content);
+  engine::Image* GetSector() const { return m_Self; }
+  // The label's node.
+  engine::Node* GetChildText() const;
+
+  float m_fAngle = 0;
+  float m_fFillAmount = 0;
+  int m_iNum = 0;
+  int m_iLeastSector = kLeastSector;
+  float m_fHalfAngle = 0;
+  float m_fTextAngle = 0;
+  float m_fTextX = 0;
+  float m_fTextY = 0;
+  float m_fCircle = 360;
+  float m_fAngleZ = 0;
+  float m_fHalf = 0.5f;
+  float m_fRepairAngle = 90;
+  float m_fRadius = 287.5f;
+  float m_fSectorCenterScale = 0.6f;
+  std::array<engine::Vec2, 9> m_ArrTextData = kTextData;
+  engine::Vec2 m_TextV2{};
+
+ private:
+  void InitNumber();
+  void DecideTextV2();
+  void ResetImage();
+  void ResetChildText();
+};
+
+}  // namespace Game
