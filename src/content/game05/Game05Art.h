@@ -41,13 +41,13 @@ inline constexpr std::array<std::string_view, 3> kCandle2Frames{
 inline constexpr std::array<std::string_view, 4> kSmokeFrames{
     Game05Sprites::SMOKE_1, Game05Sprites::SMOKE_2, Game05Sprites::SMOKE_3, Game05Sprites::SMOKE_4};
 
-// The board (420 x 340) has ten engraved slots of 164 x 42, two columns of five, close
+// The board (420 x 340) has ten engraved slots of 164 x 36, two columns of five, close
 // together so a hold's three moves take about ten seconds; their centres in the board
 // picture's pixels, y down.
 inline constexpr int kBoardW = 420;
 inline constexpr int kBoardH = 340;
 inline constexpr int kBoardSlotW = 164;
-inline constexpr int kBoardSlotH = 42;
+inline constexpr int kBoardSlotH = 36;
 inline constexpr int kBoardSlotColumnsX[2] = {124, 296};
 inline constexpr int kBoardSlotFirstY = 78;
 inline constexpr int kBoardSlotStepY = 46;

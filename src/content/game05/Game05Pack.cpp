@@ -27,8 +27,6 @@ constexpr engine::Vec2 kBoardPos{0, 60};
 constexpr float kCandleX = 270;
 constexpr engine::Vec2 kCandleSize{135, 330};
 constexpr float kCandleY = 80;
-// The room moves with the board, so it is drawn larger than the screen.
-constexpr float kRoomScale = 1.3f;
 constexpr float kDiscScale = 0.5f;
 constexpr engine::Vec2 kGuidePos{0, -400};
 constexpr engine::Vec2 kGuideSize{600, 150};
@@ -57,8 +55,7 @@ engine::Node* Picture(engine::Node& parent, const char* name, engine::Vec2 pos, 
 }
 
 engine::Node* BuildBackground(engine::Node& parent) {
-  return Picture(parent, Names::BACKGROUND, {0, 0}, {720 * kRoomScale, 1280 * kRoomScale},
-                 Game05Sprites::BACKGROUND);
+  return Picture(parent, Names::BACKGROUND, {0, 0}, {720, 1280}, Game05Sprites::BACKGROUND);
 }
 
 engine::Node* BuildMask(engine::Node& parent) {

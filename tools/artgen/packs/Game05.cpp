@@ -51,8 +51,11 @@ struct Flicker {
 };
 constexpr Flicker kFlicker[3] = {{0, 1, 0.55}, {-7, 1.18, 0.7}, {6, 0.9, 0.45}};
 
+// Written at the size the page shows them: a copy at another size costs every frame.
+constexpr double kCandleShown = 0.75;
 std::string Candle(const CandleLook& look, const Flicker& f) {
-  Svg svg(kCandleW, kCandleH);
+  Svg svg(static_cast<int>(kCandleW * kCandleShown), static_cast<int>(kCandleH * kCandleShown));
+  svg.Begin("scale(0.75)");
   const double cx = kCandleW / 2.0;
   const double top = kCandleGround - 56 - look.height;
   Glow(svg, {cx, top - 40}, 90 * (0.8 + 0.4 * f.glow), kFlame, f.glow);
@@ -89,6 +92,7 @@ std::string Candle(const CandleLook& look, const Flicker& f) {
   core.M(base + Pt{0, -4}).C(base + Pt{-14, -4}, base + Pt{-10, -h * 0.3}, coreTip);
   core.C(base + Pt{10, -h * 0.3}, base + Pt{14, -4}, base + Pt{0, -4}).Z();
   svg.Path(core, Fill(kFlameCore));
+  svg.End();
   return svg.Finish();
 }
 
@@ -96,7 +100,7 @@ std::string Candle(const CandleLook& look, const Flicker& f) {
 
 // The board moves slowly under the pointer, so its slots lie close together.
 constexpr int kBoardW = 420, kBoardH = 340;
-constexpr int kSlotW = 164, kSlotH = 42;
+constexpr int kSlotW = 164, kSlotH = 36;
 
 void Planks(Svg& svg, double x, double y, double w, double h, Color base, std::uint32_t seed) {
   artgen::Scatter rnd(seed);
@@ -184,12 +188,9 @@ std::string Guide() {
   return svg.Finish();
 }
 
-// The room: dark planks lit from the two candle places. It moves with the board, so it is
-// drawn larger than the screen, at the size it is shown (a scaled copy costs every frame).
-constexpr double kRoomScale = 1.3;
+// The room: dark planks lit from the two candle places.
 std::string Room() {
-  Svg svg(static_cast<int>(720 * kRoomScale), static_cast<int>(1280 * kRoomScale));
-  svg.Begin("scale(1.3)");
+  Svg svg(720, 1280);
   svg.Rect(0, 0, 720, 1280, 0, Fill(kNight));
   Planks(svg, 0, 0, 720, 1280, kWoodDark, 9);
   svg.Rect(
@@ -218,7 +219,6 @@ std::string Room() {
     svg.Path(PathD().M({x - 8, 104}).L({x + 8, 116}).L({x - 8, 128}).L({x + 8, 140}).Str(),
              Line(kCoral, 3.5));
   }
-  svg.End();
   return svg.Finish();
 }
 

@@ -244,7 +244,9 @@ void Game05View::LongPress() {
 void Game05View::Move() {
   Game05OptionText* board = m_OptionText.Get();
   if (!board || board->SlotCount() < 2 || m_sArrOption.empty()) return;
-  board->SetStuff(m_Background.Get(), m_Candle1.Get(), m_Candle2.Get());
+  // The room stays: it is the screen's size, and a larger picture moving with the board
+  // would cost a scaled copy every frame.
+  board->SetStuff(nullptr, m_Candle1.Get(), m_Candle2.Get());
   const int s = board->SlotCount();
   // The answer is drawn over the options, not over the slots, so fillers weigh nothing.
   m_iAnswerOption = RanNext(std::min(s, static_cast<int>(m_sArrOption.size())));
