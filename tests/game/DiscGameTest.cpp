@@ -41,7 +41,9 @@ class CountingVibrator : public IVibrator {
 
 // The app with the real disc page, opened on a list of options.
 struct DiscApp : testing_support::AppFixture {
-  DiscApp() {
+  // Seeded, so each test plays the same draws every run.
+  explicit DiscApp(uint64_t seed = 1) {
+    engine::Random::Seed(seed);
     minigames::RegisterDisc();
     content::RegisterGame05Pack(world, tw.assets);
     prefs.SetInt("FirstPlayAPPKey", 0);
@@ -108,9 +110,16 @@ struct Visits {
       done = true;
       return;
     }
+    if (!moving) {
+      // The first move of the hold: the board may head where an earlier play's move went.
+      if (board->Moving() && !board->Stopped()) {
+        moving = true;
+        target = board->Target();
+      }
+      return;
+    }
     if (board->Target() == target) return;
-    if (moving) slots.push_back(Under());
-    moving = true;
+    slots.push_back(Under());
     target = board->Target();
   }
   int Under() const {
@@ -152,8 +161,7 @@ TEST(DiscGame, AReleaseBeforeTheLongPressStartsNoMoveAndPutsTheCandlesBack) {
 TEST(DiscGame, AHoldVisitsTwoSlotsThenStopsOnAnotherShowingTheAnswer) {
   for (int seed : {1, 2, 3, 4, 5}) {
     SCOPED_TRACE(seed);
-    engine::Random::Seed(static_cast<uint64_t>(seed));
-    DiscApp app;
+    DiscApp app(static_cast<uint64_t>(seed));
     Game05View* page = app.Open(5);
     ASSERT_NE(page, nullptr);
     Visits visits(*page);
@@ -303,7 +311,7 @@ TEST(DiscGame, LeavingDuringAMoveStopsTheSoundAndEveryPendingMove) {
 }
 
 TEST(DiscGame, AgainStartsTheNextPlayWithTwoRandomMovesEvenWithoutARelease) {
-  DiscApp app;
+  DiscApp app(9);
   Game05View* page = app.Open(4);
   ASSERT_NE(page, nullptr);
   auto* events = page->Disc()->GetComponent<CustomPointerEvent>();
