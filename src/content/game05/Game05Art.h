@@ -41,11 +41,16 @@ inline constexpr std::array<std::string_view, 3> kCandle2Frames{
 inline constexpr std::array<std::string_view, 4> kSmokeFrames{
     Game05Sprites::SMOKE_1, Game05Sprites::SMOKE_2, Game05Sprites::SMOKE_3, Game05Sprites::SMOKE_4};
 
-// The board (640 x 760) has ten engraved slots of 270 x 100, two columns of five; their
-// centres in the board picture's pixels, y down.
-inline constexpr int kBoardSlotColumnsX[2] = {170, 470};
-inline constexpr int kBoardSlotFirstY = 112;
-inline constexpr int kBoardSlotStepY = 134;
+// The board (420 x 340) has ten engraved slots of 164 x 36, two columns of five, close
+// together so a hold's three moves take about ten seconds; their centres in the board
+// picture's pixels, y down.
+inline constexpr int kBoardW = 420;
+inline constexpr int kBoardH = 340;
+inline constexpr int kBoardSlotW = 164;
+inline constexpr int kBoardSlotH = 36;
+inline constexpr int kBoardSlotColumnsX[2] = {124, 296};
+inline constexpr int kBoardSlotFirstY = 78;
+inline constexpr int kBoardSlotStepY = 46;
 
 // The disc (300 x 360): its pointer's tip is the top centre, the touch pad's centre below.
 inline constexpr int kDiscPointerTipX = 150;

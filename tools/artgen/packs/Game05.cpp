@@ -51,8 +51,11 @@ struct Flicker {
 };
 constexpr Flicker kFlicker[3] = {{0, 1, 0.55}, {-7, 1.18, 0.7}, {6, 0.9, 0.45}};
 
+// Written at the size the page shows them: a copy at another size costs every frame.
+constexpr double kCandleShown = 0.75;
 std::string Candle(const CandleLook& look, const Flicker& f) {
-  Svg svg(kCandleW, kCandleH);
+  Svg svg(static_cast<int>(kCandleW * kCandleShown), static_cast<int>(kCandleH * kCandleShown));
+  svg.Begin("scale(0.75)");
   const double cx = kCandleW / 2.0;
   const double top = kCandleGround - 56 - look.height;
   Glow(svg, {cx, top - 40}, 90 * (0.8 + 0.4 * f.glow), kFlame, f.glow);
@@ -89,13 +92,15 @@ std::string Candle(const CandleLook& look, const Flicker& f) {
   core.M(base + Pt{0, -4}).C(base + Pt{-14, -4}, base + Pt{-10, -h * 0.3}, coreTip);
   core.C(base + Pt{10, -h * 0.3}, base + Pt{14, -4}, base + Pt{0, -4}).Z();
   svg.Path(core, Fill(kFlameCore));
+  svg.End();
   return svg.Finish();
 }
 
 // --- the board, its slots, the disc --------------------------------------------------------
 
-constexpr int kBoardW = 640, kBoardH = 760;
-constexpr int kSlotW = 270, kSlotH = 100;
+// The board moves slowly under the pointer, so its slots lie close together.
+constexpr int kBoardW = 420, kBoardH = 340;
+constexpr int kSlotW = 164, kSlotH = 36;
 
 void Planks(Svg& svg, double x, double y, double w, double h, Color base, std::uint32_t seed) {
   artgen::Scatter rnd(seed);
@@ -113,12 +118,12 @@ void Planks(Svg& svg, double x, double y, double w, double h, Color base, std::u
 
 void Slot(Svg& svg, Pt c) {
   // Carved into the wood: dark inside, a lit lower lip.
-  svg.Path(RoundRectPath(c.x - kSlotW / 2.0, c.y - kSlotH / 2.0 + 3, kSlotW, kSlotH, 22),
+  svg.Path(RoundRectPath(c.x - kSlotW / 2.0, c.y - kSlotH / 2.0 + 3, kSlotW, kSlotH, 14),
            Fill(kWoodLight.Lighter(0.15), 0.8));
-  svg.Path(RoundRectPath(c.x - kSlotW / 2.0, c.y - kSlotH / 2.0, kSlotW, kSlotH, 22),
+  svg.Path(RoundRectPath(c.x - kSlotW / 2.0, c.y - kSlotH / 2.0, kSlotW, kSlotH, 14),
            FillLine(kNight.Mix(kWoodDark, 0.4), kWoodDark.Darker(0.3), 4));
   svg.Path(
-      RoundRectPath(c.x - kSlotW / 2.0 + 10, c.y - kSlotH / 2.0 + 10, kSlotW - 20, kSlotH - 20, 14),
+      RoundRectPath(c.x - kSlotW / 2.0 + 6, c.y - kSlotH / 2.0 + 6, kSlotW - 12, kSlotH - 12, 9),
       Line(kBrass, 2.5, 0.55));
 }
 
@@ -135,14 +140,14 @@ std::string Board() {
   svg.Path(RoundRectPath(4, 4, kBoardW - 8, kBoardH - 8, 40), Line(kWoodDark.Darker(0.3), 24));
   svg.Path(RoundRectPath(4, 4, kBoardW - 8, kBoardH - 8, 40), Line(kWoodDark, 14));
   svg.Path(RoundRectPath(22, 22, kBoardW - 44, kBoardH - 44, 28), Line(kBrass, 4, 0.8));
-  for (Pt p : {Pt{44, 44}, Pt{kBoardW - 44.0, 44}, Pt{44, kBoardH - 44.0},
-               Pt{kBoardW - 44.0, kBoardH - 44.0}}) {
+  for (Pt p : {Pt{34, 34}, Pt{kBoardW - 34.0, 34}, Pt{34, kBoardH - 34.0},
+               Pt{kBoardW - 34.0, kBoardH - 34.0}}) {
     svg.Circle(p, 9, FillLine(kBrass, OutlineOf(kBrass), 3));
   }
   // Ten slots, two columns of five, close together so moves stay short.
   for (int row = 0; row < 5; ++row) {
     for (int col = 0; col < 2; ++col) {
-      Slot(svg, {kBoardW / 2.0 + (col == 0 ? -150.0 : 150.0), 112.0 + row * 134});
+      Slot(svg, {kBoardW / 2.0 + (col == 0 ? -86.0 : 86.0), 78.0 + row * 46});
     }
   }
   return svg.Finish();

@@ -3,7 +3,9 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/disc/DiscNames.h"
+#include "game/minigames/disc/DiscPlayer.h"
 #include "game/minigames/disc/Game05Controller.h"
 
 namespace minigames {
@@ -21,6 +23,8 @@ void RegisterDisc() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_DISC, disc::kScene, disc::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::DISC, [] { return std::make_unique<disc::DiscPlayer>(); }, false, {}, ""});
 }
 
 }  // namespace minigames
