@@ -276,7 +276,7 @@ TEST(ReelsFlow, LeavingDuringTheVerdictStepsRunsNothingAfterwards) {
     EXPECT_EQ(app.Scene(), "ChooseGame");
     app.Seconds(3);
     EXPECT_FALSE(app.Overlay()->AnnounceShown()) << c.after;
-    EXPECT_EQ(UIAnimatorManager::Driver()->Count(), 0u) << c.after;
+    EXPECT_EQ(UIAnimatorManager::Driver(app.world)->Count(), 0u) << c.after;
     for (const std::string& line : log.Lines())
       EXPECT_EQ(line.find("reels"), std::string::npos) << line;
   }
