@@ -193,7 +193,12 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       c.what = Unquote(arg(0));
       for (size_t i = 1; i < argc; ++i) c.args.push_back(Unquote(arg(i)));
       bool textual = c.what == "text" || c.what == "no-text" || c.what == "text-any";
-      if (textual) {
+      if (c.what == "text-in") {
+        // The node path first, then the texts.
+        if (argc < 3 || IsQuoted(arg(1))) return bad("expects a node path and texts");
+        for (size_t i = 2; i < argc; ++i)
+          if (!IsQuoted(arg(i))) return bad("texts must be \"quoted\"");
+      } else if (textual) {
         for (size_t i = 1; i < argc; ++i)
           if (!IsQuoted(arg(i))) return bad("texts must be \"quoted\"");
         if (c.what != "text-any" && argc != 2) return bad("expects one text");
@@ -236,12 +241,18 @@ ScriptRunner::~ScriptRunner() {
   world_.RemoveFrameHook(hookId_);
 }
 
-std::vector<std::string> ScriptRunner::VisibleTexts(World& world) {
+std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::string& under) {
   std::vector<std::string> out;
   auto items = CollectGraphics(world);
+  auto inside = [&](Node& label) {
+    for (Node* n = &label; n; n = n->Parent())
+      if (PathEndsWith(n->Path(), under)) return true;
+    return false;
+  };
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     auto* t = dynamic_cast<Text*>(it->graphic);
     if (!t || t->GetText().empty() || t->GetColor().a <= 0) continue;
+    if (!under.empty() && !inside(t->GetNode())) continue;
     Rect r = t->Transform().GetRect();
     std::array<Vec3, 4> corners{it->localToWorld.MultiplyPoint({r.x, r.y, 0}),
                                 it->localToWorld.MultiplyPoint({r.x, r.y + r.height, 0}),
@@ -390,8 +401,10 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     const std::string& v = c.args[0];
     if (c.what == "scene") {
       if (world_.ActiveSceneName() != v) Fail(c, "expected scene " + v);
-    } else if (c.what == "text" || c.what == "no-text" || c.what == "text-any") {
-      auto texts = VisibleTexts(world_);
+    } else if (c.what == "text" || c.what == "no-text" || c.what == "text-any" ||
+               c.what == "text-in") {
+      const bool scoped = c.what == "text-in";
+      auto texts = VisibleTexts(world_, scoped ? v : std::string());
       auto seen = [&](const std::string& s) {
         return std::any_of(texts.begin(), texts.end(),
                            [&](const std::string& t) { return t.find(s) != std::string::npos; });
@@ -400,6 +413,8 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
       if (c.what == "no-text" && seen(v)) Fail(c, "expected no text \"" + v + "\"");
       if (c.what == "text-any" && std::none_of(c.args.begin(), c.args.end(), seen))
         Fail(c, "expected one of the texts given");
+      if (scoped && std::none_of(c.args.begin() + 1, c.args.end(), seen))
+        Fail(c, "expected one of the texts given under " + v);
     } else if (c.what == "active" || c.what == "inactive") {
       std::vector<Node*> nodes;
       for (Node* root : world_.RootNodes()) CollectNodes(*root, nodes);

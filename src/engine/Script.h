@@ -19,6 +19,7 @@ class Node;
 //   wait SECONDS | frames N | tap TARGET | hold TARGET SECONDS | drag TARGET DX DY SECONDS
 //   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | quit
 //   expect scene NAME | expect text "TEXT" | expect text-any "A" "B" ... | expect no-text "TEXT"
+//   expect text-in PATH "A" "B" ...  (a label under the node PATH shows one of the texts)
 //   expect active PATH | expect inactive PATH | expect file NAME
 //
 // TARGET is a node path (names joined by '/', matched against the end of active nodes' full
@@ -26,7 +27,7 @@ class Node;
 struct ScriptCommand {
   int line = 0;
   std::string verb;  // wait, frames, tap, hold, drag, key, type, screenshot, log, quit, expect
-  std::string what;  // for expect: scene, text, text-any, no-text, active, inactive, file
+  std::string what;  // for expect: scene, text, text-any, text-in, no-text, active, inactive, file
   std::vector<std::string> args;
   double number = 0;  // seconds or frame count
   Vec2 delta;         // drag
@@ -75,8 +76,9 @@ class ScriptRunner {
   bool Finished() const { return finished_; }
   int ExitCode() const { return exitCode_; }
   const std::string& Message() const { return message_; }
-  // Texts an expectation can see now, front-most first.
-  static std::vector<std::string> VisibleTexts(World& world);
+  // Texts an expectation can see now, front-most first; with under, only labels inside a node
+  // whose path ends with it.
+  static std::vector<std::string> VisibleTexts(World& world, const std::string& under = "");
   // The screen point of a target, false when there is none.
   static bool ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why);
 

@@ -44,7 +44,11 @@ TEST(Script, ParseRefusesBadLinesNamingThem) {
                         // A wait that never ends, a count no frame counter reaches.
                         Case{"wait nan\n", "line 1"}, Case{"wait 1\nwait inf\n", "line 2"},
                         Case{"hold A inf\n", "line 1"}, Case{"frames 1e30\n", "line 1"},
-                        Case{"frames 2.5\n", "line 1"}}) {
+                        Case{"frames 2.5\n", "line 1"},
+                        // A scoped text needs its node path unquoted and at least one text.
+                        Case{"expect text-in Field\n", "line 1"},
+                        Case{"expect text-in \"Field\" \"a\"\n", "line 1"},
+                        Case{"expect text-in Field a\n", "line 1"}}) {
     std::vector<ScriptCommand> cmds;
     std::string error;
     EXPECT_FALSE(Script::Parse(c.text, cmds, error)) << c.text;
@@ -97,6 +101,20 @@ TEST(Script, FailedExpectationExitsOneNamingTheLineAndTheScreen) {
   EXPECT_NE(r.output.find("s.txt:2"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("今天吃什麼？"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("never"), std::string::npos);
+}
+
+// A text shown elsewhere on the screen does not count for the node asked about.
+TEST(Script, TextInLooksOnlyInsideTheNamedNode) {
+  TempDir dir;
+  auto inside = RunDilly(dir,
+                         "wait 0.1\nexpect text-in SampleCanvas/Label \"今天吃什麼\"\n"
+                         "expect text-in Field \"午餐\" \"寫點什麼\"\n");
+  EXPECT_EQ(inside.status, 0) << inside.output;
+  auto elsewhere = RunDilly(dir,
+                            "wait 0.1\nexpect text \"今天吃什麼\"\n"
+                            "expect text-in Field \"今天吃什麼\"\n");
+  EXPECT_EQ(elsewhere.status, 1);
+  EXPECT_NE(elsewhere.output.find("s.txt:3"), std::string::npos) << elsewhere.output;
 }
 
 TEST(Script, UnknownTargetFailsAndSyntaxErrorIsRefusedBeforeStart) {

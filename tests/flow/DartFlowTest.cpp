@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "flow/FlowSteps.h"
 #include "support/RunApp.h"
 
 using testing_support::RunAppScript;
@@ -21,18 +22,30 @@ std::string LunchData(const TempDir& work) {
   return data;
 }
 
-// One play as a user makes it: wait for the dart, shoot, read the announcement.
+// One play as a user makes it: wait for the dart over the wheel of the three options, shoot,
+// read the announcement (the wheel shows the options too, so only the overlay's text counts).
 const char* kPlay = R"(wait 1.0
 expect active shoot_button
 expect active Toolbar/Back
+expect text "拉麵"
+expect text "水餃"
+expect text "咖哩飯"
 tap shoot_button
 expect inactive shoot_button
 expect inactive Toolbar/Back
 wait 1.5
 expect active Notification/Panel
-expect text-any "拉麵" "水餃" "咖哩飯"
+expect text-in Notification/Panel "拉麵" "水餃" "咖哩飯"
 expect active Toolbar/Again_slot/Again
 )";
+
+// On the option page of the dart, the list "午餐" chosen from the end of the chooser.
+std::string ChooseLunch() {
+  return std::string("expect scene ChooseOpition\nexpect active ChooseListPanel\n") +
+         flow_steps::kToTheEndOfTheLists +
+         "expect text-in ListRow5 \"午餐\"\n"
+         "tap ListRow5/ListButton\nwait 1.3\nexpect scene Game01\n";
+}
 
 TEST(DartFlow, TwoPlaysOnAStoredListThenHomeThroughTheLoadingPage) {
   TempDir work;
@@ -69,6 +82,68 @@ tap Canvas_ChooseGame/Content/DART
 wait 0.3
 expect scene ChooseOpition
 )";
+  auto run = RunAppScript(work, work.File("data"), script);
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// The whole road on a fresh data folder, the list typed in on the way; after two plays, home
+// and back to the game through the pages a user goes through.
+TEST(DartFlow, TheWholeRoadFromAFreshStartToTwoPlaysOnANewListHomeAndBack) {
+  TempDir work;
+  using flow_steps::Swipe;
+  std::string script =
+      "wait 0.3\nexpect scene TEACH\n" + Swipe(-300) + Swipe(-300) + Swipe(-300) + Swipe(-300) +
+      R"(wait 0.2
+expect scene ChooseCharacters
+tap Canvas_ChooseCharacter/Next
+wait 0.1
+tap Canvas_ChooseCharacter/Next
+wait 0.1
+expect text "栗子"
+tap Canvas_ChooseCharacter/Confirm
+wait 0.3
+expect scene ChooseGame
+tap Canvas_ChooseGame/Content/DART
+wait 0.3
+expect scene ChooseOpition
+tap AddListButton
+wait 0.2
+expect active EditorOptionsPanel
+tap ListNameField
+type "午餐"
+wait 0.1
+tap AddOptionButton
+tap AddOptionButton
+tap AddOptionButton
+wait 0.2
+tap OptionRow1/Field
+type "拉麵"
+wait 0.1
+tap OptionRow2/Field
+type "水餃"
+wait 0.1
+tap OptionRow3/Field
+type "咖哩飯"
+wait 0.1
+tap Toolbar/Save
+wait 0.3
+expect file DefaultQuestion.json
+)" + ChooseLunch() +
+      kPlay + "tap Toolbar/Again_slot/Again\nwait 0.1\nexpect inactive Notification/Panel\n" +
+      kPlay + R"(tap Toolbar/Home_slot/Home
+frames 2
+expect scene Loading
+wait 1.0
+expect scene ChooseCharacters
+expect inactive Notification/Panel
+expect text "栗子"
+tap Canvas_ChooseCharacter/Confirm
+wait 0.3
+expect scene ChooseGame
+tap Canvas_ChooseGame/Content/DART
+wait 0.3
+)" + ChooseLunch() +
+      kPlay;
   auto run = RunAppScript(work, work.File("data"), script);
   EXPECT_EQ(run.status, 0) << run.output;
 }

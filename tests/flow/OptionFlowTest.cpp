@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "flow/FlowSteps.h"
 #include "model/JsonHelper.h"
 #include "support/RunApp.h"
 
@@ -33,9 +34,7 @@ const std::vector<std::string>* Find(
   return nullptr;
 }
 
-// The chooser scrolled to its end, where a new list is: its row is the last one shown.
-const char* kToTheEnd =
-    "drag CustomList 0 900 0.4\nwait 0.6\ndrag CustomList 0 900 0.4\nwait 0.6\n";
+const char* kToTheEnd = flow_steps::kToTheEndOfTheLists;
 
 TEST(OptionFlow, AListTypedInIsSavedKeptAcrossRunsRenamedAndRemovedAfterConfirming) {
   TempDir work;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "flow/FlowSteps.h"
 #include "support/RunApp.h"
 
 using testing_support::RunAppScript;
@@ -7,10 +8,7 @@ using testing_support::TempDir;
 
 namespace {
 
-// From the middle of the screen, over a third of a second.
-std::string Swipe(int dx, int dy = 0) {
-  return "drag 360,640 " + std::to_string(dx) + " " + std::to_string(dy) + " 0.3\nwait 0.2\n";
-}
+using flow_steps::Swipe;
 
 TEST(RoadFlow, TheTutorialIsSwipedThroughOnceThenSkipped) {
   TempDir work;
