@@ -21,6 +21,8 @@ class ICellphoneNotification {
   virtual ~ICellphoneNotification() = default;
   // Shows the toast; a countdown of the dispatcher hides it again.
   virtual void ShowToast() = 0;
+  // The same toast with a text of the caller's.
+  virtual void ShowToast(const std::string& text) = 0;
 };
 
 // The result announcement, laid out by each game before its result is shown.
