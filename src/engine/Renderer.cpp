@@ -229,6 +229,8 @@ void Renderer::Render(World& world) {
   size_t count = fastPaths_ ? visible_.size() : items.size();
   for (size_t n = 0; n < count; ++n) {
     const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
+    // A clear graphic that only catches touches draws nothing.
+    if (item.graphic->Alpha() <= 0) continue;
     if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
       flush();
       clipping = item.clipped;

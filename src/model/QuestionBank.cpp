@@ -85,16 +85,24 @@ std::vector<std::string> QuestionBank::GetListOptions(int list, int count) {
   return picked;
 }
 
-void QuestionBank::AddCustomList(const std::string& name, std::vector<std::string> options) {
-  Loaded().AddListOption(name, std::move(options));
+bool QuestionBank::AddCustomList(const std::string& name, std::vector<std::string> options) {
+  return Loaded().AddListOption(name, std::move(options));
 }
 
 void QuestionBank::ResetCustomListOptions(int list, std::vector<std::string> options) {
   Loaded().ResetListOptions(list, std::move(options));
 }
 
-void QuestionBank::RenameCustomList(int list, const std::string& name) {
-  Loaded().RenameList(list, name);
+bool QuestionBank::RenameCustomList(int list, const std::string& name) {
+  return Loaded().RenameList(list, name);
+}
+
+QuestionsClass QuestionBank::Snapshot() {
+  return Loaded();
+}
+
+void QuestionBank::Restore(QuestionsClass lists) {
+  data_ = std::make_unique<QuestionsClass>(std::move(lists));
 }
 
 void QuestionBank::RemoveCustomList(int list) {

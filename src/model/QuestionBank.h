@@ -33,15 +33,22 @@ class QuestionBank : public IQuestionBank {
   // All options in stored order when count is at least their number, else count of them in a
   // random order.
   std::vector<std::string> GetListOptions(int list, int count) override;
-  void AddCustomList(const std::string& name, std::vector<std::string> options);
+  // False (logged) when the name has no free number left; the bank is then unchanged.
+  bool AddCustomList(const std::string& name, std::vector<std::string> options);
   void ResetCustomListOptions(int list, std::vector<std::string> options);
-  void RenameCustomList(int list, const std::string& name);
+  // False (logged) for a bad index or a name without a free number; the bank is then unchanged.
+  bool RenameCustomList(int list, const std::string& name);
   void RemoveCustomList(int list);
   // Writes the loaded bank to the file it was loaded from.
   bool SaveCustomQuestionEditor();
   bool SaveCustomQuestionEditor(const std::string& fileName);
   // Replaces the bank by the rows of a sheet, their text keys resolved through the text table.
   void SetQuestionsClass(const std::string& json);
+
+  // The loaded lists as they are now, and putting such a copy back: an edit whose save failed
+  // is undone in memory, so the bank always matches its file.
+  QuestionsClass Snapshot();
+  void Restore(QuestionsClass lists);
 
   std::string GetFileName() const;
   std::string GetSheetName() const;

@@ -52,6 +52,28 @@ TEST(Draw, CanvasesDrawBySortingOrderThenHierarchy) {
   EXPECT_EQ(hit->GetNode().Name(), "red");
 }
 
+TEST(Draw, AClearGraphicCostsNoDrawingAndStillCatchesTouches) {
+  TestWorld tw;
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  Node* canvas = content::MakeCanvas(tw.world, "canvas", 1);
+  content::MakeImage(*canvas, "red", content::Place::Center({0, 0}, {300, 300}), nullptr,
+                     Color(1, 0, 0));
+  tw.world.Step();
+  renderer->Render(tw.world);
+  long without = renderer->DrawCalls();
+  content::MakeImage(*canvas, "clear", content::Place::Center({0, 0}, {301, 303}), nullptr,
+                     Color(1, 1, 1, 0));
+  tw.world.Step();
+  renderer->Render(tw.world);
+  EXPECT_EQ(renderer->DrawCalls(), without);
+  auto shot = renderer->Capture();
+  EXPECT_TRUE(Near(At(*shot, 360, 640), Color(1, 0, 0)));
+  Graphic* hit = EventSystem::RaycastTop(tw.world, {360, 640});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->GetNode().Name(), "clear");
+}
+
 struct RadialCase {
   float fill;
   bool clockwise;

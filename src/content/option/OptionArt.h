@@ -16,7 +16,7 @@ struct OptionArt {
   static constexpr std::string_view EDIT_LIST_PRESSED = "Btn_EditList_pressed";
   static constexpr std::string_view REMOVE_LIST = "Btn_RemoveList";  // 112 x 112
   static constexpr std::string_view REMOVE_LIST_PRESSED = "Btn_RemoveList_pressed";
-  static constexpr std::string_view ADD_LIST = "Btn_AddList";  // 600 x 112
+  static constexpr std::string_view ADD_LIST = "Btn_AddList";  // 472 x 112
   static constexpr std::string_view ADD_LIST_PRESSED = "Btn_AddList_pressed";
   // Mode toggles: shown in Editor mode, switches to Remove, and the reverse.
   static constexpr std::string_view MODE_REMOVE = "Btn_ModeRemove";  // 120 x 120
@@ -33,8 +33,8 @@ struct OptionArt {
   static constexpr std::string_view ADD_OPTION_DISABLED = "Btn_AddOption_disabled";
   static constexpr std::string_view NAME_FIELD = "Name_field";  // 600 x 104
   static constexpr std::string_view NAME_FIELD_FOCUSED = "Name_field_focused";
-  // Page furniture: the boards behind both lists (672 x 800), the mascot's speech (tail on
-  // the left, 460 x 200), the title (600 x 150).
+  // Page furniture: the boards behind the chooser (672 x 700) and the editor (672 x 600), the
+  // mascot's speech (tail on the left, 460 x 200), the title (440 x 110).
   static constexpr std::string_view CHOOSER_BOARD = "Board_chooser";
   static constexpr std::string_view EDITOR_BOARD = "Board_editor";
   static constexpr std::string_view SPEECH = "Speech_left";

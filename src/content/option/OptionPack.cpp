@@ -1,14 +1,23 @@
 #include "content/option/OptionPack.h"
 
-#include "content/PlaceholderPage.h"
 #include "core/EnumFactory.h"
+#include "engine/Assets.h"
 #include "engine/World.h"
+#include "pages/option/OpitionUI.h"
+#include "pages/option/OptionNames.h"
 
 namespace content {
 
-void RegisterOptionPack(engine::World& world, engine::Assets&) {
-  world.RegisterScene(EPageFactory().GetSceneName(EPage::CHOOSE_OPTION),
-                      [](engine::World& w) { BuildNamedPage(w, EPage::CHOOSE_OPTION); });
+void RegisterOptionTemplates(engine::Assets& assets) {
+  assets.RegisterTemplate(pages::option::kPack, OpitionUI::TemplateNames::CUSTOM_LIST_BUTTON,
+                          BuildCustomListRow);
+  assets.RegisterTemplate(pages::option::kPack, OpitionUI::TemplateNames::CUSTOM_OPTION_BUTTON,
+                          BuildCustomOptionRow);
+}
+
+void RegisterOptionPack(engine::World& world, engine::Assets& assets) {
+  RegisterOptionTemplates(assets);
+  world.RegisterScene(EPageFactory().GetSceneName(EPage::CHOOSE_OPTION), BuildOptionScene);
 }
 
 }  // namespace content

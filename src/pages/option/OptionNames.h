@@ -6,4 +6,23 @@ namespace pages::option {
 inline constexpr const char* kScene = "ChooseOpition";
 inline constexpr const char* kPack = "Option";
 
+// Speech lines of our own, with the text used when the text table lacks them (a table
+// downloaded before they existed).
+struct OwnText {
+  const char* key;
+  const char* fallback;
+};
+inline constexpr OwnText kChooseListTalk{"Option_ChooseList", "想用哪一個清單呢？"};
+// {0}, {1}: the fewest and the most options the chosen game takes.
+inline constexpr OwnText kGameRangeTalk{"Option_GameRange",
+                                        "這個遊戲要 {0} 到 {1} 個選項，先改一改清單吧！"};
+inline constexpr OwnText kGameAtLeastTalk{"Option_GameAtLeast",
+                                          "這個遊戲至少要 {0} 個選項，先改一改清單吧！"};
+inline constexpr OwnText kSaveFailedTalk{"Option_SaveFailed", "清單沒有存成功，請再按一次儲存。"};
+inline constexpr OwnText kRemoveFailedTalk{"Option_RemoveFailed", "清單沒有刪除成功，請再試一次。"};
+inline constexpr OwnText kNameFullTalk{"Option_NameFull", "這個名字的清單太多了，換個名字吧！"};
+
+// Longest list name or option, in code points.
+inline constexpr int kMaxTextLength = 30;
+
 }  // namespace pages::option

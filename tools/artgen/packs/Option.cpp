@@ -30,8 +30,9 @@ std::string Field(int w, int h, bool focused) {
   return pieces::Picture(w, h, [&](Svg& s) { pieces::FieldFrame(s, {0, 0}, w, h, focused); });
 }
 
-std::string BoardPicture(Color rim) {
-  return pieces::Picture(672, 800, [rim](Svg& s) { pieces::Board(s, {0, 0}, 672, 800, rim); });
+// Drawn at the size the page shows it, so it is copied rather than scaled every frame.
+std::string BoardPicture(Color rim, int h) {
+  return pieces::Picture(672, h, [rim, h](Svg& s) { pieces::Board(s, {0, 0}, 672, h, rim); });
 }
 
 // The mark on a list the chosen game cannot play.
@@ -83,7 +84,7 @@ std::vector<Asset> Option() {
        [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.25, p); });
   pair("Btn_RemoveList",
        [](bool p) { return Button(112, 112, 36, kCoral, pieces::TrashIcon, 1.1, p); });
-  pair("Btn_AddList", [](bool p) { return Button(600, 112, 40, kMint, pieces::PlusIcon, 1.3, p); });
+  pair("Btn_AddList", [](bool p) { return Button(472, 112, 40, kMint, pieces::PlusIcon, 1.3, p); });
   // The mode toggles: the one shown switches to the other mode.
   pair("Btn_ModeRemove",
        [](bool p) { return Button(120, 120, 36, kCoral, pieces::TrashIcon, 1.15, p); });
@@ -100,12 +101,12 @@ std::vector<Asset> Option() {
   add("Name_field", Field(600, 104, false));
   add("Name_field_focused", Field(600, 104, true));
   // Page furniture.
-  add("Board_chooser", BoardPicture(kMint));
-  add("Board_editor", BoardPicture(kSky));
+  add("Board_chooser", BoardPicture(kMint, 700));
+  add("Board_editor", BoardPicture(kSky, 600));
   add("Speech_left", pieces::Picture(460, 200, [](Svg& s) {
         pieces::SideBubble(s, {0, 0}, 460, 200);
       }));
-  add("Title_ribbon", pieces::TitleRibbon(kMint));
+  add("Title_ribbon", pieces::TitleRibbon(kMint, 440, 110));
   // The remove confirmation.
   add("BouncingWindow", Bouncing());
   pair("Btn_Determine",

@@ -411,7 +411,12 @@ void Ribbon(Svg& svg, Pt o, double w, double h, Color fill) {
 }
 
 std::string TitleRibbon(Color fill) {
-  return Picture(600, 150, [fill](Svg& svg) { Ribbon(svg, {0, 10}, 600, 130, fill); });
+  return TitleRibbon(fill, 600, 150);
+}
+
+std::string TitleRibbon(Color fill, int w, int h) {
+  const double band = h * 130.0 / 150.0;
+  return Picture(w, h, [=](Svg& svg) { Ribbon(svg, {0, (h - band) / 2}, w, band, fill); });
 }
 
 void FieldFrame(Svg& svg, Pt o, double w, double h, bool focused) {

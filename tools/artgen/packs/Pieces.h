@@ -48,6 +48,8 @@ std::string Picture(int w, int h, Draw draw) {
 }
 // The pages' title ribbon, 600 x 150, room for the title's text.
 std::string TitleRibbon(Color fill);
+// The same ribbon drawn at another size, so a page can show it at its own size.
+std::string TitleRibbon(Color fill, int w, int h);
 
 // Page widgets at an offset, so the pages' own pictures and the tutorial's scenes of those
 // pages are the same drawing.

@@ -1,0 +1,72 @@
+#include "content/Kit.h"
+#include "content/option/OptionArt.h"
+#include "content/option/OptionPack.h"
+#include "content/option/OptionParts.h"
+#include "pages/option/CustomListUI.h"
+#include "pages/option/CustomOptionBtn.h"
+
+namespace content {
+
+namespace {
+// A chooser row: the list's button with the name right of its tab, the small button beside.
+constexpr engine::Vec2 kListRowSize{600, 112};
+constexpr engine::Vec2 kListButtonPos{-60, 0};
+constexpr engine::Vec2 kListButtonSize{480, 112};
+constexpr engine::Vec2 kListNamePos{30, 0};  // inside the list button
+constexpr engine::Vec2 kListNameSize{360, 90};
+constexpr engine::Vec2 kMarkPos{200, 0};
+constexpr engine::Vec2 kMarkSize{60, 60};
+constexpr engine::Vec2 kSmallPos{244, 0};
+constexpr engine::Vec2 kSmallSize{112, 112};
+constexpr int kListFont = 34;
+// An editor row: the option's field and its remove button.
+constexpr engine::Vec2 kOptionRowSize{600, 96};
+constexpr engine::Vec2 kFieldPos{-52, 0};
+constexpr engine::Vec2 kFieldSize{480, 96};
+constexpr engine::Vec2 kRemovePos{252, 0};
+constexpr engine::Vec2 kRemoveSize{96, 96};
+constexpr int kFieldFont = 32;
+}  // namespace
+
+engine::Node* BuildCustomListRow(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  engine::Node* root = MakeNode(parent, "CustomListUI", Place::Center({0, 0}, kListRowSize));
+  auto* row = root->AddComponent<CustomListUI>();
+  row->m_ListButton = MakeButton(
+      *root, "ListButton", Place::Center(kListButtonPos, kListButtonSize),
+      OptionSprite(world, OptionArt::LIST_ROW), OptionSprite(world, OptionArt::LIST_ROW_PRESSED));
+  row->m_ListButtonText =
+      MakeText(row->m_ListButton->GetNode(), "Text", Place::Center(kListNamePos, kListNameSize), "",
+               kListFont, kInk, engine::TextAnchor::MiddleLeft);
+  row->m_ListButtonText->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  row->m_UnplayableMark =
+      MakeImage(row->m_ListButton->GetNode(), "Unplayable", Place::Center(kMarkPos, kMarkSize),
+                OptionSprite(world, OptionArt::LIST_UNPLAYABLE));
+  row->m_UnplayableMark->SetRaycastTarget(false);
+  row->m_UnplayableMark->GetNode().SetActive(false);
+  row->m_EditorButton = MakeButton(*root, "EditButton", Place::Center(kSmallPos, kSmallSize),
+                                   OptionSprite(world, OptionArt::EDIT_LIST),
+                                   OptionSprite(world, OptionArt::EDIT_LIST_PRESSED));
+  row->m_RemoveButton = MakeButton(*root, "RemoveButton", Place::Center(kSmallPos, kSmallSize),
+                                   OptionSprite(world, OptionArt::REMOVE_LIST),
+                                   OptionSprite(world, OptionArt::REMOVE_LIST_PRESSED));
+  return root;
+}
+
+engine::Node* BuildCustomOptionRow(engine::Node& parent) {
+  engine::World& world = parent.GetWorld();
+  engine::Node* root = MakeNode(parent, "CustomOptionBtn", Place::Center({0, 0}, kOptionRowSize));
+  auto* row = root->AddComponent<CustomOptionBtn>();
+  auto fieldParts =
+      MakeField<CustomInputField>(*root, "Field", Place::Center(kFieldPos, kFieldSize),
+                                  OptionSprite(world, OptionArt::OPTION_FIELD),
+                                  OptionSprite(world, OptionArt::OPTION_FIELD_FOCUSED), kFieldFont);
+  row->m_InputField = fieldParts.field;
+  row->m_InputFieldPlaceholder = fieldParts.placeholder;
+  row->m_RemoveButton = MakeButton(*root, "RemoveButton", Place::Center(kRemovePos, kRemoveSize),
+                                   OptionSprite(world, OptionArt::REMOVE_OPTION),
+                                   OptionSprite(world, OptionArt::REMOVE_OPTION_PRESSED));
+  return root;
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "pages/option/BouncingWindow.h"
+
+void BouncingWindow::init() {
+  if (!bound_) {
+    bound_ = true;
+    if (determine) determine->AddListener([this] { OnDetermine(); });
+    if (cancel) cancel->AddListener([this] { OnCancel(); });
+  }
+  SetView(false);
+}
+
+void BouncingWindow::Show(OnDetermineEnd ok) {
+  onEvent = std::move(ok);
+  SetView(true);
+}
+
+void BouncingWindow::OnDetermine() {
+  // Cleared before it runs: the action may show the dialog again with a new one.
+  OnDetermineEnd action = std::move(onEvent);
+  onEvent = nullptr;
+  SetView(false);
+  if (action) action();
+}
+
+void BouncingWindow::OnCancel() {
+  onEvent = nullptr;
+  SetView(false);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "audio/CustomButton.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "pages/option/OpitionUI.h"
+#include "pages/option/OptionDelegates.h"
+#include "ui/IDynamicScrollChild.h"
+
+// A row of the list chooser: the list's button with its name, and one small button (edit or
+// remove, by the chooser's mode). Lists the chosen game cannot play carry a mark.
+class CustomListUI : public engine::Component, public IDynamicScrollChild {
+ public:
+  CustomButton* m_ListButton = nullptr;
+  engine::Text* m_ListButtonText = nullptr;
+  CustomButton* m_RemoveButton = nullptr;
+  CustomButton* m_EditorButton = nullptr;
+  engine::Image* m_UnplayableMark = nullptr;
+  bool m_bInitListener = false;
+  int m_iIndex = 0;
+  DIndexButtonListener m_ButtonListener;
+  DIndexButtonListener m_SmallButtonListener;
+  // Whether list index can be played by the chosen game; none: every list can.
+  std::function<bool(int)> m_Playable;
+
+  void Init(DIndexButtonListener button, DIndexButtonListener smallButton);
+  void SetStatus(OpitionUI::ERemoveEditorList status);
+  void SetChildData(const std::string& text, int index) override;
+  void SetText(const std::string& text);
+  std::string GetText() const;
+  void SetIndex(int index) { m_iIndex = index; }
+  int GetIndex() const { return m_iIndex; }
+  bool MarkedUnplayable() const;
+
+  void ButtonListener();
+  void SmallButtonListener();
+
+ private:
+  void ShowMark();
+};

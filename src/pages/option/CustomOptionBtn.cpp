@@ -1,0 +1,38 @@
+#include "pages/option/CustomOptionBtn.h"
+
+void CustomOptionBtn::Init(const std::string& placeholder, DRecoveryObject recovery,
+                           engine::ScrollRect* scrollView) {
+  if (m_InputField) m_InputField->SetScrollView(scrollView);
+  if (m_InputFieldPlaceholder) m_InputFieldPlaceholder->SetText(placeholder);
+  if (!m_DRecoveryObject && m_RemoveButton) {
+    m_DRecoveryObject = std::move(recovery);
+    m_RemoveButton->AddListener([this] { RecoveryObject(); });
+  }
+}
+
+void CustomOptionBtn::SetOnEndEditorLinstener(std::function<void(const std::string&)> action) {
+  if (m_OnEndEditorLinstener || !action) return;
+  m_OnEndEditorLinstener = std::move(action);
+  if (m_InputField)
+    m_InputField->AddOnEndEdit([this](const std::string& text) {
+      if (m_OnEndEditorLinstener) m_OnEndEditorLinstener(text);
+    });
+}
+
+void CustomOptionBtn::SetChildData(const std::string& text, int index) {
+  // text may belong to the list that the end of the edit replaces.
+  std::string shown = text;
+  if (m_InputField && m_InputField->IsFocused() && index != m_iIndex)
+    m_InputField->DeactivateInputField();
+  if (m_InputField) m_InputField->SetTextWithoutNotify(shown);
+  m_iIndex = index;
+}
+
+std::string CustomOptionBtn::GetInputText() const {
+  return m_InputField ? m_InputField->GetText() : std::string();
+}
+
+void CustomOptionBtn::RecoveryObject() {
+  if (m_OnEndEditorLinstener) m_OnEndEditorLinstener(std::string());
+  if (m_DRecoveryObject) m_DRecoveryObject(*this);
+}

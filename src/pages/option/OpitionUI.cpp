@@ -1,0 +1,444 @@
+#include "pages/option/OpitionUI.h"
+
+#include <climits>
+
+#include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
+#include "core/IToolbar.h"
+#include "core/IViewManager.h"
+#include "core/OptionProcess.h"
+#include "core/PageFactory.h"
+#include "core/ResourcePack.h"
+#include "core/SingletonManager.h"
+#include "engine/Log.h"
+#include "engine/Utf8.h"
+#include "model/QuestionBank.h"
+#include "model/StringManager.h"
+#include "pages/option/BouncingWindow.h"
+#include "pages/option/CustomListUI.h"
+#include "pages/option/CustomOptionBtn.h"
+
+namespace {
+
+Model::QuestionBank* Bank() {
+  return SingletonManager::Instance().QuestionBank();
+}
+
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
+         c == 0x00A0 || c == 0x3000 || c == 0xFEFF;
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string OpitionUI::CleanText(const std::string& text) {
+  std::u32string cps = engine::DecodeUtf8(text);
+  size_t b = 0, e = cps.size();
+  while (b < e && IsBlank(cps[b])) ++b;
+  while (e > b && IsBlank(cps[e - 1])) --e;
+  size_t n = std::min(e - b, static_cast<size_t>(pages::option::kMaxTextLength));
+  std::u32string cut = cps.substr(b, n);
+  // A cut may leave blanks at the new end.
+  while (!cut.empty() && IsBlank(cut.back())) cut.pop_back();
+  return engine::EncodeUtf8(cut);
+}
+
+void OpitionUI::WakeUp() {
+  if (m_EpageResourcePack) {
+    m_CustomListBtnTemplate =
+        m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::CUSTOM_LIST_BUTTON);
+    m_CustomOptionTemplate =
+        m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::CUSTOM_OPTION_BUTTON);
+  }
+
+  m_ListCustomListNames.clear();
+  m_ListCustomListUI.clear();
+  if (m_CustomListDynamicScroll) {
+    m_CustomListDynamicScroll->Initial(m_CustomListBtnTemplate);
+    int k = 0;
+    for (engine::Node* node : m_CustomListDynamicScroll->GetListChildObject()) {
+      node->SetName("ListRow" + std::to_string(k++));
+      auto* row = node->GetComponent<CustomListUI>();
+      if (!row) continue;
+      row->Init([this](int i) { ChooseListListener(i); },
+                [this](int i) { SmallBtnListListener(i); });
+      row->m_Playable = [this](int i) { return IsPlayable(i); };
+      m_ListCustomListUI.push_back(row);
+    }
+  }
+
+  if (m_AddCustomListBtn) m_AddCustomListBtn->AddListener([this] { AddCustomListBtnListener(); });
+  if (m_RemoveListBtn) m_RemoveListBtn->AddListener([this] { Remove_Editor_ListBtnListener(); });
+  if (m_EditorListBtn) m_EditorListBtn->AddListener([this] { Remove_Editor_ListBtnListener(); });
+  if (m_EditorOptionListNameText) {
+    m_EditorOptionListNameText->SetMaxCodePoints(pages::option::kMaxTextLength);
+    m_EditorOptionListNameText->AddOnEndEdit(
+        [this](const std::string& text) { OnEndEditorOptionListener(text); });
+  }
+  if (m_AddCustomOptionBtn) m_AddCustomOptionBtn->AddListener([this] { AddCustomOptionUI(); });
+
+  m_ListCustomOptionNames.clear();
+  m_ListCustomOptionBtn.clear();
+  if (m_CustomOptionDynamicScroll) {
+    m_CustomOptionDynamicScroll->Initial(m_CustomOptionTemplate);
+    std::string placeholder = Text(StringsName::INPUT_SET01);
+    engine::ScrollRect* view = m_CustomOptionDynamicScroll->GetDynamicScrollViewVertical();
+    int k = 0;
+    for (engine::Node* node : m_CustomOptionDynamicScroll->GetListChildObject()) {
+      node->SetName("OptionRow" + std::to_string(k++));
+      auto* row = node->GetComponent<CustomOptionBtn>();
+      if (!row) continue;
+      row->Init(
+          placeholder, [this](CustomOptionBtn& r) { RemoveCustomOptionBtn(r); }, view);
+      row->SetOnEndEditorLinstener(
+          [this](const std::string& text) { OnEndEditorOptionUIListener(text); });
+      if (row->m_InputField) row->m_InputField->SetMaxCodePoints(pages::option::kMaxTextLength);
+      m_ListCustomOptionBtn.push_back(row);
+    }
+  }
+
+  m_ToolbarData.g_bBack = true;
+  m_ToolbarData.g_bGame = false;
+  if (IToolbar* toolbar = m_Toolbar()) toolbar->SetToolButton(m_ToolbarData);
+
+  // The process outlives the page (it still approves the game page after loading): once the
+  // page is gone it approves without touching anything.
+  std::shared_ptr<IChangePage> process = Controller::PageFactory::Create(EProcess::OPTION);
+  if (auto* option = dynamic_cast<Model::OptionProcess*>(process.get())) {
+    std::weak_ptr<int> alive = alive_;
+    option->m_OpitionProcess = [this, alive](EPage page) {
+      return alive.expired() ? true : PageBtnListener(page);
+    };
+  }
+  SetProcess(process);
+
+  ChangeCharater(m_ViewManager->GetInformation<ECharacter>());
+  SetEQuestionBank();
+  m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
+  if (m_BouncingWindow) m_BouncingWindow->init();
+}
+
+void OpitionUI::SetEQuestionBank() {
+  m_MaxOptionLength = ConstClass::MAX_OPTION;
+  EGame game = m_ViewManager->GetInformation<EGame>();
+  EQuestionBank bank = EQuestionBank::DEFAULT;
+  if (game == EGame::LOTTERY) {
+    m_MaxOptionLength = INT_MAX;
+    bank = EQuestionBank::UNLIMITED;
+  }
+  m_ViewManager->SetInformation<EQuestionBank>(bank);
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  gameMin_ = entry ? entry->minOptions : 2;
+  gameMax_ = entry ? entry->maxOptions : m_MaxOptionLength;
+  if (gameMax_ == INT_MAX) gameMax_ = 0;
+}
+
+void OpitionUI::ChangeCharater(ECharacter character) {
+  if (!m_Character || !m_EpageResourcePack) return;
+  if (auto sprite = m_EpageResourcePack->GetSprite(ECharacterFactory().GetSpriteName(character)))
+    m_Character->SetSprite(sprite);
+}
+
+bool OpitionUI::PageBtnListener(EPage page) {
+  switch (page) {
+    case EPage::CHOOSE_LIST:
+      if (Model::QuestionBank* bank = Bank()) bank->LoadCustomQuestion();
+      ResetAllCustomListUI();
+      SetRemoveEditorList(ERemoveEditorList::Editor, true);
+      ResetToolbar(false, false);
+      if (m_ChooseListPanel) m_ChooseListPanel->SetActive(true);
+      if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(false);
+      Say(Text(pages::option::kChooseListTalk));
+      break;
+    case EPage::EDITOR_OPTIONS:
+      ResetToolbar(true, false);
+      if (m_ChooseListPanel) m_ChooseListPanel->SetActive(false);
+      if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(true);
+      CheckCustomOptionRequire();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void OpitionUI::ResetAllCustomListUI() {
+  if (m_EditorOptionListNamePlaceholder)
+    m_EditorOptionListNamePlaceholder->SetText(Text(StringsName::INPUT_SET02));
+  Model::QuestionBank* bank = Bank();
+  m_ListCustomListNames = bank ? bank->GetCustomAllListNames() : std::vector<std::string>{};
+  optionCounts_.clear();
+  if (const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr)
+    for (const auto& list : lists->m_ListListOptionsView())
+      optionCounts_.push_back(static_cast<int>(list.ListOptions().size()));
+  optionCounts_.resize(m_ListCustomListNames.size(), 0);
+  if (m_CustomListDynamicScroll) {
+    m_CustomListDynamicScroll->UpdateData(m_ListCustomListNames);
+    m_CustomListDynamicScroll->SetCurrentFirstIndexHighest();
+  }
+}
+
+void OpitionUI::Remove_Editor_ListBtnListener() {
+  SetRemoveEditorList(m_ERemoveEditor == ERemoveEditorList::Remove ? ERemoveEditorList::Editor
+                                                                   : ERemoveEditorList::Remove,
+                      false);
+}
+
+void OpitionUI::SetRemoveEditorList(ERemoveEditorList mode, bool mustProcess) {
+  if (mode == m_ERemoveEditor && !mustProcess) return;
+  m_ERemoveEditor = mode;
+  bool editor = mode == ERemoveEditorList::Editor;
+  if (m_RemoveListBtn) m_RemoveListBtn->GetNode().SetActive(editor);
+  if (m_EditorListBtn) m_EditorListBtn->GetNode().SetActive(!editor);
+  for (CustomListUI* row : m_ListCustomListUI) row->SetStatus(mode);
+}
+
+bool OpitionUI::IsPlayable(int index) const {
+  if (index < 0 || index >= static_cast<int>(optionCounts_.size())) return false;
+  int n = optionCounts_[static_cast<size_t>(index)];
+  return n >= gameMin_ && (gameMax_ <= 0 || n <= gameMax_);
+}
+
+void OpitionUI::ChooseListListener(int index) {
+  if (index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
+  if (!IsPlayable(index)) {
+    // Starting the game would leave it without a fair draw: the list is mended first.
+    engine::Log::Info("OpitionUI: list " + std::to_string(index) + " has " +
+                      std::to_string(optionCounts_[static_cast<size_t>(index)]) +
+                      " options, outside what the game takes; the editor opens");
+    EditorListListener(index);
+    ShowUnplayableTalk();
+    return;
+  }
+  m_iCurrentListIndex = index;
+  m_ViewManager->SetInformation<int>(index);
+  m_ViewManager->GoNextPage(true);
+}
+
+void OpitionUI::ShowUnplayableTalk() {
+  std::string line;
+  if (gameMax_ <= 0) {
+    line = Text(pages::option::kGameAtLeastTalk);
+  } else {
+    line = Text(pages::option::kGameRangeTalk);
+    ReplaceAll(line, "{1}", std::to_string(gameMax_));
+  }
+  ReplaceAll(line, "{0}", std::to_string(gameMin_));
+  Say(line);
+}
+
+void OpitionUI::SmallBtnListListener(int index) {
+  if (m_ERemoveEditor == ERemoveEditorList::Editor) {
+    EditorListListener(index);
+  } else if (m_BouncingWindow) {
+    m_BouncingWindow->Show([this, index] { RemoveListListener(index); });
+  }
+}
+
+void OpitionUI::AddCustomListBtnListener() {
+  EditorListListener(static_cast<int>(m_ListCustomListNames.size()));
+}
+
+void OpitionUI::RemoveListListener(int index) {
+  Model::QuestionBank* bank = Bank();
+  if (!bank || index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
+  Model::QuestionsClass before = bank->Snapshot();
+  bank->RemoveCustomList(index);
+  if (!bank->SaveCustomQuestionEditor(bank->GetFileName())) {
+    // The file still holds the list, so the page keeps it too.
+    bank->Restore(std::move(before));
+    engine::Log::Error("OpitionUI: the removal of list " + std::to_string(index) +
+                       " could not be saved; the list stays");
+    Say(Text(pages::option::kRemoveFailedTalk));
+    return;
+  }
+  m_ListCustomListNames.erase(m_ListCustomListNames.begin() + index);
+  if (index < static_cast<int>(optionCounts_.size()))
+    optionCounts_.erase(optionCounts_.begin() + index);
+  if (m_CustomListDynamicScroll) m_CustomListDynamicScroll->UpdateData(m_ListCustomListNames);
+}
+
+void OpitionUI::EditorListListener(int index) {
+  m_iCurrentListIndex = index;
+  ResetCustomOptionUI(index);
+  m_bIsAddNewestList = index == static_cast<int>(m_ListCustomListNames.size());
+  if (m_EditorOptionListNameText)
+    m_EditorOptionListNameText->SetText(
+        m_bIsAddNewestList ? std::string() : m_ListCustomListNames[static_cast<size_t>(index)]);
+  CheckCustomOptionRequire();
+  m_ViewManager->GoTargetPage(EPage::EDITOR_OPTIONS);
+}
+
+void OpitionUI::ResetCustomOptionUI(int index) {
+  std::vector<std::string> options;
+  Model::QuestionBank* bank = Bank();
+  if (index != static_cast<int>(m_ListCustomListNames.size()) && bank)
+    options = bank->GetListOptions(index, INT_MAX);
+  SetAddOptionInteractable(static_cast<int>(options.size()) < m_MaxOptionLength);
+  m_ListCustomOptionNames = options;
+  if (m_CustomOptionDynamicScroll) {
+    m_CustomOptionDynamicScroll->UpdateData(std::move(options));
+    m_CustomOptionDynamicScroll->SetCurrentFirstIndexHighest();
+  }
+}
+
+void OpitionUI::AddCustomOptionUI(const std::string& name) {
+  if (static_cast<int>(m_ListCustomOptionNames.size()) < m_MaxOptionLength) {
+    m_ListCustomOptionNames.push_back(name);
+    if (m_CustomOptionDynamicScroll)
+      m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
+  }
+  if (static_cast<int>(m_ListCustomOptionNames.size()) >= m_MaxOptionLength)
+    SetAddOptionInteractable(false);
+}
+
+void OpitionUI::HarvestOptionRows() {
+  if (!m_CustomOptionDynamicScroll) return;
+  std::vector<engine::Node*> rows = m_CustomOptionDynamicScroll->GetListChildObject();
+  // The first and the last row are the list's hidden buffers.
+  for (size_t k = 1; k + 1 < rows.size(); ++k) {
+    if (!rows[k]->ActiveSelf()) continue;
+    auto* row = rows[k]->GetComponent<CustomOptionBtn>();
+    if (!row) continue;
+    int i = row->GetIndex();
+    if (i >= 0 && i < static_cast<int>(m_ListCustomOptionNames.size()))
+      m_ListCustomOptionNames[static_cast<size_t>(i)] = row->GetInputText();
+  }
+}
+
+void OpitionUI::OnEndEditorOptionUIListener(const std::string&) {
+  HarvestOptionRows();
+  if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
+  CheckCustomOptionRequire();
+}
+
+void OpitionUI::OnEndEditorOptionListener(const std::string&) {
+  CheckCustomOptionRequire();
+}
+
+void OpitionUI::RemoveCustomOptionBtn(CustomOptionBtn& row) {
+  int i = row.GetIndex();
+  if (i < 0 || i >= static_cast<int>(m_ListCustomOptionNames.size())) return;
+  m_ListCustomOptionNames.erase(m_ListCustomOptionNames.begin() + i);
+  if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
+  int filled = 0;
+  for (const std::string& option : m_ListCustomOptionNames)
+    if (!CleanText(option).empty() && ++filled >= 2) break;
+  ResetToolbar(true, filled >= 2);
+  SetAddOptionInteractable(static_cast<int>(m_ListCustomOptionNames.size()) < m_MaxOptionLength);
+}
+
+bool OpitionUI::CheckCustomOptionRequire() {
+  if (CleanText(NameText()).empty()) {
+    Say(Text(StringsName::INPUT_SET02));
+    ResetToolbar(true, false);
+    return false;
+  }
+  Say(Text(StringsName::WORD_SET01));
+  int filled = 0;
+  for (const std::string& option : m_ListCustomOptionNames) {
+    if (CleanText(option).empty()) continue;
+    if (++filled >= 2) {
+      ResetToolbar(true, true);
+      Say(Text(StringsName::CLICK_SAVA_DATA));
+      return true;
+    }
+  }
+  ResetToolbar(true, false);
+  return false;
+}
+
+void OpitionUI::ResetToolbar(bool activate, bool interactable) {
+  if (IToolbar* toolbar = m_Toolbar()) {
+    // The toolbar outlives the page.
+    std::weak_ptr<int> alive = alive_;
+    std::function<void()> save;
+    if (activate)
+      save = [this, alive] {
+        if (!alive.expired()) SaveButtonListener();
+      };
+    toolbar->SetSaveToolbal(activate, interactable, std::move(save));
+  }
+}
+
+void OpitionUI::EndFocusedEdit() {
+  if (m_EditorOptionListNameText && m_EditorOptionListNameText->IsFocused())
+    m_EditorOptionListNameText->DeactivateInputField();
+  for (CustomOptionBtn* row : m_ListCustomOptionBtn)
+    if (row->m_InputField && row->m_InputField->IsFocused())
+      row->m_InputField->DeactivateInputField();
+}
+
+void OpitionUI::SaveButtonListener() {
+  // What is still being typed belongs to the save.
+  EndFocusedEdit();
+  HarvestOptionRows();
+  if (!CheckCustomOptionRequire()) return;
+  if (!ChangeCustomOptions()) return;
+  m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
+}
+
+bool OpitionUI::ChangeCustomOptions() {
+  Model::QuestionBank* bank = Bank();
+  if (!bank) return false;
+  std::string name = CleanText(NameText());
+  std::vector<std::string> options;
+  for (const std::string& option : m_ListCustomOptionNames)
+    if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
+
+  Model::QuestionsClass before = bank->Snapshot();
+  bool changed;
+  if (m_bIsAddNewestList) {
+    changed = bank->AddCustomList(name, options);
+  } else {
+    bank->ResetCustomListOptions(m_iCurrentListIndex, options);
+    changed = bank->RenameCustomList(m_iCurrentListIndex, name);
+  }
+  if (!changed) {
+    bank->Restore(std::move(before));
+    engine::Log::Error("OpitionUI: the bank refused the list name " + name + "; nothing is saved");
+    Say(Text(pages::option::kNameFullTalk));
+    return false;
+  }
+  if (!bank->SaveCustomQuestionEditor(bank->GetFileName())) {
+    // The bank goes back to what its file holds; the edit stays on screen for another try.
+    bank->Restore(std::move(before));
+    engine::Log::Error("OpitionUI: the list " + name + " could not be saved; the edit stays");
+    Say(Text(pages::option::kSaveFailedTalk));
+    return false;
+  }
+  return true;
+}
+
+void OpitionUI::SetAddOptionInteractable(bool on) {
+  if (!m_AddCustomOptionBtn) return;
+  m_AddCustomOptionBtn->SetInteractable(on);
+  const auto& pic = on ? addOptionSprite_ : addOptionDisabledSprite_;
+  if (pic) {
+    m_AddCustomOptionBtn->SetNormalSprite(pic);
+    if (auto* img = m_AddCustomOptionBtn->GetComponent<engine::Image>()) img->SetSprite(pic);
+  }
+}
+
+void OpitionUI::Say(const std::string& text) {
+  if (m_CharacterTalk) m_CharacterTalk->SetText(text);
+}
+
+std::string OpitionUI::NameText() const {
+  return m_EditorOptionListNameText ? m_EditorOptionListNameText->GetText() : std::string();
+}
+
+std::string OpitionUI::Text(const char* key) const {
+  Model::StringManager* strings = SingletonManager::Instance().StringManager();
+  return strings ? strings->GetString(key) : std::string();
+}
+
+std::string OpitionUI::Text(const pages::option::OwnText& own) const {
+  std::string text = Text(own.key);
+  return text.empty() ? own.fallback : text;
+}

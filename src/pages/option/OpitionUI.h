@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/CustomButton.h"
+#include "core/Enums.h"
+#include "core/ViewBehavior.h"
+#include "engine/Asset.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "pages/option/OptionNames.h"
+#include "ui/DynamicScrollVerticalManager.h"
+#include "ui/UIInputField.h"
+
+class CustomListUI;
+class CustomOptionBtn;
+class BouncingWindow;
+
+// The option page: the list chooser and the list editor of the question bank that the chosen
+// game uses, two panels of one scene.
+class OpitionUI : public View::ViewBehavior {
+ public:
+  enum class ERemoveEditorList { Remove = 0, Editor = 1 };
+  struct TemplateNames {
+    static constexpr const char* CUSTOM_LIST_BUTTON = "CustomListUI";
+    static constexpr const char* CUSTOM_OPTION_BUTTON = "CustomOptionBtn";
+  };
+  struct StringsName {
+    static constexpr const char* INPUT_SET01 = "Input_set01";
+    static constexpr const char* INPUT_SET02 = "Input_set02";
+    static constexpr const char* WORD_SET01 = "Word_set01";
+    static constexpr const char* CLICK_SAVA_DATA = "Click_Sava_Data";
+  };
+
+  // Scene wiring.
+  engine::Node* m_ChooseListPanel = nullptr;
+  CustomButton* m_AddCustomListBtn = nullptr;
+  View::DynamicScrollVerticalManager* m_CustomListDynamicScroll = nullptr;
+  CustomButton* m_RemoveListBtn = nullptr;
+  CustomButton* m_EditorListBtn = nullptr;
+  engine::Node* m_EditorOptionsPanel = nullptr;
+  UIInputField* m_EditorOptionListNameText = nullptr;
+  engine::Text* m_EditorOptionListNamePlaceholder = nullptr;
+  CustomButton* m_AddCustomOptionBtn = nullptr;
+  std::shared_ptr<engine::Sprite> addOptionSprite_;
+  std::shared_ptr<engine::Sprite> addOptionDisabledSprite_;
+  View::DynamicScrollVerticalManager* m_CustomOptionDynamicScroll = nullptr;
+  engine::Text* m_CharacterTalk = nullptr;
+  engine::Image* m_Character = nullptr;
+  BouncingWindow* m_BouncingWindow = nullptr;
+
+  // Run time.
+  std::vector<std::string> m_ListCustomListNames;
+  std::vector<CustomListUI*> m_ListCustomListUI;
+  std::shared_ptr<engine::Template> m_CustomListBtnTemplate;
+  int m_iCurrentListIndex = 0;
+  bool m_bIsAddNewestList = false;
+  ERemoveEditorList m_ERemoveEditor = ERemoveEditorList::Editor;
+  std::shared_ptr<engine::Template> m_CustomOptionTemplate;
+  std::vector<std::string> m_ListCustomOptionNames;
+  std::vector<CustomOptionBtn*> m_ListCustomOptionBtn;
+  int m_MaxOptionLength = 10;
+
+  void Restart() override {}
+
+  // The page's operations, public for the page's tests.
+  bool PageBtnListener(EPage page);
+  void ChooseListListener(int index);
+  void SmallBtnListListener(int index);
+  void AddCustomListBtnListener();
+  void Remove_Editor_ListBtnListener();
+  void SetRemoveEditorList(ERemoveEditorList mode, bool mustProcess);
+  void EditorListListener(int index);
+  void RemoveListListener(int index);
+  void OnEndEditorOptionListener(const std::string& text);
+  void OnEndEditorOptionUIListener(const std::string& text);
+  void AddCustomOptionUI() { AddCustomOptionUI(std::string()); }
+  void AddCustomOptionUI(const std::string& name);
+  void RemoveCustomOptionBtn(CustomOptionBtn& row);
+  void SaveButtonListener();
+  bool CheckCustomOptionRequire();
+  void ResetToolbar(bool activate, bool interactable);
+
+  // Whether the chosen game can play list index (its option count is in the game's range).
+  bool IsPlayable(int index) const;
+  std::string Talk() const { return m_CharacterTalk ? m_CharacterTalk->GetText() : ""; }
+  // Leading and trailing blanks off, at most kMaxTextLength code points.
+  static std::string CleanText(const std::string& text);
+
+ protected:
+  void WakeUp() override;
+  void Finish() override {}
+  void OnDestroyObj() override {}
+
+ private:
+  void SetEQuestionBank();
+  void ChangeCharater(ECharacter character);
+  void ResetAllCustomListUI();
+  void ResetCustomOptionUI(int index);
+  // False when the bank refused the change (no free number for the name); nothing changed then.
+  bool ChangeCustomOptions();
+  // The visible option rows' texts into m_ListCustomOptionNames.
+  void HarvestOptionRows();
+  void EndFocusedEdit();
+  void SetAddOptionInteractable(bool on);
+  void Say(const std::string& text);
+  std::string Text(const char* key) const;
+  std::string Text(const pages::option::OwnText& own) const;
+  void ShowUnplayableTalk();
+  std::string NameText() const;
+
+  std::vector<int> optionCounts_;  // option count of every list, parallel to the names
+  int gameMin_ = 2;
+  int gameMax_ = 0;  // 0: no upper bound
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
