@@ -9,9 +9,10 @@
 namespace content {
 
 namespace {
-// The banner pictures are 640 x 200; the band sits just below the top edge.
-constexpr engine::Vec2 kBannerPos{0, -16};
-constexpr engine::Vec2 kBannerSize{640, 200};
+// The banner pictures are 640 x 200, shown at that shape in the room the character page keeps
+// above its title (180 px).
+constexpr engine::Vec2 kBannerPos{0, -6};
+constexpr engine::Vec2 kBannerSize{544, 170};
 }  // namespace
 
 engine::Node* BuildAdvertisement(engine::Node& parent) {
