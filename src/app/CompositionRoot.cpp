@@ -26,7 +26,8 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   engine::Node* root = reg.DontDestoryRoot();
   Model::ResourceManager* resources = reg.ResourceManager();
   reg.SetSheetSettings(sheets);
-  reg.SetShareManagerMaker([share]() -> ::IShareManager* { return ShareManager::GetInstance(share); });
+  reg.SetShareManagerMaker(
+      [share]() -> ::IShareManager* { return ShareManager::GetInstance(share); });
   reg.SetViewManagerMaker([] { return std::make_shared<Controller::ViewManager>(); });
   // The event system, then the sheet loader (which starts downloading when it first runs).
   reg.InstantiateObject(reg.GetObject(SingletonManager::TemplateNames::CANVAS_EVENTSYSTEM));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
 #include "core/IToolbar.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Node;

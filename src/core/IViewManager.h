@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/DataManager.h"
-#include "core/IAdvertisementManager.h"
 #include "core/Enums.h"
+#include "core/IAdvertisementManager.h"
 #include "core/SingletonManager.h"
 
 namespace engine {

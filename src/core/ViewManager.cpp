@@ -4,8 +4,8 @@
 
 #include "core/BackgroundManager.h"
 #include "core/INotification.h"
-#include "core/IShareManager.h"
 #include "core/IQuestionBank.h"
+#include "core/IShareManager.h"
 #include "core/IToolbar.h"
 #include "core/LayerManager.h"
 #include "core/PageFactory.h"

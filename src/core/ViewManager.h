@@ -51,8 +51,7 @@ class ViewManager : public IViewManager {
   void GoNextPage(bool next) override;
   void GoTargetPage(EPage page) override;
   std::string GetDebugString() override { return m_sTimeMessage; }
-  std::shared_ptr<AdvertisementClass> AddAllAdvertisement(
-      EAdvertisementLocation location) override;
+  std::shared_ptr<AdvertisementClass> AddAllAdvertisement(EAdvertisementLocation location) override;
   void RemoveAdvertisement(const std::shared_ptr<AdvertisementClass>& banner) override;
   // The banner manager, made under the tool canvas on first use; none when its template lacks it.
   IAdvertisementManager* GetAdvertisementManager();

@@ -16,7 +16,8 @@ namespace engine {
 
 bool Browser::IsWebAddress(std::string_view url) {
   std::string lower;
-  for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char c : url.substr(0, 8))
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   size_t schemeEnd = 0;
   if (lower.rfind("http://", 0) == 0)
     schemeEnd = 7;

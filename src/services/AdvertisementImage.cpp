@@ -4,7 +4,8 @@
 
 void AdvertisementImage::Init(WebMethod* web) {
   m_WebMethod = web;
-  if (m_Button && listener_ < 0) listener_ = m_Button->AddListener([this] { AdvertisementListener(); });
+  if (m_Button && listener_ < 0)
+    listener_ = m_Button->AddListener([this] { AdvertisementListener(); });
   UnActivateAdvertisement();
 }
 

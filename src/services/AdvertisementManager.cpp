@@ -35,7 +35,8 @@ void AdvertisementManager::Init() {
     if (image) image->Init(m_WebMethod);
   if (SingletonManager* reg = SingletonManager::TryInstance()) {
     if (IUpdate* update = reg->IUpdate()) {
-      update->AddUpdateFunction(DUpdateFunction::Bind(this, &AdvertisementManager::UpdateADSheetRow));
+      update->AddUpdateFunction(
+          DUpdateFunction::Bind(this, &AdvertisementManager::UpdateADSheetRow));
       update->AddUpdateFunction(
           DUpdateFunctionfloat::Bind(this, &AdvertisementManager::UpdateListAdvertisementClass));
     }
@@ -50,7 +51,8 @@ void AdvertisementManager::Init() {
 void AdvertisementManager::OnDestroy() {
   SingletonManager* reg = SingletonManager::TryInstance();
   if (IUpdate* update = reg ? reg->IUpdate() : nullptr) {
-    update->RemoveUpdateFunction(DUpdateFunction::Bind(this, &AdvertisementManager::UpdateADSheetRow));
+    update->RemoveUpdateFunction(
+        DUpdateFunction::Bind(this, &AdvertisementManager::UpdateADSheetRow));
     update->RemoveUpdateFunction(
         DUpdateFunctionfloat::Bind(this, &AdvertisementManager::UpdateListAdvertisementClass));
   }
@@ -128,8 +130,8 @@ void AdvertisementManager::InitAdvertisementClass(AdvertisementClass& banner) {
   for (const ADSheetRow& row : *m_arrSheetRows) {
     std::string link = row.Url;
     if (!link.empty() && !engine::Browser::IsWebAddress(link)) {
-      engine::Log::Error("not an http or https link; banner " + row.Key + " shown without it: " +
-                         link);
+      engine::Log::Error("not an http or https link; banner " + row.Key +
+                         " shown without it: " + link);
       link.clear();
     }
     banner.SetUrl(row.Key, link);
@@ -155,7 +157,8 @@ void AdvertisementManager::InitAdvertisementClass(AdvertisementClass& banner) {
           }
         },
         [weak, key] {
-          if (auto self = weak.lock()) static_cast<AdvertisementManager&>(*self).fetching_.erase(key);
+          if (auto self = weak.lock())
+            static_cast<AdvertisementManager&>(*self).fetching_.erase(key);
         });
   }
 }

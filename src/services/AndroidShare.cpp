@@ -26,8 +26,7 @@ bool AndroidShare::SplitTarget(const std::string& answer, Text& package, Text& c
   package.reset();
   cls.reset();
   size_t at = answer.find('>');
-  if (answer.empty() || at == std::string::npos || at == 0 || at + 1 >= answer.size())
-    return false;
+  if (answer.empty() || at == std::string::npos || at == 0 || at + 1 >= answer.size()) return false;
   package = answer.substr(0, at);
   cls = answer.substr(at + 1);
   return true;

@@ -1,7 +1,7 @@
 #include "services/Share.h"
 
-#include <system_error>
 #include <filesystem>
+#include <system_error>
 
 Share& ShareFields::SetSubject(Text subject) {
   if (subject) m_sSubject = std::move(*subject);

@@ -32,8 +32,8 @@ ShareManager* ShareManager::GetInstance(const Settings& settings) {
 }
 
 void ShareManager::Awake() {
-  m_ShareFactory = std::make_unique<ShareFactory>(engine::Clipboard::Of(GetWorld()),
-                                                  [this] { ShowCopied(); });
+  m_ShareFactory =
+      std::make_unique<ShareFactory>(engine::Clipboard::Of(GetWorld()), [this] { ShowCopied(); });
 }
 
 void ShareManager::ShowCopied() {
@@ -46,8 +46,8 @@ void ShareManager::ShowCopied() {
 }
 
 std::string ShareManager::GetShareMsg() const {
-  return std::string("給選擇障礙的你") + "\n" + "最棒的應用APP" + "\n" + m_Settings.appName +
-         ">>" + m_Settings.link;
+  return std::string("給選擇障礙的你") + "\n" + "最棒的應用APP" + "\n" + m_Settings.appName + ">>" +
+         m_Settings.link;
 }
 
 void ShareManager::SetNewShare(Share& share) const {
@@ -80,7 +80,8 @@ void ShareManager::SetScreenShot(std::shared_ptr<Share> share) {
     const std::string path = static_cast<ShareManager&>(*self).ScreenShotPath();
     std::string error;
     if (!frame || path.empty()) {
-      engine::Log::Error("no screenshot: " + std::string(frame ? "no temporary folder" : "no frame"));
+      engine::Log::Error("no screenshot: " +
+                         std::string(frame ? "no temporary folder" : "no frame"));
     } else {
       const std::string tmp = engine::TemporarySibling(path);
       if (!engine::WritePng(frame->Surface(), tmp, error) || !engine::RenameOver(tmp, path))

@@ -141,7 +141,6 @@ void CheckRotatesThreeAtFiveSeconds(HeadlessApp& app) {
 
 }  // namespace
 
-
 TEST(BannerFlow, DownloadedSheetRotatesItsGoodPicturesAndRefusesUnsafeAddresses) {
   testing_support::TempDir root;
   fs::create_directories(root.File("files"));
@@ -158,7 +157,8 @@ TEST(BannerFlow, DownloadedSheetRotatesItsGoodPicturesAndRefusesUnsafeAddresses)
     auto* top = app.Top();
     return top && top->m_DictUrl.contains("A") && top->PictureCount() == 3 &&
            !app.Banners()->Fetching("Gone");
-  })) << "pictures: " << (app.Top() ? app.Top()->PictureCount() : -1);
+  })) << "pictures: "
+      << (app.Top() ? app.Top()->PictureCount() : -1);
   AdvertisementClass* top = app.Top();
   for (int p = 0; p < 3; ++p) EXPECT_NE(top->GetKeyName(p), "Gone");
   EXPECT_TRUE(log.Contains("Texture is NULL : " + sheets.Address() + "/files/missing.png"));
@@ -170,13 +170,16 @@ TEST(BannerFlow, DownloadedSheetRotatesItsGoodPicturesAndRefusesUnsafeAddresses)
 }
 
 TEST(BannerFlow, WithTheDownloadFailingTheLastDownloadedFileIsShown) {
-  testing_support::LoopbackServer pictures([](httplib::Server& s, testing_support::LoopbackServer&) {
-    s.Get(R"(/files/(banner\d\.png))", [](const httplib::Request& req, httplib::Response& res) {
-      auto bytes = engine::ReadFile((kPictures / req.matches[1].str()).string());
-      if (bytes) res.set_content(*bytes, "image/png");
-      else res.status = 404;
-    });
-  });
+  testing_support::LoopbackServer pictures(
+      [](httplib::Server& s, testing_support::LoopbackServer&) {
+        s.Get(R"(/files/(banner\d\.png))", [](const httplib::Request& req, httplib::Response& res) {
+          auto bytes = engine::ReadFile((kPictures / req.matches[1].str()).string());
+          if (bytes)
+            res.set_content(*bytes, "image/png");
+          else
+            res.status = 404;
+        });
+      });
   const std::string base = "http://127.0.0.1:" + std::to_string(pictures.Port());
   // A closed port: the download fails at once; the file of an earlier run is there.
   HeadlessApp app(R"({"sheetEndpoint": "http://127.0.0.1:1/exec", "sheetUrl": "local",

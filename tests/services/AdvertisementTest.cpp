@@ -37,7 +37,7 @@ TEST(AdvertisementClass, RotationOrderIsArrivalOrderAndReplacingKeepsThePlace) {
   banner.UpdateAdvertisementImage(0.1f);  // the first picture at once
   EXPECT_EQ(banner.GetCurrentIndexTexture2D(), b);
   EXPECT_EQ(banner.GetCurrentIndexUrl(), "");
-  banner.SetTexture2D("c", c);  // arrives late: joins the end
+  banner.SetTexture2D("c", c);   // arrives late: joins the end
   banner.SetTexture2D("a", a2);  // replaced: keeps its place
   EXPECT_EQ(banner.GetKeyName(1), "a");
   EXPECT_EQ(banner.GetTexture2D(1), a2);
@@ -62,8 +62,10 @@ struct BannerApp {
       ++requests;
       auto bytes = engine::ReadFile(std::string(DILLY_SOURCE_DIR) + "/tools/sheets/sample/files/" +
                                     req.matches[1].str() + ".png");
-      if (bytes) res.set_content(*bytes, "image/png");
-      else res.status = 404;
+      if (bytes)
+        res.set_content(*bytes, "image/png");
+      else
+        res.status = 404;
     });
   }};
   testing_support::AppFixture app;
@@ -101,7 +103,8 @@ TEST(AdvertisementManager, TwoBannersShareOneFetchPerKeyAndALaterBannerReusesThe
   ASSERT_TRUE(first && second);
   AdvertisementManager* manager = b.Manager();
   EXPECT_TRUE(manager->Fetching("One"));
-  ASSERT_TRUE(b.RunUntil([&] { return first->PictureCount() == 2 && second->PictureCount() == 2; }));
+  ASSERT_TRUE(
+      b.RunUntil([&] { return first->PictureCount() == 2 && second->PictureCount() == 2; }));
   EXPECT_EQ(b.requests, 2);
   AdvertisementImage* widget = first->Widget();
   ASSERT_TRUE(widget);

@@ -41,12 +41,9 @@ TEST(Share, FindTargetSplitsPackageAndClassAtTheFirstArrowOnly) {
     const char* package;
     const char* cls;
   } cases[] = {
-      {"pkg>cls", true, "pkg", "cls"},
-      {"a.b>c>d", true, "a.b", "c>d"},
-      {">x", false, nullptr, nullptr},
-      {"x>", false, nullptr, nullptr},
-      {"x", false, nullptr, nullptr},
-      {"", false, nullptr, nullptr},
+      {"pkg>cls", true, "pkg", "cls"}, {"a.b>c>d", true, "a.b", "c>d"},
+      {">x", false, nullptr, nullptr}, {"x>", false, nullptr, nullptr},
+      {"x", false, nullptr, nullptr},  {"", false, nullptr, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -86,8 +83,8 @@ TEST(Share, FilesMustExistAndTheDesktopShareSaysWhenThereIsNothingToShare) {
   editor.GetShare();
   EXPECT_TRUE(log.Contains("Share Error: attempting to share nothing!"));
   editor.AddFile(dir.File("missing.png"), "image/png").AddFile(there, std::nullopt);
-  EXPECT_TRUE(log.Contains("File does not exist at path or permission denied: " +
-                           dir.File("missing.png")));
+  EXPECT_TRUE(
+      log.Contains("File does not exist at path or permission denied: " + dir.File("missing.png")));
   EXPECT_EQ(editor.m_ListFiles, std::vector<std::string>{there});
   EXPECT_EQ(editor.m_ListMimes, std::vector<std::string>{""});
   editor.GetShare();

@@ -1,7 +1,7 @@
 #include "game/framework/NotificationView.h"
 
-#include "core/IAudioManager.h"
 #include "core/ConstClass.h"
+#include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
 #include "model/StringManager.h"

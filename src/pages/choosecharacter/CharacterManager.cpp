@@ -40,7 +40,8 @@ void CharacterManager::WakeUp() {
   if (IToolbar* toolbar = m_Toolbar()) toolbar->SetToolButton(m_ToolbarData);
   PlayAnimationTool(m_iCharacterNumber);
   PlayAudio(m_iCharacterNumber);
-  if (m_ViewManager) m_TopAdvertisement = m_ViewManager->AddAllAdvertisement(EAdvertisementLocation::TOP);
+  if (m_ViewManager)
+    m_TopAdvertisement = m_ViewManager->AddAllAdvertisement(EAdvertisementLocation::TOP);
 }
 
 void CharacterManager::Finish() {
