@@ -16,12 +16,18 @@ struct Art {
   static constexpr std::string_view SMOKE = "Lamp_smoke";        // the lilac burst, 600 x 760
 };
 
-// The rubbing, drawn on the lamp's 480 x 320 canvas to lie over it; a loop.
+// The rubbing, drawn on the lamp's 384 x 256 canvas to lie over it; a loop.
 inline constexpr std::array<std::string_view, 4> kRubFrames{"Lamp_rub_0", "Lamp_rub_1",
                                                             "Lamp_rub_2", "Lamp_rub_3"};
 
+// The burst growing out of the spout, then clearing, on the smoke's canvas.
+inline constexpr std::array<std::string_view, 3> kSmokeGrowFrames{
+    "Lamp_smoke_grow_0", "Lamp_smoke_grow_1", "Lamp_smoke_grow_2"};
+inline constexpr std::array<std::string_view, 4> kSmokeClearFrames{
+    "Lamp_smoke_clear_0", "Lamp_smoke_clear_1", "Lamp_smoke_clear_2", "Lamp_smoke_clear_3"};
+
 struct CharacterLampArt {
-  std::string_view lamp;                 // the character's own lamp, 480 x 320
+  std::string_view lamp;                 // the character's own lamp, 384 x 256
   std::string_view genie;                // coming out of the smoke
   std::array<std::string_view, 4> talk;  // announcing, a loop
 };
@@ -50,7 +56,7 @@ inline constexpr std::array<CharacterLampArt, 5> kCharacterLampArt{{
 }};
 
 // Every picture of the pack.
-inline constexpr std::array<std::string_view, 46> kSprites{
+inline constexpr std::array<std::string_view, 53> kSprites{
     Art::MAGIC_BASE,
     Art::TALK,
     Art::PROMPT,
@@ -59,6 +65,13 @@ inline constexpr std::array<std::string_view, 46> kSprites{
     kRubFrames[1],
     kRubFrames[2],
     kRubFrames[3],
+    kSmokeGrowFrames[0],
+    kSmokeGrowFrames[1],
+    kSmokeGrowFrames[2],
+    kSmokeClearFrames[0],
+    kSmokeClearFrames[1],
+    kSmokeClearFrames[2],
+    kSmokeClearFrames[3],
     GameButtonArt::AGAIN,
     GameButtonArt::AGAIN_LIGHT,
     GameButtonArt::HOME,

@@ -7,7 +7,7 @@ class Assets;
 
 namespace content {
 
-// The game page's scene: its name and start data until the game is built.
+// The magic lamp page: its templates, its character model and its scene.
 void RegisterGame03Pack(engine::World& world, engine::Assets& assets);
 
 }  // namespace content

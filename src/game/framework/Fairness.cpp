@@ -38,6 +38,31 @@ const FairnessEntry* FairnessCatalog::Find(EGame game) const {
   return nullptr;
 }
 
+namespace {
+std::string Lower(std::string t) {
+  for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return t;
+}
+}  // namespace
+
+void FairnessCatalog::AddName(const std::string& name, EGame game) {
+  for (auto& [known, g] : names_)
+    if (known == Lower(name)) {
+      g = game;
+      return;
+    }
+  names_.emplace_back(Lower(name), game);
+}
+
+bool FairnessCatalog::FindByName(const std::string& name, EGame& game) const {
+  for (const auto& [known, g] : names_)
+    if (known == Lower(name)) {
+      game = g;
+      return true;
+    }
+  return false;
+}
+
 double ChiSquaredPValue(double chi2, int degreesOfFreedom) {
   if (degreesOfFreedom <= 0) return 1;
   if (chi2 <= 0) return 1;
@@ -230,6 +255,10 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
         continue;
       }
       bool found = false;
+      if (FairnessCatalog::Instance().FindByName(v, g)) {
+        out.game = g;
+        found = true;
+      }
       for (const GameEntry& e : GameCatalog::Instance().Entries())
         if (e.scene == v) {
           out.game = e.game;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Enums.h"
@@ -46,9 +47,14 @@ class FairnessCatalog {
   // Adds the game's entry, or replaces an earlier one.
   void Add(FairnessEntry entry);
   const FairnessEntry* Find(EGame game) const;
+  // A short name --fairness also takes for the game, in any case ("lamp").
+  void AddName(const std::string& name, EGame game);
+  // The game of a short name; false when no game has it.
+  bool FindByName(const std::string& name, EGame& game) const;
 
  private:
   std::vector<FairnessEntry> entries_;
+  std::vector<std::pair<std::string, EGame>> names_;
 };
 
 struct FairnessSettings {
@@ -93,7 +99,7 @@ double ChiSquaredPValue(double chi2, int degreesOfFreedom);
 
 // "--fairness GAME [--plays N] [--options K] [--count C] [--seed S]": true when argv asks
 // for a fairness run; error is set when its arguments are wrong. GAME is a game's name
-// (DART) or its scene (Game01).
+// (DART), its scene (Game01) or the short name of its fairness entry (lamp).
 bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::string& error);
 
 }  // namespace Game

@@ -1,4 +1,5 @@
 // The magic lamp's pictures: a night of purple and gold, smoke in lilac.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,8 +131,11 @@ void Knob(Svg& svg, const Character& who, Pt c) {
   svg.Circle(c + Pt{-8, -8}, 3.5, Fill(kWhite, 0.7));
 }
 
+// The lamp and its rubbing are drawn on a 480 x 320 grid and written at 4/5, the size the page
+// shows them at: a picture at its own size draws fastest.
 std::string Lamp(const Character& who) {
-  Svg svg(480, 320);
+  Svg svg(384, 256);
+  svg.Begin("scale(0.8)");
   const Color line = OutlineOf(kGold);
   const std::string metal = svg.Linear(
       {{0, kSunflower.Lighter(0.35)}, {0.55, kGold}, {1, kGold.Darker(0.15)}}, 0, 0, 0, 100);
@@ -169,6 +173,7 @@ std::string Lamp(const Character& who) {
   svg.Circle({222, 210}, 4, Fill(kWhite, 0.8));
   kit::DrawHighlight(svg, {150, 196}, 26, 8, -20);
   kit::DrawHighlight(svg, {200, 134}, 16, 5, -20);
+  svg.End();
   return svg.Finish();
 }
 
@@ -196,9 +201,11 @@ std::string Prompt() {
   return svg.Finish();
 }
 
-// The rubbing over the lamp (same canvas): a hand going to and fro in a shower of sparkles.
+// The rubbing over the lamp (the same grid and size): a hand going to and fro in a shower of
+// sparkles.
 std::string Rub(int frame) {
-  Svg svg(480, 320);
+  Svg svg(384, 256);
+  svg.Begin("scale(0.8)");
   const double dx[] = {-40, 0, 40, 0};
   const Color line = OutlineOf(kGold);
   Scatter rnd(5);
@@ -228,16 +235,27 @@ std::string Rub(int frame) {
   }
   svg.Ellipse(h + Pt{-16, 44}, 30, 14, FillLine(kCream, line, 5));
   svg.Ellipse(h + Pt{-40, -24}, 18, 6, Fill(kWhite, 0.85));
+  svg.End();
   return svg.Finish();
 }
 
-std::string Smoke() {
+// The burst on the same 600 x 760 canvas at every step, so each frame draws at its own size:
+// grown about the spout's end by scale; clearing, its puffs shrink to nothing where they are
+// (a solid cloud: translucent puffs would show every overlap).
+std::string Smoke(double scale = 1, double puffs = 1) {
   Svg svg(600, 760);
+  svg.Begin("translate(300 724) scale(" + Num(scale) + ") translate(-300 -724)");
   const std::vector<Puff> plume{
       {{300, 724}, 26},  {{286, 668}, 40},  {{318, 604}, 54},  {{284, 530}, 70},  {{300, 300}, 170},
       {{170, 350}, 110}, {{430, 350}, 110}, {{210, 190}, 110}, {{390, 190}, 110}, {{300, 120}, 100},
       {{130, 450}, 70},  {{470, 450}, 70},  {{300, 440}, 120}};
-  PuffCloud(svg, plume, kSmoke, OutlineOf(kLilac), kOutline);
+  std::vector<Puff> cloud = plume;
+  for (Puff& p : cloud) p.r *= puffs;
+  PuffCloud(svg, cloud, kSmoke, OutlineOf(kLilac), kOutline * std::min(1.0, puffs * 2));
+  if (puffs < 1) {
+    svg.End();
+    return svg.Finish();
+  }
   const std::vector<Puff> light{
       {{250, 170}, 70}, {{190, 260}, 60}, {{330, 130}, 54}, {{280, 520}, 40}, {{130, 420}, 36}};
   for (const Puff& p : light) svg.Circle(p.at, p.r, Fill(kWhite, 0.35));
@@ -251,6 +269,7 @@ std::string Smoke() {
     kit::DrawSparkle(svg, p, r + 5, OutlineOf(kSunflower));
     kit::DrawSparkle(svg, p, r, kSunflower);
   }
+  svg.End();
   return svg.Finish();
 }
 
@@ -316,6 +335,10 @@ std::vector<Asset> Game03() {
   add("Lamp_prompt", Prompt());
   for (int i = 0; i < 4; ++i) add("Lamp_rub_" + std::to_string(i), Rub(i));
   add("Lamp_smoke", Smoke());
+  const double grow[] = {0.35, 0.6, 0.8};
+  for (int i = 0; i < 3; ++i) add("Lamp_smoke_grow_" + std::to_string(i), Smoke(grow[i]));
+  const double clear[] = {0.8, 0.64, 0.5, 0.38};
+  for (int i = 0; i < 4; ++i) add("Lamp_smoke_clear_" + std::to_string(i), Smoke(1, clear[i]));
   for (kit::Sprite& s : GameButtons({kGold, kPurple, kLilac, kGold, kCream, Ornament::Stars}))
     add(s.name, std::move(s.svg));
   for (const Character& who : Characters()) {

@@ -3,8 +3,10 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/lamp/Game03Controller.h"
 #include "game/minigames/lamp/LampNames.h"
+#include "game/minigames/lamp/LampPlayer.h"
 
 namespace minigames {
 
@@ -21,6 +23,12 @@ void RegisterLamp() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_MAGIC_LAMP, lamp::kScene, lamp::kPack});
+  Game::FairnessCatalog::Instance().Add({EGame::MAGIC_LAMP,
+                                         [] { return std::make_unique<Game::LampPlayer>(); },
+                                         /*drawsWithoutRepetition=*/false,
+                                         /*expectedShare=*/{},
+                                         /*note=*/""});
+  Game::FairnessCatalog::Instance().AddName("lamp", EGame::MAGIC_LAMP);
 }
 
 }  // namespace minigames
