@@ -22,6 +22,15 @@ AppSettings AppSettings::Load(const std::string& path) {
       auto it = doc.find(name);
       if (it != doc.end() && it->is_boolean()) *flag = it->get<bool>();
     }
+    for (auto [name, text] : {std::pair{"shareAppName", &settings.share.appName},
+                              {"shareLink", &settings.share.link}}) {
+      auto it = doc.find(name);
+      if (it == doc.end()) continue;
+      if (it->is_string())
+        *text = it->get<std::string>();
+      else
+        engine::Log::Error(std::string("settings: \"") + name + "\" is not a text; default kept");
+    }
   }
   return settings;
 }

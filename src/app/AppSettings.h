@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/SheetSettings.h"
+#include "services/ShareManager.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ struct AppSettings {
   bool mute = false;   // "mute": true turns sound off like --mute
   bool debug = false;  // "debug": true turns the development aids on like --debug
   Model::SheetSettings sheets;
+  // "shareAppName", "shareLink": the last line of the share message.
+  ShareManager::Settings share;
 
   // An empty path gives the defaults; an unreadable or broken file too, logged.
   static AppSettings Load(const std::string& path);

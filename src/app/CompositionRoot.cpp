@@ -20,11 +20,14 @@ namespace app {
 
 namespace {
 
-void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettings>& sheets) {
+void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettings>& sheets,
+           const ShareManager::Settings& share) {
   engine::World& world = reg.World();
   engine::Node* root = reg.DontDestoryRoot();
   Model::ResourceManager* resources = reg.ResourceManager();
   reg.SetSheetSettings(sheets);
+  reg.SetShareManagerMaker(
+      [share]() -> ::IShareManager* { return ShareManager::GetInstance(share); });
   reg.SetViewManagerMaker([] { return std::make_shared<Controller::ViewManager>(); });
   // The event system, then the sheet loader (which starts downloading when it first runs).
   reg.InstantiateObject(reg.GetObject(SingletonManager::TemplateNames::CANVAS_EVENTSYSTEM));
@@ -57,8 +60,10 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
 
 }  // namespace
 
-void BindRegistry(engine::World& world, std::shared_ptr<const Model::SheetSettings> sheets) {
-  SingletonManager::Bind(world, [sheets](SingletonManager& reg) { Build(reg, sheets); });
+void BindRegistry(engine::World& world, std::shared_ptr<const Model::SheetSettings> sheets,
+                  ShareManager::Settings share) {
+  SingletonManager::Bind(world,
+                         [sheets, share](SingletonManager& reg) { Build(reg, sheets, share); });
 }
 
 }  // namespace app

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
 #include "core/IToolbar.h"
+#include "engine/Math.h"
 
 namespace engine {
 class Node;
@@ -21,6 +21,8 @@ class ICellphoneNotification {
   virtual ~ICellphoneNotification() = default;
   // Shows the toast; a countdown of the dispatcher hides it again.
   virtual void ShowToast() = 0;
+  // The same toast with a text of the caller's.
+  virtual void ShowToast(const std::string& text) = 0;
 };
 
 // The result announcement, laid out by each game before its result is shown.

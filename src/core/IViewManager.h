@@ -6,6 +6,7 @@
 
 #include "core/DataManager.h"
 #include "core/Enums.h"
+#include "core/IAdvertisementManager.h"
 #include "core/SingletonManager.h"
 
 namespace engine {
@@ -45,4 +46,9 @@ class IViewManager {
   virtual void GoNextPage(bool next) = 0;
   virtual void GoTargetPage(EPage page) = 0;
   virtual std::string GetDebugString() = 0;
+  // A banner at that place; the banner manager is made on the first request.
+  virtual std::shared_ptr<AdvertisementClass> AddAllAdvertisement(
+      EAdvertisementLocation location) = 0;
+  // Stops and hides the banner; nothing when no banner manager was made.
+  virtual void RemoveAdvertisement(const std::shared_ptr<AdvertisementClass>& banner) = 0;
 };

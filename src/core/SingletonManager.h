@@ -22,6 +22,7 @@ class IViewManager;
 class IAudioManager;
 class IQuestionBank;
 class IUpdate;
+class IShareManager;
 class Loader;
 class Internet;
 class UpdateManager;
@@ -79,6 +80,8 @@ class SingletonManager {
   Model::DataManager* DataManager() const { return data_.get(); }
   Model::IOManager* IOManager() const { return io_.get(); }
   ::Loader* Loader() const { return loader_.Get(); }
+  // The share service, made on first request; none when the app was built without one.
+  ::IShareManager* ShareManager() { return makeShareManager_ ? makeShareManager_() : nullptr; }
 
   std::shared_ptr<engine::Template> GetObject(const std::string& name);
   engine::Node* InstantiateObject(const std::shared_ptr<engine::Template>& tpl);
@@ -100,6 +103,9 @@ class SingletonManager {
   void SetSheetSettings(std::shared_ptr<const Model::SheetSettings> settings) {
     sheetSettings_ = std::move(settings);
   }
+  void SetShareManagerMaker(std::function<::IShareManager*()> make) {
+    makeShareManager_ = std::move(make);
+  }
   void SetViewManagerMaker(std::function<std::shared_ptr<::IViewManager>()> make) {
     makeViewManager_ = std::move(make);
   }
@@ -114,6 +120,7 @@ class SingletonManager {
   ResourcePack* publicPack_ = nullptr;
   std::function<std::shared_ptr<::IViewManager>()> makeViewManager_;
   std::shared_ptr<::IViewManager> viewManager_;
+  std::function<::IShareManager*()> makeShareManager_;
   std::shared_ptr<::IAudioManager> audio_;
   engine::Ref<Model::LayerManager> layerManager_;
   engine::Ref<UpdateManager> update_;

@@ -5,11 +5,13 @@
 #include "core/BackgroundManager.h"
 #include "core/INotification.h"
 #include "core/IQuestionBank.h"
+#include "core/IShareManager.h"
 #include "core/IToolbar.h"
 #include "core/LayerManager.h"
 #include "core/PageFactory.h"
 #include "core/SingletonManager.h"
 #include "core/ViewBehavior.h"
+#include "engine/Assets.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 
@@ -25,6 +27,7 @@ ViewManager::ViewManager() {
 void ViewManager::InitTool() {
   SingletonManager& reg = SingletonManager::Instance();
   engine::Node* tool = reg.InstantiateObject(reg.GetObject(TemplateNames::CANVAS_TOOl));
+  if (tool) toolNode_ = tool->Handle();
   engine::Node* holder = tool ? tool->Find("NotificationCanvas") : nullptr;
   if (tool && !holder) holder = tool;
   if (holder) m_NotificationCanvasTransform = holder->Handle();
@@ -37,6 +40,39 @@ void LogLacking(const char* templateName, const char* what) {
                      "; it is not used");
 }
 }  // namespace
+
+IAdvertisementManager* ViewManager::GetAdvertisementManager() {
+  if (m_AdvertisementManager) return m_AdvertisementManager.Get();
+  if (advertisementFailed_) return nullptr;
+  SingletonManager& reg = SingletonManager::Instance();
+  std::shared_ptr<engine::Template> tpl = reg.GetObject(TemplateNames::AD);
+  engine::Node* parent = toolNode_ ? toolNode_.Get() : reg.DontDestoryRoot();
+  engine::Node* ad = tpl && parent ? tpl->Instantiate(*parent) : nullptr;
+  if (!ad) {
+    advertisementFailed_ = true;
+    return nullptr;
+  }
+  auto* manager = ad->GetComponentInChildren<IAdvertisementManager>(true);
+  if (!manager) {
+    LogLacking(TemplateNames::AD, "banner manager");
+    advertisementFailed_ = true;
+    ad->Destroy();
+    return nullptr;
+  }
+  m_AdvertisementManager = manager->Handle<IAdvertisementManager>();
+  manager->Init();
+  return manager;
+}
+
+std::shared_ptr<AdvertisementClass> ViewManager::AddAllAdvertisement(
+    EAdvertisementLocation location) {
+  IAdvertisementManager* manager = GetAdvertisementManager();
+  return manager ? manager->AddAllAdvertisement(location) : nullptr;
+}
+
+void ViewManager::RemoveAdvertisement(const std::shared_ptr<AdvertisementClass>& banner) {
+  if (m_AdvertisementManager && banner) m_AdvertisementManager->RemoveAdvertisement(banner);
+}
 
 void ViewManager::InitBG() {
   if (backgroundFailed_) return;
@@ -212,7 +248,10 @@ void ViewManager::SetToolbarCommand(EToolBar command) {
       if (View::ViewBehavior* view = CurrentView()) view->Restart();
       break;
     case EToolBar::SHARE:
-      engine::Log::Info("sharing is not available yet");
+      if (IShareManager* share = SingletonManager::Instance().ShareManager())
+        share->ShareButton();
+      else
+        engine::Log::Warning("no share service; nothing shared");
       break;
   }
 }

@@ -51,6 +51,10 @@ class ViewManager : public IViewManager {
   void GoNextPage(bool next) override;
   void GoTargetPage(EPage page) override;
   std::string GetDebugString() override { return m_sTimeMessage; }
+  std::shared_ptr<AdvertisementClass> AddAllAdvertisement(EAdvertisementLocation location) override;
+  void RemoveAdvertisement(const std::shared_ptr<AdvertisementClass>& banner) override;
+  // The banner manager, made under the tool canvas on first use; none when its template lacks it.
+  IAdvertisementManager* GetAdvertisementManager();
 
   void SetToolbarCommand(EToolBar command);
   // The overlay's component (it shows the notification faces); none when its template lacks it.
@@ -73,6 +77,9 @@ class ViewManager : public IViewManager {
   ResourcePack* m_PublicPack = nullptr;
   engine::Ref<engine::Node> m_NotificationCanvasTransform;
   engine::Ref<engine::Node> toolbarNode_;
+  engine::Ref<engine::Node> toolNode_;
+  engine::Ref<IAdvertisementManager> m_AdvertisementManager;
+  bool advertisementFailed_ = false;
   IToolbar* ToolbarInstance = nullptr;
   engine::Ref<engine::Component> m_Notification;
   // Templates found lacking their component: logged once, never instantiated again.

@@ -95,6 +95,7 @@ void JsonManager::IOManagerSaveFileToJson(const std::string& sheetName, const st
     return;
   }
   if (!io->WriteAllStringToFile(GetJsonFileName(sheetName), text)) return;
+  ++writes_[sheetName];
   engine::Log::Info(sheetName + ", Write File Finished");
   if (Model::DataManager* data = InformationStore())
     data->SetInfo<EAdvertisementUpdate>(EAdvertisementUpdate::TRUE);

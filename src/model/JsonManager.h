@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ class JsonManager : public engine::Component {
     return everyTimeDownload_;
   }
   DownLoadSheetToJson* Downloader() const { return m_DownLoadSheetToJson; }
+  // How many times this run the sheet's downloaded file was written (readers of one sheet
+  // watch their own sheet, not every download).
+  int SheetWrites(const std::string& sheetName) const {
+    auto it = writes_.find(sheetName);
+    return it == writes_.end() ? 0 : it->second;
+  }
 
  protected:
   void Start() override;
@@ -56,4 +63,5 @@ class JsonManager : public engine::Component {
   Model::IOManager* m_AndroidIOManager = nullptr;
   Model::DataManager* data_ = nullptr;
   std::optional<Model::SheetSettings> settings_;
+  std::map<std::string, int> writes_;
 };

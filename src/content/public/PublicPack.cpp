@@ -13,6 +13,7 @@ void RegisterPublicTemplates(engine::Assets& assets) {
   assets.RegisterTemplate(pack, "Canvas_Tool", BuildCanvasTool);
   assets.RegisterTemplate(pack, "Canvas_BackGround", BuildCanvasBackground);
   assets.RegisterTemplate(pack, "Notification", BuildNotification);
+  assets.RegisterTemplate(pack, "Advertisement", BuildAdvertisement);
   RegisterGamePageTemplates(assets);
   RegisterJsonManagerTemplate(assets);
 }

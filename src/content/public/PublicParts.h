@@ -16,6 +16,7 @@ engine::Node* BuildCanvasTool(engine::Node& parent);
 engine::Node* BuildCanvasBackground(engine::Node& parent);
 engine::Node* BuildNotification(engine::Node& parent);
 engine::Node* BuildToolbar(engine::Node& parent);
+engine::Node* BuildAdvertisement(engine::Node& parent);
 // The game pages' shared templates: toolbar, middle panel, mask, option cards and button,
 // description dialog.
 void RegisterGamePageTemplates(engine::Assets& assets);

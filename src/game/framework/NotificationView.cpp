@@ -1,7 +1,7 @@
 #include "game/framework/NotificationView.h"
 
-#include "core/IAudioManager.h"
 #include "core/ConstClass.h"
+#include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
 #include "model/StringManager.h"
@@ -194,7 +194,17 @@ void NotificationView::SetParent(engine::Node& object) {
 // ---- the toast ----
 
 void NotificationView::ShowToast() {
+  // The template's own text, in case another caller's text was shown last.
+  if (m_ToastText && !defaultToastText_) defaultToastText_ = m_ToastText->GetText();
+  ShowToast(defaultToastText_.value_or(""));
+}
+
+void NotificationView::ShowToast(const std::string& text) {
   if (!m_Toast) return;
+  if (m_ToastText) {
+    if (!defaultToastText_) defaultToastText_ = m_ToastText->GetText();
+    m_ToastText->SetText(text);
+  }
   m_Toast->GetNode().SetActive(true);
   // A second toast within the time starts a second countdown; the first one hides it.
   SingletonManager::Instance().IUpdate()->AddCountDownTimeFunction(

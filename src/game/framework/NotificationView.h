@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/INotification.h"
@@ -57,6 +58,7 @@ class NotificationView : public engine::Component,
   void CallAnnounce(const std::string& result, bool sound) override;
   // ICellphoneNotification
   void ShowToast() override;
+  void ShowToast(const std::string& text) override;
   void CloseToast();
 
   bool ToastShown() const;
@@ -65,6 +67,7 @@ class NotificationView : public engine::Component,
   void KeepInitialLayout();
 
  private:
+  std::optional<std::string> defaultToastText_;
   void SetAnnouncePos(engine::Image* widget, engine::Vec2 position, EAlignment alignment);
   void ResetAnnounce();
   void SpecialReset();

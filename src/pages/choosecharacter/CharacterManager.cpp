@@ -40,10 +40,14 @@ void CharacterManager::WakeUp() {
   if (IToolbar* toolbar = m_Toolbar()) toolbar->SetToolButton(m_ToolbarData);
   PlayAnimationTool(m_iCharacterNumber);
   PlayAudio(m_iCharacterNumber);
+  if (m_ViewManager)
+    m_TopAdvertisement = m_ViewManager->AddAllAdvertisement(EAdvertisementLocation::TOP);
 }
 
 void CharacterManager::Finish() {
   StopAnimation();
+  if (m_ViewManager && m_TopAdvertisement) m_ViewManager->RemoveAdvertisement(m_TopAdvertisement);
+  m_TopAdvertisement.reset();
 }
 
 void CharacterManager::Create() {

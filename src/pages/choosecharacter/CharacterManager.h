@@ -7,6 +7,7 @@
 #include "audio/CustomButton.h"
 #include "core/EAudio.h"
 #include "core/Enums.h"
+#include "core/IAdvertisementManager.h"
 #include "core/ViewBehavior.h"
 #include "engine/Assets.h"
 #include "engine/Image.h"
@@ -50,6 +51,8 @@ class CharacterManager : public View::ViewBehavior {
   engine::Image* characterImage = nullptr;
   int m_iCharacterNumber = -1;
   std::vector<std::string> m_ListCharacterName;
+  // The banner at the top of the page, while the page is up.
+  std::shared_ptr<AdvertisementClass> m_TopAdvertisement;
 
   static int GetMaxCharacterNum();
   static EAudio GetAudio(int index);
