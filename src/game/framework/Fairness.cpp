@@ -141,6 +141,7 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     return r;
   }
   std::unique_ptr<FairnessPlayer> player = entry->makePlayer();
+  player->Begin(s);
   r.counts.assign(static_cast<size_t>(k), 0);
   const long maxFrames = static_cast<long>(std::ceil(s.playTimeout / s.frameTime));
   for (int play = 0; play < s.plays; ++play) {
@@ -165,6 +166,13 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     const std::vector<int> drawn = page->Drawn();
     const std::vector<int> seen = player->Landed(*page);
     if (drawn.empty() || !SameOptions(drawn, seen)) ++r.mismatches;
+    if (entry->drawsWithoutRepetition) {
+      std::vector<int> sorted = drawn;
+      std::sort(sorted.begin(), sorted.end());
+      if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() ||
+          static_cast<int>(drawn.size()) != c)
+        ++r.repeats;
+    }
     for (int d : drawn)
       if (d >= 0 && d < k) ++r.counts[static_cast<size_t>(d)];
     if (play + 1 < s.plays) {
@@ -215,6 +223,11 @@ std::string FairnessReport::Text(const FairnessSettings& s) const {
                 "landing check: %d of %d plays showed another option than drawn\n", mismatches,
                 plays);
   out += line;
+  if (repeats > 0) {
+    std::snprintf(line, sizeof line, "%d plays drew an option twice or not the count asked\n",
+                  repeats);
+    out += line;
+  }
   if (unfinished > 0) {
     std::snprintf(line, sizeof line, "%d plays never announced a result\n", unfinished);
     out += line;

@@ -16,12 +16,15 @@ class World;
 namespace Game {
 
 class GameView;
+struct FairnessSettings;
 
 // A scripted player of one game: what it does during a play, and how it reads the result off
 // the screen (never from the variable the draw wrote).
 class FairnessPlayer {
  public:
   virtual ~FairnessPlayer() = default;
+  // Once before the first play: the run's settings (the count a lottery player types).
+  virtual void Begin(const FairnessSettings& settings) { (void)settings; }
   // Once a frame while a play runs, after the frame: act as a person would.
   virtual void Act(GameView& page, float frameTime) = 0;
   // The options the player sees as the result once it is announced, by index; -1 for
@@ -76,10 +79,12 @@ struct FairnessReport {
   int plays = 0;
   int mismatches = 0;  // plays that showed another option than the game drew
   int unfinished = 0;  // plays that never announced a result
+  int repeats = 0;     // plays of a game without repetition that drew an option twice
   std::string error;   // the run could not start
   std::string note;
   bool Passed() const {
-    return error.empty() && p > 0.001 && mismatches == 0 && unfinished == 0 && plays > 0;
+    return error.empty() && p > 0.001 && mismatches == 0 && unfinished == 0 && repeats == 0 &&
+           plays > 0;
   }
   std::string Text(const FairnessSettings& s) const;
 };

@@ -308,7 +308,7 @@ std::string TrackStart() {
   Turf(svg);
   // Starting stalls behind the line, a lane number on each.
   for (int k = 0; k < kLanes; ++k) {
-    const double top = kRailH + (kLanes - 1 - k) * kLaneH;  // lane 0 is the lowest
+    const double top = kRailH + k * kLaneH;  // lane 0 is the highest, as the horses stand
     svg.Path(RoundRectPath(24, top + 6, 96, kLaneH - 12, 12),
              FillLine(k < 5 ? kPaper : kInk.Lighter(0.15), OutlineOf(kWhite.Mix(kInk, 0.3)), 3));
     Number(svg, std::to_string(k + 1), {72, top + kLaneH / 2}, 26, 6, LookOf(k).body,
@@ -395,10 +395,11 @@ std::string Ranking() {
   return svg.Finish();
 }
 
+// Drawn at the size it is shown, so a lane's label is copied, never scaled.
 std::string LaneLabel() {
-  Svg svg(220, 52);
-  svg.Path(RoundRectPath(3, 3, 214, 46, 23), FillLine(kPaper, OutlineOf(kMint), 4));
-  Highlight(svg, {40, 14}, 20, 4, -4, 0.8);
+  Svg svg(104, 46);
+  svg.Path(RoundRectPath(3, 3, 98, 40, 20), FillLine(kPaper, OutlineOf(kMint), 4));
+  Highlight(svg, {26, 12}, 14, 3, -4, 0.8);
   return svg.Finish();
 }
 

@@ -3,8 +3,10 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/horse/Game06Controller.h"
 #include "game/minigames/horse/HorseNames.h"
+#include "game/minigames/horse/HorsePlayer.h"
 
 namespace minigames {
 
@@ -21,6 +23,8 @@ void RegisterHorse() {
   game.maxOptions = ConstClass::MAX_OPTION;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_HORSE, horse::kScene, horse::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::HORSE, [] { return std::make_unique<Game::HorsePlayer>(); }, false, {}, ""});
 }
 
 }  // namespace minigames

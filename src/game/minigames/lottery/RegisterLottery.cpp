@@ -5,8 +5,10 @@
 #include "core/ConstClass.h"
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
+#include "game/framework/Fairness.h"
 #include "game/minigames/lottery/Game02Controller.h"
 #include "game/minigames/lottery/LotteryNames.h"
+#include "game/minigames/lottery/LotteryPlayer.h"
 
 namespace minigames {
 
@@ -23,6 +25,8 @@ void RegisterLottery() {
   game.maxOptions = INT_MAX;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_LOTTERY, lottery::kScene, lottery::kPack});
+  Game::FairnessCatalog::Instance().Add(
+      {EGame::LOTTERY, [] { return std::make_unique<Game::LotteryPlayer>(); }, true, {}, ""});
 }
 
 }  // namespace minigames

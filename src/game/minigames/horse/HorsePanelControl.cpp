@@ -1,0 +1,149 @@
+#include "game/minigames/horse/HorsePanelControl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "core/ResourcePack.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+namespace Game {
+
+void HorsePanelControl::Init(int n, TrackControl* track, RankingControl* ranking, DEndHorseRace end,
+                             ResourcePack* pack) {
+  m_iLength = n;
+  m_TrackControl = track;
+  m_RankingControl = ranking;
+  m_DEndHorseRace = std::move(end);
+  m_EpageResourcePack = pack;
+  m_ListHorseObject.clear();
+  m_ListHorseCurrentXPosition.assign(static_cast<size_t>(n), START_X_POSITION);
+  m_ListCurrentSpeed.assign(static_cast<size_t>(n), FIRST_SPEED);
+  for (int i = 0; i < n; ++i) {
+    engine::Node* node = m_HorseTemplate ? m_HorseTemplate->Instantiate(GetNode()) : nullptr;
+    auto* horse = node ? node->GetComponentInChildren<HorseObject>(true) : nullptr;
+    if (!horse) {
+      engine::Log::Error("HorsePanelControl: no horse template");
+      m_ListHorseObject.push_back(nullptr);
+      continue;
+    }
+    node->SetName("Horse (" + std::to_string(i) + ")");
+    node->Transform().SetAnchoredPosition(
+        {START_X_POSITION, -LANE_SPACING * static_cast<float>(i)});
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    if (pack) sprites = pack->GetSprite(GetHorseSpriteResourceIndex(i));
+    horse->InitHorse(sprites);
+    m_ListHorseObject.push_back(horse);
+  }
+  tieKeys_.resize(static_cast<size_t>(n));
+  std::iota(tieKeys_.begin(), tieKeys_.end(), 0);
+  m_fTime = 1;
+}
+
+std::vector<std::string> HorsePanelControl::GetHorseSpriteResourceIndex(int i) {
+  std::vector<std::string> names;
+  for (int f = 1; f <= HORSES_SPRITE_LENGTH; ++f) {
+    char number[12];
+    std::snprintf(number, sizeof number, "%02d", HORSES_SPRITE_LENGTH * i + f);
+    names.push_back(std::string(SPRITE_NAME) + number);
+  }
+  return names;
+}
+
+void HorsePanelControl::StartHorseRace() {
+  m_fTrackMoveDistance = 0;
+  raceFrames_ = 0;
+  std::fill(m_ListHorseCurrentXPosition.begin(), m_ListHorseCurrentXPosition.end(),
+            START_X_POSITION);
+  for (HorseObject* h : m_ListHorseObject)
+    if (h) h->ImageSpriteAnimation(true);
+  // A random ranking among level horses for this race (Fisher-Yates on the keys).
+  for (int i = m_iLength - 1; i > 0; --i)
+    std::swap(tieKeys_[static_cast<size_t>(i)],
+              tieKeys_[static_cast<size_t>(engine::Random::Range(0, i + 1))]);
+  // Past the interval, so the first frame draws fresh speeds for every race.
+  m_fTime = SPEED_INTERVAL + 1;
+  m_bStatrHorseMove = true;
+}
+
+void HorsePanelControl::ResetHorseRace() {
+  m_bStatrHorseMove = false;
+  m_fTrackMoveDistance = 0;
+  raceFrames_ = 0;
+  std::fill(m_ListHorseCurrentXPosition.begin(), m_ListHorseCurrentXPosition.end(),
+            START_X_POSITION);
+  for (HorseObject* h : m_ListHorseObject) {
+    if (!h) continue;
+    h->RemoveAnimation();
+    h->ResetSpriteDefault();
+    h->ResetHorsePosition(START_X_POSITION);
+  }
+  if (m_TrackControl) m_TrackControl->ResetHorsePosition();
+}
+
+void HorsePanelControl::StopHorseRace() {
+  m_bStatrHorseMove = false;
+  for (HorseObject* h : m_ListHorseObject)
+    if (h) h->RemoveAnimation();
+}
+
+void HorsePanelControl::UpdateHorseSpeed() {
+  for (float& s : m_ListCurrentSpeed)
+    s = static_cast<float>(engine::Random::Range(MIN_SPEED, MAX_SPEED_EXCLUSIVE));
+}
+
+float HorsePanelControl::GetHorseMoveDistance(int i) const {
+  return m_ListCurrentSpeed[static_cast<size_t>(i)];
+}
+
+std::vector<int> HorsePanelControl::Order(const std::vector<float>& positions) const {
+  std::vector<int> order(positions.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
+    if (positions[ia] != positions[ib]) return positions[ia] > positions[ib];
+    return tieKeys_[ia] < tieKeys_[ib];
+  });
+  return order;
+}
+
+bool HorsePanelControl::UpdateHorsePosition() {
+  if (!m_bStatrHorseMove || m_iLength <= 0) return false;
+  ++raceFrames_;
+  m_fTime += GetWorld().GetTime().deltaTime;
+  if (m_fTime > SPEED_INTERVAL) {
+    m_fTime = 0;
+    UpdateHorseSpeed();
+  }
+  const auto n = static_cast<size_t>(m_iLength);
+  std::vector<float> step(n), next(n);
+  for (size_t i = 0; i < n; ++i) {
+    step[i] = m_ListCurrentSpeed[i];
+    next[i] = m_ListHorseCurrentXPosition[i] + step[i];
+  }
+  std::vector<int> order = Order(next);
+  if (m_RankingControl) m_RankingControl->UpdateRankingOrderedIndex(order);
+  const float excess = next[static_cast<size_t>(order.front())] - MAX_X_POSITION;
+  if (excess > 0) {
+    for (float& s : step) s -= excess;
+    if (m_TrackControl) m_TrackControl->MoveTrack(-excess);
+    m_fTrackMoveDistance += excess;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (m_ListHorseObject[i]) m_ListHorseObject[i]->MoveHorse(step[i]);
+    m_ListHorseCurrentXPosition[i] += step[i];
+  }
+  if (m_fTrackMoveDistance <= TRACK_GOAL_X_POSITION) return true;
+  for (HorseObject* h : m_ListHorseObject) {
+    if (!h) continue;
+    h->RemoveAnimation();
+    h->ResetSpriteDefault();
+  }
+  m_bStatrHorseMove = false;
+  if (m_DEndHorseRace) m_DEndHorseRace(order);
+  return false;
+}
+
+}  // namespace Game

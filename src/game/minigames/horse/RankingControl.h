@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Text.h"
+
+namespace Game {
+
+// The ranking board: one label per rank, top rank first, each "N號" and the option.
+class RankingControl : public engine::Component {
+ public:
+  static constexpr const char* kFormatKey = "Race_No";
+  // Option texts longer than this are cut (code points) so a label keeps to the board.
+  static constexpr size_t kMaxOptionChars = 5;
+
+  void Init(int n, const std::vector<std::string>& options);
+  // Rewrites only the labels whose horse changed.
+  void UpdateRankingOrderedIndex(const std::vector<int>& order);
+  // What rank k's label shows for horse i.
+  std::string LabelText(int horse) const;
+  int Length() const { return m_iLength; }
+  const std::vector<int>& CurrentOrder() const { return m_ListCurrentRankingIndex; }
+  // Label rewrites since Init, for the board's cost.
+  int Rewrites() const { return rewrites_; }
+
+  std::vector<engine::Text*> m_ListTexts;
+
+ private:
+  std::vector<std::string> m_ArrOptionStrings;
+  std::vector<int> m_ListCurrentRankingIndex;
+  std::string format_;
+  int m_iLength = 0;
+  int rewrites_ = 0;
+};
+
+// The text cut to at most max code points, the last one an ellipsis when cut.
+std::string ClipText(const std::string& text, size_t max);
+
+}  // namespace Game

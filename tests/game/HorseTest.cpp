@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "content/game06/Game06Art.h"
+#include "content/game06/Game06Pack.h"
+#include "game/TestGames.h"
+#include "game/minigames/horse/Game06View.h"
+#include "game/minigames/horse/HorsePlayer.h"
+#include "game/minigames/horse/RegisterHorse.h"
+
+using Game::Game06View;
+using Game::HorsePanelControl;
+
+namespace {
+
+// The app with the real horse race page, pack and fairness player.
+struct HorseApp : testing_support::AppFixture {
+  HorseApp() {
+    content::RegisterGame06Pack(world, tw.assets);
+    minigames::RegisterHorse();
+    prefs.SetInt("FirstPlayAPPKey", 0);
+  }
+  void Open(int n, ECharacter who = ECharacter::LUMO) {
+    Start();
+    Reg().DataManager()->SetInfo<EGame>(EGame::HORSE);
+    Reg().DataManager()->SetInfo<ECharacter>(who);
+    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
+    std::vector<std::string> options;
+    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
+    Reg().QuestionBank()->AddCustomList("horse", options);
+    Reg().DataManager()->SetInfo<int>(
+        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
+    world.LoadSceneNow("Game06");
+    Frames(1);
+  }
+  Game06View* Page() { return dynamic_cast<Game06View*>(Pages().CurrentView()); }
+  HorsePanelControl* Field() { return Page() ? Page()->Field() : nullptr; }
+  void Tap(engine::Node& node) {
+    engine::Vec2 at = node.Transform().ScreenPosition();
+    tw.input.InjectPointerDown(at);
+    Frames(1);
+    tw.input.InjectPointerUp(at);
+    Frames(1);
+  }
+  // Runs frames of the given length until the race ends; the frames it took.
+  int RunRace(float dt = 1.0f / 30) {
+    int frames = 0;
+    while (Field() && Field()->Racing() && frames < 2000) {
+      tw.Frame(dt);
+      ++frames;
+    }
+    return frames;
+  }
+  Controller::AudioManager* Audio() {
+    return dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
+  }
+  std::shared_ptr<engine::Sprite> Art(std::string_view name) {
+    engine::Pack* pack = tw.assets.FindPack("Game06");
+    return pack ? pack->FindSprite(std::string(name)) : nullptr;
+  }
+};
+
+bool Shown(const engine::Node* n) {
+  return n && n->ActiveInHierarchy();
+}
+
+int Announced(HorseApp& app) {
+  auto* overlay = game_test::Overlay(app);
+  if (!overlay || !overlay->AnnounceShown()) return -1;
+  const auto& options = app.Page()->Options();
+  auto it = std::find(options.begin(), options.end(), overlay->m_ResultText->GetText());
+  return it == options.end() ? -1 : static_cast<int>(it - options.begin());
+}
+
+TEST(Horse, TwoOptionsShowBothLanesAndTheHorseInFrontWins) {
+  HorseApp app;
+  app.Open(2);
+  Game06View* page = app.Page();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->LaneLabels().size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(Shown(&page->LaneLabels()[i]->GetNode()));
+    EXPECT_EQ(page->LaneLabels()[i]->GetText(), "選項" + std::to_string(i + 1));
+    auto* horse = app.Field()->Horses()[i];
+    EXPECT_EQ(horse->GetNode().Name(), "Horse (" + std::to_string(i) + ")");
+    EXPECT_FLOAT_EQ(horse->Transform().anchoredPosition().y, -60.0f * i);
+  }
+  // Waiting: start shown, back shown, announcer and board hidden, horses standing.
+  EXPECT_TRUE(Shown(&page->StartButton()->GetNode()));
+  EXPECT_FALSE(Shown(page->Announcer()));
+  EXPECT_FALSE(Shown(&page->Ranking()->GetNode()));
+  EXPECT_TRUE(Shown(&game_test::TheToolbar(app)->m_Back->GetNode()));
+  app.Seconds(1);
+  EXPECT_FALSE(app.Field()->Racing());
+  EXPECT_FALSE(Shown(page->Announcer())) << "the announcer waits for the start";
+
+  app.Tap(page->StartButton()->GetNode());
+  ASSERT_TRUE(app.Field()->Racing());
+  EXPECT_FALSE(Shown(&page->StartButton()->GetNode()));
+  EXPECT_FALSE(Shown(&game_test::TheToolbar(app)->m_Back->GetNode()));
+  EXPECT_TRUE(Shown(page->Announcer()));
+  EXPECT_TRUE(Shown(&page->Ranking()->GetNode()));
+  EXPECT_TRUE(app.Audio()->ControlPlayer()->IsPlaying());
+  for (auto* h : app.Field()->Horses()) EXPECT_TRUE(h->Galloping());
+
+  app.RunRace();
+  app.Frames(2);
+  const int winner = Announced(app);
+  ASSERT_GE(winner, 0);
+  EXPECT_EQ(page->Drawn(), std::vector<int>{winner});
+  const auto& horses = app.Field()->Horses();
+  EXPECT_GE(horses[winner]->X(), horses[1 - winner]->X());
+  EXPECT_EQ(page->Ranking()->m_ListTexts[0]->GetText(),
+            std::to_string(winner + 1) + "號選項" + std::to_string(winner + 1));
+  EXPECT_FALSE(app.Audio()->ControlPlayer()->IsPlaying());
+  EXPECT_FALSE(Shown(page->Announcer()));
+  EXPECT_FALSE(page->AnnouncerAnimation()->IsRegistered());
+  for (auto* h : horses) {
+    EXPECT_FALSE(h->Galloping());
+    EXPECT_EQ(h->m_Image->GetSprite(), h->m_DefaultSprite);
+  }
+  EXPECT_TRUE(Shown(&game_test::TheToolbar(app)->m_Again->GetNode()));
+  EXPECT_FALSE(Shown(&game_test::TheToolbar(app)->m_Back->GetNode()));
+  // The track ran its length and no further.
+  EXPECT_GT(app.Field()->TrackMoveDistance(), HorsePanelControl::TRACK_GOAL_X_POSITION);
+  EXPECT_LE(app.Field()->TrackMoveDistance(), HorsePanelControl::TRACK_GOAL_X_POSITION + 24);
+  EXPECT_FLOAT_EQ(page->GetTrack()->X(), -app.Field()->TrackMoveDistance());
+}
+
+TEST(Horse, SevenOptionsFillTheFiveRanksWithTheTopFiveAndEveryHorseRuns) {
+  HorseApp app;
+  app.Open(7);
+  Game06View* page = app.Page();
+  app.Tap(page->StartButton()->GetNode());
+  app.Seconds(3);
+  ASSERT_TRUE(app.Field()->Racing());
+  const auto& labels = page->Ranking()->m_ListTexts;
+  ASSERT_EQ(labels.size(), 5u);
+  EXPECT_EQ(page->Ranking()->Length(), 5);
+  // The board shows the running order of the horses on the screen, the top five only.
+  std::vector<float> xs;
+  for (auto* h : app.Field()->Horses()) xs.push_back(h->X());
+  std::vector<int> order = app.Field()->Order(xs);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(Shown(&labels[k]->GetNode()));
+    EXPECT_EQ(labels[k]->GetText(), page->Ranking()->LabelText(order[k])) << "rank " << k + 1;
+  }
+  std::set<std::string> shown;
+  for (auto* l : labels) shown.insert(l->GetText());
+  for (int k = 5; k < 7; ++k) EXPECT_FALSE(shown.count(page->Ranking()->LabelText(order[k])));
+  // Every horse gallops and has moved, those off the board too.
+  EXPECT_EQ(app.Field()->Horses().size(), 7u);
+  for (auto* h : app.Field()->Horses()) {
+    EXPECT_TRUE(h->Galloping());
+    EXPECT_NE(h->X(), 0.0f);
+  }
+  EXPECT_GT(app.Field()->TrackMoveDistance(), 0);
+  app.RunRace();
+  app.Frames(2);
+  const int winner = Announced(app);
+  ASSERT_GE(winner, 0);
+  EXPECT_EQ(labels[0]->GetText(), page->Ranking()->LabelText(winner));
+}
+
+TEST(Horse, AgainPutsHorsesAndTrackBackWithoutRebuildingAndDrawsFreshSpeeds) {
+  HorseApp app;
+  app.Open(4);
+  Game06View* page = app.Page();
+  std::vector<Game::HorseObject*> before = app.Field()->Horses();
+  app.Tap(page->StartButton()->GetNode());
+  app.RunRace();
+  app.Frames(2);
+  ASSERT_GE(Announced(app), 0);
+  const std::string board = page->Ranking()->m_ListTexts[0]->GetText();
+
+  game_test::Click(game_test::TheToolbar(app)->m_Again);
+  app.Frames(1);
+  EXPECT_EQ(app.Field()->Horses(), before);
+  EXPECT_EQ(page->Builds(), 1);
+  EXPECT_EQ(page->LaneLabels().size(), 4u);
+  EXPECT_EQ(app.Field()->GetNode().ChildCount(), 4u);
+  for (auto* h : before) {
+    EXPECT_FLOAT_EQ(h->X(), 0);
+    EXPECT_EQ(h->m_Image->GetSprite(), h->m_DefaultSprite);
+  }
+  EXPECT_FLOAT_EQ(page->GetTrack()->X(), 0);
+  EXPECT_TRUE(Shown(&page->StartButton()->GetNode()));
+  EXPECT_FALSE(Shown(page->Announcer()));
+  EXPECT_FALSE(Shown(&page->Ranking()->GetNode()));
+  EXPECT_EQ(page->Ranking()->m_ListTexts[0]->GetText(), board) << "the board keeps the last order";
+  app.Seconds(1);
+  EXPECT_FALSE(Shown(page->Announcer()));
+
+  // The second race draws its speeds on its first frame: every horse moved by a fresh speed
+  // and the half-second clock restarted there.
+  game_test::Click(page->StartButton());
+  app.Frames(1);
+  EXPECT_FLOAT_EQ(app.Field()->SpeedClock(), 0);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GE(app.Field()->GetHorseMoveDistance(i), 15);
+    EXPECT_LE(app.Field()->GetHorseMoveDistance(i), 24);
+    EXPECT_FLOAT_EQ(before[i]->X(), app.Field()->GetHorseMoveDistance(i));
+  }
+  app.RunRace();
+  app.Frames(2);
+  EXPECT_GE(Announced(app), 0);
+  EXPECT_EQ(page->ResultCount(), 2);
+}
+
+TEST(Horse, LevelHorsesAreRankedByTheRaceKeysNotTheirLanes) {
+  HorseApp app;
+  app.Open(3);
+  HorsePanelControl* field = app.Field();
+  std::map<int, int> firsts;
+  for (int race = 0; race < 200; ++race) {
+    field->StartHorseRace();
+    field->ResetHorseRace();
+    std::vector<int> order = field->Order({40, 40, 10});
+    ASSERT_EQ(order.back(), 2);
+    ++firsts[order.front()];
+  }
+  // Either level horse heads the order in about half the races.
+  EXPECT_GT(firsts[0], 60);
+  EXPECT_GT(firsts[1], 60);
+}
+
+TEST(Horse, TheRaceIsCountedInFrames) {
+  // Speeds are steps per frame: 4,750 to run at 15 to 24 a frame is 198 to 317 frames.
+  for (float dt : {1.0f / 30, 1.0f / 60}) {
+    HorseApp app;
+    app.Open(3);
+    game_test::Click(app.Page()->StartButton());
+    const int frames = app.RunRace(dt);
+    EXPECT_GE(frames, 198) << dt;
+    EXPECT_LE(frames, 318) << dt;
+    EXPECT_EQ(app.Field()->RaceFrames(), frames);
+    // So at 60 frames a second it lasts half as long: at most 5.3 s, against at least 6.6 s.
+    if (dt < 1.0f / 45)
+      EXPECT_LT(frames * dt, 5.3f);
+    else
+      EXPECT_GT(frames * dt, 6.6f);
+  }
+}
+
+TEST(Horse, OneHorseWinsAlone) {
+  HorseApp app;
+  app.Open(2);
+  HorsePanelControl* field = app.Field();
+  std::vector<int> ended;
+  Game::RankingControl* board = app.Page()->Ranking();
+  board->Init(1, {"獨行"});
+  field->Init(
+      1, app.Page()->GetTrack(), board, [&](const std::vector<int>& o) { ended = o; }, nullptr);
+  field->StartHorseRace();
+  app.RunRace();
+  EXPECT_EQ(ended, std::vector<int>{0});
+  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "1號獨行");
+}
+
+TEST(Horse, LeavingMidRaceSilencesTheRaceAndRemovesEveryFlipBook) {
+  for (bool byBackKey : {false, true}) {
+    HorseApp app;
+    app.Open(5);
+    Game06View* page = app.Page();
+    app.Tap(page->StartButton()->GetNode());
+    app.Seconds(2);
+    ASSERT_TRUE(app.Field()->Racing());
+    ASSERT_TRUE(app.Audio()->ControlPlayer()->IsPlaying());
+    std::vector<std::shared_ptr<UIImageAnimation>> books{page->AnnouncerAnimation()};
+    for (auto* h : app.Field()->Horses()) books.push_back(h->Animation());
+    if (byBackKey)
+      app.tw.input.InjectKey(engine::Key::Back);
+    else
+      game_test::TheToolbar(app)->ClickBack();
+    app.Frames(2);
+    EXPECT_EQ(app.Scene(), "ChooseGame");
+    EXPECT_FALSE(app.Audio()->ControlPlayer()->IsPlaying()) << "back key " << byBackKey;
+    for (auto& b : books) EXPECT_FALSE(b->IsRegistered());
+    app.Seconds(10);
+    EXPECT_FALSE(game_test::Overlay(app)->AnnounceShown());
+    EXPECT_FALSE(app.Audio()->ControlPlayer()->IsPlaying());
+  }
+}
+
+TEST(Horse, EachHorseHasItsOwnPictures) {
+  HorseApp app;
+  app.Open(10);
+  std::set<engine::Sprite*> seen;
+  const auto& horses = app.Field()->Horses();
+  ASSERT_EQ(horses.size(), 10u);
+  for (size_t i = 0; i < horses.size(); ++i) {
+    EXPECT_EQ(horses[i]->m_DefaultSprite, app.Art(content::game06::kHorseSprites[3 * i]));
+    ASSERT_EQ(horses[i]->m_RaceSprites.size(), 2u);
+    for (size_t f = 0; f < 2; ++f)
+      EXPECT_EQ(horses[i]->m_RaceSprites[f],
+                app.Art(content::game06::kHorseSprites[3 * i + 1 + f]));
+    seen.insert(horses[i]->m_DefaultSprite.get());
+  }
+  EXPECT_EQ(seen.size(), 10u);
+  EXPECT_EQ(seen.count(nullptr), 0u);
+}
+
+TEST(Horse, EachMascotAnnouncesInItsOwnFrames) {
+  for (int c = 0; c < 5; ++c) {
+    HorseApp other;
+    other.Open(2, static_cast<ECharacter>(c));
+    const auto& frames = other.Page()->AnnouncerAnimation()->m_ArrSprites;
+    ASSERT_EQ(frames.size(), 5u);
+    for (size_t f = 0; f < 5; ++f) {
+      EXPECT_NE(frames[f], nullptr);
+      EXPECT_EQ(frames[f], other.Art(content::game06::kCharacterArt[c][f])) << c;
+    }
+  }
+}
+
+TEST(Horse, TheBoardRewritesOnlyTheRanksThatChanged) {
+  HorseApp app;
+  app.Open(4);
+  Game::RankingControl* board = app.Page()->Ranking();
+  board->Init(4, {"甲", "乙", "丙", "一個很長很長的選項"});
+  struct Step {
+    std::vector<int> order;
+    int rewrites;
+  };
+  const Step steps[] = {{{0, 1, 2, 3}, 4}, {{0, 1, 2, 3}, 4}, {{1, 0, 2, 3}, 6}, {{3, 0, 2, 1}, 8}};
+  for (const Step& s : steps) {
+    board->UpdateRankingOrderedIndex(s.order);
+    EXPECT_EQ(board->Rewrites(), s.rewrites);
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(board->m_ListTexts[k]->GetText(), board->LabelText(s.order[k]));
+  }
+  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "4號一個很長…");
+  EXPECT_FALSE(Shown(&board->m_ListTexts[4]->GetNode()));
+}
+
+TEST(Horse, FairnessRunPasses) {
+  HorseApp app;
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.game = EGame::HORSE;
+  s.plays = 300;
+  s.options = 5;
+  s.seed = 11;
+  Game::FairnessReport r = Game::RunFairness(host, s);
+  EXPECT_TRUE(r.Passed()) << r.Text(s);
+  EXPECT_EQ(r.mismatches, 0);
+  EXPECT_EQ(r.plays, 300);
+}
+
+}  // namespace
