@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Canvas.h"
 #include "engine/Files.h"
@@ -135,6 +136,38 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
   return true;
 }
 
+// Blends one colour over a rectangle of a 32-bit surface with one byte a channel, in the
+// integers SDL's software renderer blends with: dst = src * a / 255 + dst * (255 - a) / 255,
+// each quotient cut down (alpha: a + dst * (255 - a) / 255). False when the surface's layout
+// is not one it handles.
+bool BlendFill(SDL_Surface& s, const SDL_Rect& area, SDL_Color c) {
+  const SDL_PixelFormat& f = *s.format;
+  if (f.BytesPerPixel != 4 || f.Rloss || f.Gloss || f.Bloss || (f.Amask && f.Aloss)) return false;
+  SDL_Rect whole{0, 0, s.w, s.h}, r;
+  if (!SDL_IntersectRect(&area, &whole, &r)) return true;
+  const Uint32 src = SDL_MapRGBA(&f, c.r, c.g, c.b, 255);
+  Uint8 bytes[4];
+  std::memcpy(bytes, &src, 4);  // the channels in memory order
+  // Sixteen bytes, four pixels, a step: the compiler turns it into vector code.
+  const Uint16 keep = static_cast<Uint16>(255 - c.a);
+  Uint8 add[16];
+  for (int k = 0; k < 16; ++k) add[k] = static_cast<Uint8>(bytes[k & 3] * c.a / 255);
+  // t / 255 cut down, exact for t up to 255 * 255: (t + 1 + (t >> 8)) >> 8.
+  auto blend = [keep](Uint8 d, Uint8 plus) {
+    unsigned t = d * keep;
+    return static_cast<Uint8>(((t + 1 + (t >> 8)) >> 8) + plus);
+  };
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    Uint8* p = static_cast<Uint8*>(s.pixels) + y * s.pitch + r.x * 4;
+    const int n = r.w * 4;
+    int i = 0;
+    for (; i + 16 <= n; i += 16)
+      for (int k = 0; k < 16; ++k) p[i + k] = blend(p[i + k], add[k]);
+    for (; i < n; ++i) p[i] = blend(p[i], add[i & 3]);
+  }
+  return true;
+}
+
 // True when a graphic drawn within its rectangle lies wholly outside the output.
 bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
   Rect rect;
@@ -206,6 +239,7 @@ void Renderer::Render(World& world) {
   SDL_Texture* current = nullptr;
   bool clipping = false, clipEmpty = false;
   Rect clip;
+  SDL_Rect clipBox{};  // the clip in window pixels, while clipping
   auto flush = [&]() {
     if (!indices_.empty()) {
       drawPaper();
@@ -246,6 +280,7 @@ void Renderer::Render(World& world) {
                    static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
         // SDL takes an empty rectangle for no clipping: draw nothing instead.
         clipEmpty = r.w <= 0 || r.h <= 0;
+        clipBox = r;
         if (!clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
       } else {
         clipEmpty = false;
@@ -315,6 +350,28 @@ void Renderer::Render(World& world) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, &fill);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ++drawCalls_;
+        continue;
+      }
+      // A see-through fill: as two triangles the software renderer blends through a scratch
+      // surface the size of each; straight into the pixels it is one pass.
+      if (box && !tex) {
+        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+        vertices_.resize(static_cast<size_t>(base));
+        flush();
+        drawPaper();
+        SDL_Rect area = fill;
+        if (clipping && !SDL_IntersectRect(&fill, &clipBox, &area)) continue;
+        bool blended = false;
+        if (target_) {
+          SDL_RenderFlush(renderer_);
+          blended = BlendFill(*target_, area, c);
+        }
+        if (!blended) {
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+          SDL_RenderFillRect(renderer_, &fill);
+        }
         ++drawCalls_;
         continue;
       }

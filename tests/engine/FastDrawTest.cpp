@@ -9,6 +9,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/PngFile.h"
+#include "engine/RectMask.h"
 #include "engine/Renderer.h"
 #include "engine/Text.h"
 #include "support/TestWorld.h"
@@ -81,6 +82,39 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
                             Color(1, 0, 0));
          content::MakeText(c, "label", content::Place::Center({-300, -620}, {400, 80}),
                            "今天吃什麼 overflow", 40);
+       }},
+      {"see-through rectangles on whole pixels, several alphas, overlapping",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 100}, {500, 700}), nullptr,
+                            Color(0.9f, 0.7f, 0.1f));
+         content::MakeImage(c, "mask", content::Place::Stretch(), nullptr, Color::Hex("#4A3B5266"));
+         const float alphas[] = {1.0f / 255, 0.1f, 0.5f, 0.9f, 254.0f / 255};
+         for (int i = 0; i < 5; ++i)
+           content::MakeImage(c, "glass",
+                              content::Place::Center({-200.0f + 90 * i, 40.0f * i}, {160, 300}),
+                              nullptr, Color(0.1f * i, 1 - 0.2f * i, 0.8f, alphas[i]));
+         content::MakeImage(c, "edge", content::Place::Center({330, -600}, {200, 200}), nullptr,
+                            Color(1, 0, 0.5f, 0.6f));
+       }},
+      {"see-through rectangles on fractional pixels",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {400, 400}), nullptr,
+                            Color(0.2f, 0.3f, 0.9f));
+         content::MakeImage(c, "half", content::Place::Center({10.5f, 20.25f}, {101.5f, 47.75f}),
+                            nullptr, Color(1, 1, 0, 0.4f));
+         content::MakeImage(c, "third", content::Place::Center({-80.3f, -60.7f}, {99.4f, 150.2f}),
+                            nullptr, Color(0, 0, 0, 0.75f));
+       }},
+      {"a see-through fill drawn first, over the paper",
+       [](Node& c) {
+         content::MakeImage(c, "mask", content::Place::Stretch(), nullptr, Color::Hex("#4A3B5266"));
+       }},
+      {"a see-through rectangle clipped to a scroll viewport",
+       [](Node& c) {
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, 0}, {300, 200}));
+         view->AddComponent<RectMask>();
+         content::MakeImage(*view, "glass", content::Place::Center({60, 40}, {400, 400}), nullptr,
+                            Color(0.9f, 0.2f, 0.2f, 0.5f));
        }},
   };
   auto renderer = Renderer::CreateHeadless();
