@@ -1,46 +1,20 @@
 // Update and drawing time per frame of the dart page in each of its states, headless, a fixed
 // frame time, drawing every frame. One line a state: STATE FRAMES UPDATE_MS DRAW_MS (medians).
-#include <stdlib.h>
-
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/CompositionRoot.h"
-#include "app/Features.h"
+#include "PageRig.h"
 #include "core/SingletonManager.h"
-#include "core/ViewManager.h"
-#include "engine/Engine.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
 #include "game/framework/ToolbarView.h"
 #include "game/minigames/dart/Game01View.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Phase = Game::Game01View::Phase;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-constexpr float kDt = 1.0f / 30;
-
 Game::Game01View* Page() {
-  auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
-  return pages ? dynamic_cast<Game::Game01View*>(pages->CurrentView()) : nullptr;
+  return bench::PageRig::Page<Game::Game01View>();
 }
 
 }  // namespace
@@ -53,77 +27,31 @@ int main(int argc, char** argv) {
     if (a == "--frames") frames = std::max(1, std::atoi(argv[++i]));
     if (a == "--hide") hidden.push_back(argv[++i]);
   }
-  char folder[] = "/tmp/dart-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-
-  engine::EngineOptions options;
-  options.headless = true;
-  options.fixedDt = kDt;
-  options.seed = 1;
-  options.mute = true;
-  options.dataDir = folder;
-  options.assetsDir = DILLY_TEST_ASSETS;
-  options.logLevel = engine::LogLevel::Error;
-  engine::Engine engine(options);
-  std::string error;
-  if (!engine.Init(error)) {
-    std::fprintf(stderr, "dart_page_bench: %s\n", error.c_str());
-    return 1;
-  }
-  engine::World& world = engine.GetWorld();
-  app::RegisterFeatures(world, engine.GetAssets());
-  app::BindRegistry(world);
-  engine::Renderer& renderer = *engine.GetRenderer();
-
-  std::vector<double> update, draw;
-  auto frame = [&] {
-    Clock::duration drawn{};
-    auto start = Clock::now();
-    world.Frame(kDt, [&]() {
-      auto t = Clock::now();
-      renderer.Render(world);
-      drawn = Clock::now() - t;
-    });
-    update.push_back(Ms(Clock::now() - start - drawn));
-    draw.push_back(Ms(drawn));
-  };
-  // Frames while keep() holds (at most limit), then one line for the state.
-  auto measure = [&](const char* state, const std::function<bool()>& keep, int limit) {
-    update.clear();
-    draw.clear();
-    for (int f = 0; f < limit && keep(); ++f) frame();
-    std::printf("%s %zu %.3f %.3f\n", state, update.size(), Median(update), Median(draw));
-    std::fflush(stdout);
-  };
+  bench::PageRig rig("dart_page_bench");
+  if (!rig.Ok()) return 1;
   auto in = [](Phase p) { return [p] { return Page() && Page()->CurrentPhase() == p; }; };
 
-  world.LoadSceneNow("Game01");
-  for (int i = 0; i < 5; ++i) frame();  // warm-up: pictures decoded, labels laid out
-  int status = 0;
+  rig.World().LoadSceneNow("Game01");
+  for (int i = 0; i < 5; ++i) rig.Frame();  // warm-up: pictures decoded, labels laid out
   if (!Page()) {
     std::fprintf(stderr, "dart_page_bench: the dart page did not open\n");
-    status = 1;
-  } else {
-    std::printf("options %zu\n", Page()->Options().size());
-    for (const std::string& name : hidden)
-      if (engine::Node* n = Page()->MiddlePanel()->Find(name)) n->SetActive(false);
-    measure("appearing", in(Phase::Appearing), frames);
-    measure("wobbling", in(Phase::Wobbling), frames);
-    static_cast<engine::Button*>(Page()->ShootButton())->OnClick();
-    measure("thrown", in(Phase::Thrown), frames);
-    measure("waiting", in(Phase::Waiting), frames);
-    measure("entering", in(Phase::Entering), frames);
-    measure("result", in(Phase::Result), frames);
-    if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
-            SingletonManager::Instance().IViewManager()->GetToolbar()))
-      toolbar->ClickAgain();
-    measure("again-built", in(Phase::Built), frames);
-    measure("again-appearing", in(Phase::Appearing), frames);
-    measure("again-wobbling", in(Phase::Wobbling), frames);
+    return 1;
   }
-  world.UnloadScene();
-  SingletonManager::Reset();
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  return status;
+  std::printf("options %zu\n", Page()->Options().size());
+  for (const std::string& name : hidden)
+    if (engine::Node* n = Page()->MiddlePanel()->Find(name)) n->SetActive(false);
+  rig.Measure("appearing", in(Phase::Appearing), frames);
+  rig.Measure("wobbling", in(Phase::Wobbling), frames);
+  static_cast<engine::Button*>(Page()->ShootButton())->OnClick();
+  rig.Measure("thrown", in(Phase::Thrown), frames);
+  rig.Measure("waiting", in(Phase::Waiting), frames);
+  rig.Measure("entering", in(Phase::Entering), frames);
+  rig.Measure("result", in(Phase::Result), frames);
+  if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
+          SingletonManager::Instance().IViewManager()->GetToolbar()))
+    toolbar->ClickAgain();
+  rig.Measure("again-built", in(Phase::Built), frames);
+  rig.Measure("again-appearing", in(Phase::Appearing), frames);
+  rig.Measure("again-wobbling", in(Phase::Wobbling), frames);
+  return 0;
 }

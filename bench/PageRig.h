@@ -1,0 +1,116 @@
+// The app headless on a throw-away data folder, timing one page state after another:
+// one line a state, STATE FRAMES UPDATE_MS DRAW_MS (medians per frame, drawing every frame).
+#pragma once
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CompositionRoot.h"
+#include "app/Features.h"
+#include "core/SingletonManager.h"
+#include "core/ViewManager.h"
+#include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/World.h"
+
+namespace bench {
+
+class PageRig {
+ public:
+  static constexpr float kDt = 1.0f / 30;
+
+  explicit PageRig(std::string name) : name_(std::move(name)) {
+    folder_ = "/tmp/" + name_ + "-XXXXXX";
+    if (!mkdtemp(folder_.data())) {
+      std::fprintf(stderr, "%s: no temporary folder\n", name_.c_str());
+      folder_.clear();
+      return;
+    }
+    engine::EngineOptions options;
+    options.headless = true;
+    options.fixedDt = kDt;
+    options.seed = 1;
+    options.mute = true;
+    options.dataDir = folder_;
+    options.assetsDir = DILLY_TEST_ASSETS;
+    options.logLevel = engine::LogLevel::Error;
+    engine_ = std::make_unique<engine::Engine>(options);
+    std::string error;
+    if (!engine_->Init(error)) {
+      std::fprintf(stderr, "%s: %s\n", name_.c_str(), error.c_str());
+      engine_.reset();
+      return;
+    }
+    app::RegisterFeatures(World(), engine_->GetAssets());
+    app::BindRegistry(World());
+  }
+
+  ~PageRig() {
+    if (engine_) {
+      World().UnloadScene();
+      SingletonManager::Reset();
+    }
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+
+  bool Ok() const { return engine_ != nullptr; }
+  engine::World& World() { return engine_->GetWorld(); }
+
+  // The current page as the view type V, or none.
+  template <class V>
+  static V* Page() {
+    auto* pages =
+        dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
+    return pages ? dynamic_cast<V*>(pages->CurrentView()) : nullptr;
+  }
+
+  void Frame() {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawn{};
+    auto start = Clock::now();
+    World().Frame(kDt, [&]() {
+      auto t = Clock::now();
+      engine_->GetRenderer()->Render(World());
+      drawn = Clock::now() - t;
+    });
+    update_.push_back(Ms(Clock::now() - start - drawn));
+    draw_.push_back(Ms(drawn));
+  }
+
+  // Frames while keep() holds (at most limit), then one line for the state.
+  void Measure(const char* state, const std::function<bool()>& keep, int limit) {
+    update_.clear();
+    draw_.clear();
+    for (int f = 0; f < limit && keep(); ++f) Frame();
+    std::printf("%s %zu %.3f %.3f\n", state, update_.size(), Median(update_), Median(draw_));
+    std::fflush(stdout);
+  }
+
+  static double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+ private:
+  static double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  }
+
+  std::string name_;
+  std::string folder_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::vector<double> update_, draw_;
+};
+
+}  // namespace bench
