@@ -13,15 +13,21 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "model/QuestionBank.h"
+#include "model/ResultHistory.h"
 #include "model/StringManager.h"
 #include "pages/option/BouncingWindow.h"
 #include "pages/option/CustomListUI.h"
 #include "pages/option/CustomOptionBtn.h"
+#include "pages/option/HistoryPanel.h"
 
 namespace {
 
 Model::QuestionBank* Bank() {
   return SingletonManager::Instance().QuestionBank();
+}
+
+Model::ResultHistory* History() {
+  return SingletonManager::Instance().ResultHistory();
 }
 
 bool IsBlank(char32_t c) {
@@ -68,6 +74,8 @@ void OpitionUI::WakeUp() {
       row->Init([this](int i) { ChooseListListener(i); },
                 [this](int i) { SmallBtnListListener(i); });
       row->m_Playable = [this](int i) { return IsPlayable(i); };
+      row->m_LastResult = [this](int i) { return LastResultLine(i); };
+      row->m_HistoryListener = [this](int i) { ShowHistory(i); };
       m_ListCustomListUI.push_back(row);
     }
   }
@@ -121,6 +129,7 @@ void OpitionUI::WakeUp() {
   SetEQuestionBank();
   m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
   if (m_BouncingWindow) m_BouncingWindow->init();
+  if (m_HistoryPanel) m_HistoryPanel->init();
 }
 
 void OpitionUI::SetEQuestionBank() {
@@ -247,6 +256,7 @@ void OpitionUI::AddCustomListBtnListener() {
 void OpitionUI::RemoveListListener(int index) {
   Model::QuestionBank* bank = Bank();
   if (!bank || index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
+  const std::string stored = StoredListName(index);
   Model::QuestionsClass before = bank->Snapshot();
   bank->RemoveCustomList(index);
   if (!bank->SaveCustomQuestionEditor(bank->GetFileName())) {
@@ -257,6 +267,7 @@ void OpitionUI::RemoveListListener(int index) {
     Say(Text(pages::option::kRemoveFailedTalk));
     return;
   }
+  if (Model::ResultHistory* history = History()) history->RemoveList(bank->GetSheetName(), stored);
   m_ListCustomListNames.erase(m_ListCustomListNames.begin() + index);
   if (index < static_cast<int>(optionCounts_.size()))
     optionCounts_.erase(optionCounts_.begin() + index);
@@ -391,6 +402,7 @@ bool OpitionUI::ChangeCustomOptions() {
   for (const std::string& option : m_ListCustomOptionNames)
     if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
 
+  const std::string storedBefore = m_bIsAddNewestList ? "" : StoredListName(m_iCurrentListIndex);
   Model::QuestionsClass before = bank->Snapshot();
   bool changed;
   if (m_bIsAddNewestList) {
@@ -412,6 +424,8 @@ bool OpitionUI::ChangeCustomOptions() {
     Say(Text(pages::option::kSaveFailedTalk));
     return false;
   }
+  if (Model::ResultHistory* history = History(); history && !storedBefore.empty())
+    history->RenameList(bank->GetSheetName(), storedBefore, StoredListName(m_iCurrentListIndex));
   return true;
 }
 
@@ -441,4 +455,58 @@ std::string OpitionUI::Text(const char* key) const {
 std::string OpitionUI::Text(const pages::option::OwnText& own) const {
   std::string text = Text(own.key);
   return text.empty() ? own.fallback : text;
+}
+
+// ---- the result history ----
+
+std::string OpitionUI::StoredListName(int index) const {
+  Model::QuestionBank* bank = Bank();
+  const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr;
+  if (!lists || index < 0 || index >= lists->Count()) return {};
+  return lists->m_ListListNamesView()[static_cast<size_t>(index)];
+}
+
+namespace {
+std::string JoinResults(const std::vector<std::string>& results) {
+  std::string out;
+  for (const std::string& r : results) out += (out.empty() ? "" : "、") + r;
+  return out;
+}
+}  // namespace
+
+std::string OpitionUI::LastResultLine(int index) const {
+  Model::ResultHistory* history = History();
+  Model::QuestionBank* bank = Bank();
+  std::string stored = StoredListName(index);
+  if (!history || !bank || stored.empty()) return {};
+  std::optional<Model::HistoryEntry> last = history->Last(bank->GetSheetName(), stored);
+  if (!last) return {};
+  std::string line = Text(pages::option::kHistoryLast);
+  ReplaceAll(line, "{0}", JoinResults(last->results));
+  return line;
+}
+
+std::string OpitionUI::GameName(const std::string& game) const {
+  std::string key = std::string(pages::option::kHistoryGamePrefix) + game;
+  if (std::string name = Text(key.c_str()); !name.empty()) return name;
+  EGame value = EGame::DART;
+  if (EnumFromName(game, value))
+    return pages::option::kHistoryGameFallback[static_cast<int>(value)];
+  return game;
+}
+
+void OpitionUI::ShowHistory(int index) {
+  Model::ResultHistory* history = History();
+  Model::QuestionBank* bank = Bank();
+  std::string stored = StoredListName(index);
+  if (!m_HistoryPanel || !history || !bank || stored.empty()) return;
+  std::vector<HistoryPanel::Line> lines;
+  for (const Model::HistoryEntry& e :
+       history->Latest(bank->GetSheetName(), stored, pages::option::kHistoryShown))
+    lines.push_back({HistoryPanel::TimeText(e.time), GameName(e.game), JoinResults(e.results)});
+  m_HistoryPanel->Show(Text(pages::option::kHistoryTitle),
+                       index < static_cast<int>(m_ListCustomListNames.size())
+                           ? m_ListCustomListNames[static_cast<size_t>(index)]
+                           : Model::QuestionsClass::GetNameWithoutRandomNumber(stored),
+                       Text(pages::option::kHistoryEmpty), lines);
 }

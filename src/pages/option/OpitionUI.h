@@ -17,6 +17,7 @@
 class CustomListUI;
 class CustomOptionBtn;
 class BouncingWindow;
+class HistoryPanel;
 
 // The option page: the list chooser and the list editor of the question bank that the chosen
 // game uses, two panels of one scene.
@@ -50,6 +51,7 @@ class OpitionUI : public View::ViewBehavior {
   engine::Text* m_CharacterTalk = nullptr;
   engine::Image* m_Character = nullptr;
   BouncingWindow* m_BouncingWindow = nullptr;
+  HistoryPanel* m_HistoryPanel = nullptr;
 
   // Run time.
   std::vector<std::string> m_ListCustomListNames;
@@ -82,6 +84,10 @@ class OpitionUI : public View::ViewBehavior {
   void SaveButtonListener();
   bool CheckCustomOptionRequire();
   void ResetToolbar(bool activate, bool interactable);
+  // The history panel of list index.
+  void ShowHistory(int index);
+  // The row's line for list index's last result; empty when it has none.
+  std::string LastResultLine(int index) const;
 
   // Whether the chosen game can play list index (its option count is in the game's range).
   bool IsPlayable(int index) const;
@@ -110,6 +116,9 @@ class OpitionUI : public View::ViewBehavior {
   std::string Text(const pages::option::OwnText& own) const;
   void ShowUnplayableTalk();
   std::string NameText() const;
+  // The list's name as the bank stores it (the history's key); empty for a bad index.
+  std::string StoredListName(int index) const;
+  std::string GameName(const std::string& game) const;
 
   std::vector<int> optionCounts_;  // option count of every list, parallel to the names
   int gameMin_ = 2;

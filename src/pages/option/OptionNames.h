@@ -22,6 +22,18 @@ inline constexpr OwnText kSaveFailedTalk{"Option_SaveFailed", "清單沒有存�
 inline constexpr OwnText kRemoveFailedTalk{"Option_RemoveFailed", "清單沒有刪除成功，請再試一次。"};
 inline constexpr OwnText kNameFullTalk{"Option_NameFull", "這個名字的清單太多了，換個名字吧！"};
 
+// The result history of a list: the row's last result ({0}), the panel's title and what it says
+// before the first play; a game's name is its key prefix followed by the game's enum name.
+inline constexpr OwnText kHistoryLast{"Option_HistoryLast", "上次：{0}"};
+inline constexpr OwnText kHistoryTitle{"Option_HistoryTitle", "最近的結果"};
+inline constexpr OwnText kHistoryEmpty{"Option_HistoryEmpty", "還沒有結果，玩一次看看吧！"};
+inline constexpr const char* kHistoryGamePrefix = "Option_HistoryGame_";
+// In EGame order, for a text table without them.
+inline constexpr const char* kHistoryGameFallback[] = {"射飛鏢", "樂透機", "神燈",
+                                                       "紙捲軸", "推圓盤", "賽馬"};
+// How many results the panel shows, newest first.
+inline constexpr int kHistoryShown = 20;
+
 // Longest list name or option, in code points.
 inline constexpr int kMaxTextLength = 30;
 

@@ -1,6 +1,6 @@
 // The option page: list rows with their edit and remove buttons, the mode toggles, the
 // add buttons, option and name fields, the boards behind both lists, the speech bubble,
-// the remove confirmation and its buttons.
+// the remove confirmation and its buttons, the history button and panel.
 #include "../Lettering.h"
 #include "Packs.h"
 #include "Pieces.h"
@@ -65,6 +65,38 @@ std::string Bouncing() {
   return svg.Finish();
 }
 
+// A clock face: the history's sign.
+void ClockIcon(Svg& svg, Pt c, Color line, double s) {
+  svg.Circle(c, 21 * s, FillLine(kCream, line, 5 * s));
+  PathD hands;
+  hands.M(c + Pt{0, -13} * s).L(c).L(c + Pt{10, 6} * s);
+  svg.Path(hands.Str(), Line(line, 5 * s));
+  svg.Circle(c, 3 * s, Fill(line));
+}
+
+// The history: a tall cream card with a sky header and a clock badge at its left; the title,
+// the list's name, the results and the close button are laid over it by the page.
+std::string HistoryCard() {
+  constexpr int W = 640, H = 1090;
+  Svg svg(W, H);
+  const double in = kOutline / 2 + 1, w = W - 2 * in, top = 40, h = H - in - top;
+  const double header = 110;
+  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kSky.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
+  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
+                            std::vector<double>{44, 44, 0, 0}),
+           Fill(kSky));
+  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kSky), 4));
+  // The name's plate under the header.
+  svg.Path(RoundRectPath(40, top + header + 18, W - 80, 56, 28), Fill(kSky, 0.18));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kSky), kOutline));
+  Highlight(svg, {200, top + 26}, 70, 10, -4);
+  svg.Circle({86, 60}, 50, FillLine(kCream, OutlineOf(kSky), kOutline));
+  ClockIcon(svg, {86, 60}, OutlineOf(kSky), 1.5);
+  for (Pt p : {Pt{170, 120}, Pt{590, 80}}) Sparkle(svg, p, 12, kCream);
+  return svg.Finish();
+}
+
 }  // namespace
 
 std::vector<Asset> Option() {
@@ -113,6 +145,9 @@ std::vector<Asset> Option() {
        [](bool p) { return Button(240, 112, 40, kMint, pieces::CheckIcon, 1.1, p); });
   pair("Btn_Cancel",
        [](bool p) { return Button(240, 112, 40, kCoral, pieces::CrossIcon, 1.1, p); });
+  // The history.
+  pair("Btn_History", [](bool p) { return Button(64, 64, 22, kSky, ClockIcon, 0.9, p); });
+  add("History_panel", HistoryCard());
   AddPortraits(out, pack);
   return out;
 }
