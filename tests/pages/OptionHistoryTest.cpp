@@ -51,9 +51,9 @@ TEST(OptionHistory, APlayedListsRowShowsItsLastResultAndItsButtonOpensTheLatestT
   EXPECT_FALSE(Shown(rows[1]->m_LastResultText));
   EXPECT_FALSE(Shown(rows[1]->m_HistoryButton));
 
-  HistoryPanel& panel = *page->m_HistoryPanel;
-  EXPECT_FALSE(panel.Shown());
   f.Tap(rows[0]->m_HistoryButton->GetNode());
+  ASSERT_NE(page->m_HistoryPanel, nullptr);
+  HistoryPanel& panel = *page->m_HistoryPanel;
   ASSERT_TRUE(panel.Shown());
   EXPECT_EQ(f.Current(), EPage::CHOOSE_LIST) << "the panel opens no page";
   EXPECT_EQ(panel.m_ListName->GetText(), "午餐");
@@ -66,6 +66,10 @@ TEST(OptionHistory, APlayedListsRowShowsItsLastResultAndItsButtonOpensTheLatestT
   EXPECT_FALSE(Shown(panel.m_Empty));
   f.Tap(panel.m_Close->GetNode());
   EXPECT_FALSE(panel.Shown());
+  // Opened again, the same panel shows the list asked for.
+  f.Tap(rows[0]->m_HistoryButton->GetNode());
+  EXPECT_EQ(page->m_HistoryPanel, &panel);
+  EXPECT_TRUE(panel.Shown());
 }
 
 TEST(OptionHistory, ARenamedListKeepsItsHistoryAndARemovedOneTakesItAlong) {

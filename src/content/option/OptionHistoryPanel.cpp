@@ -37,14 +37,10 @@ const engine::Color kGameInk = engine::Color::Hex("#2F6FA8");
 }  // namespace
 
 HistoryPanel* MakeHistoryPanel(engine::World& world, engine::Node& parent) {
-  // The shade catches every touch while the panel is open; a tap on it closes the panel.
-  CustomButton* shade = MakeButton(parent, "HistoryPanel", Place::Stretch(), nullptr);
-  if (auto* img = shade->GetComponent<engine::Image>()) {
-    img->SetColor(engine::Color::Hex("#4A3B5299"));
-    img->SetPreserveAspect(false);
-  }
+  // The shade catches every touch while the panel is open; the close button ends it.
+  engine::Image* shade =
+      MakeImage(parent, "HistoryPanel", Place::Stretch(), nullptr, engine::Color::Hex("#4A3B5299"));
   auto* panel = shade->GetNode().AddComponent<HistoryPanel>();
-  panel->m_Shade = shade;
   engine::Image* card = MakeImage(shade->GetNode(), "Card", Place::Center(kCardPos, kCardSize),
                                   OptionSprite(world, OptionArt::HISTORY_PANEL));
   engine::Node& c = card->GetNode();

@@ -6,7 +6,6 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectMask.h"
 #include "pages/option/BouncingWindow.h"
-#include "pages/option/HistoryPanel.h"
 #include "pages/option/OpitionUI.h"
 #include "ui/DynamicScrollVerticalManager.h"
 
@@ -173,7 +172,6 @@ void BuildOptionScene(engine::World& world) {
                kSpeechFont, kInk);
 
   BouncingWindow* window = MakeBouncingWindow(world, *root);
-  HistoryPanel* history = MakeHistoryPanel(world, *root);
 
   auto* page = canvas->AddComponent<OpitionUI>();
   page->EPageSerializeField = EPage::CHOOSE_OPTION;
@@ -192,7 +190,6 @@ void BuildOptionScene(engine::World& world) {
   page->m_CharacterTalk = talk;
   page->m_Character = character;
   page->m_BouncingWindow = window;
-  page->m_HistoryPanel = history;
 }
 
 }  // namespace content

@@ -9,7 +9,6 @@ void HistoryPanel::init() {
   if (!bound_) {
     bound_ = true;
     if (m_Close) m_Close->AddListener([this] { Hide(); });
-    if (m_Shade) m_Shade->AddListener([this] { Hide(); });
   }
   Hide();
 }

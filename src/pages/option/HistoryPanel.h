@@ -29,7 +29,6 @@ class HistoryPanel : public engine::Component {
   engine::Text* m_Empty = nullptr;
   std::vector<LineView> m_Lines;
   engine::Button* m_Close = nullptr;
-  engine::Button* m_Shade = nullptr;
 
   void init();
   // Lines beyond the panel's rows are not shown; none shows the empty text.

@@ -129,7 +129,6 @@ void OpitionUI::WakeUp() {
   SetEQuestionBank();
   m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
   if (m_BouncingWindow) m_BouncingWindow->init();
-  if (m_HistoryPanel) m_HistoryPanel->init();
 }
 
 void OpitionUI::SetEQuestionBank() {
@@ -499,7 +498,14 @@ void OpitionUI::ShowHistory(int index) {
   Model::ResultHistory* history = History();
   Model::QuestionBank* bank = Bank();
   std::string stored = StoredListName(index);
-  if (!m_HistoryPanel || !history || !bank || stored.empty()) return;
+  if (!history || !bank || stored.empty()) return;
+  if (!m_HistoryPanel && m_EpageResourcePack) {
+    auto tpl = m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::HISTORY_PANEL);
+    engine::Node* node = tpl ? tpl->Instantiate(GetNode()) : nullptr;
+    m_HistoryPanel = node ? node->GetComponent<HistoryPanel>() : nullptr;
+    if (m_HistoryPanel) m_HistoryPanel->init();
+  }
+  if (!m_HistoryPanel) return;
   std::vector<HistoryPanel::Line> lines;
   for (const Model::HistoryEntry& e :
        history->Latest(bank->GetSheetName(), stored, pages::option::kHistoryShown))

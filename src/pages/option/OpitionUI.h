@@ -27,6 +27,7 @@ class OpitionUI : public View::ViewBehavior {
   struct TemplateNames {
     static constexpr const char* CUSTOM_LIST_BUTTON = "CustomListUI";
     static constexpr const char* CUSTOM_OPTION_BUTTON = "CustomOptionBtn";
+    static constexpr const char* HISTORY_PANEL = "HistoryPanel";
   };
   struct StringsName {
     static constexpr const char* INPUT_SET01 = "Input_set01";
@@ -51,6 +52,7 @@ class OpitionUI : public View::ViewBehavior {
   engine::Text* m_CharacterTalk = nullptr;
   engine::Image* m_Character = nullptr;
   BouncingWindow* m_BouncingWindow = nullptr;
+  // Made from its template the first time a history is shown.
   HistoryPanel* m_HistoryPanel = nullptr;
 
   // Run time.
