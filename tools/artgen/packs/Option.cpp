@@ -45,20 +45,26 @@ std::string Unplayable() {
   return svg.Finish();
 }
 
+// A cream card of the whole picture below a 40-pixel margin (for a badge) with its shadow,
+// a header band 110 high in the colour and the outline.
+void HeaderCard(Svg& svg, double W, double H, Color colour) {
+  const double in = kOutline / 2 + 1, w = W - 2 * in, top = 40, h = H - in - top;
+  const double header = 110;
+  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(colour.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
+  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
+                            std::vector<double>{44, 44, 0, 0}),
+           Fill(colour));
+  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(colour), 4));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(colour), kOutline));
+}
+
 // The remove confirmation: a cream card with a coral header and a bin badge; the question
 // and the two buttons are laid over it by the page.
 std::string Bouncing() {
   Svg svg(600, 460);
-  const double in = kOutline / 2 + 1, w = 600 - 2 * in, top = 40, h = 460 - in - top;
-  const double header = 110;
-  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kCoral.Mix(kInk, 0.35)));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
-  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
-                            std::vector<double>{44, 44, 0, 0}),
-           Fill(kCoral));
-  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kCoral), 4));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kCoral), kOutline));
-  Highlight(svg, {110, top + 28}, 60, 10, -4);
+  HeaderCard(svg, 600, 460, kCoral);
+  Highlight(svg, {110, 68}, 60, 10, -4);
   svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kCoral), kOutline));
   pieces::TrashIcon(svg, {300, 60}, OutlineOf(kCoral), 1.3);
   for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
@@ -74,23 +80,14 @@ void ClockIcon(Svg& svg, Pt c, Color line, double s) {
   svg.Circle(c, 3 * s, Fill(line));
 }
 
-// The history: a tall cream card with a sky header and a clock badge at its left; the title,
-// the list's name, the results and the close button are laid over it by the page.
+// The history: a tall card with a sky header, a clock badge at its left and a plate for the
+// list's name under the header; the texts and the close button are laid over it by the page.
 std::string HistoryCard() {
   constexpr int W = 640, H = 1090;
   Svg svg(W, H);
-  const double in = kOutline / 2 + 1, w = W - 2 * in, top = 40, h = H - in - top;
-  const double header = 110;
-  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kSky.Mix(kInk, 0.35)));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
-  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
-                            std::vector<double>{44, 44, 0, 0}),
-           Fill(kSky));
-  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kSky), 4));
-  // The name's plate under the header.
-  svg.Path(RoundRectPath(40, top + header + 18, W - 80, 56, 28), Fill(kSky, 0.18));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kSky), kOutline));
-  Highlight(svg, {200, top + 26}, 70, 10, -4);
+  HeaderCard(svg, W, H, kSky);
+  svg.Path(RoundRectPath(40, 168, W - 80, 56, 28), Fill(kSky, 0.18));
+  Highlight(svg, {200, 66}, 70, 10, -4);
   svg.Circle({86, 60}, 50, FillLine(kCream, OutlineOf(kSky), kOutline));
   ClockIcon(svg, {86, 60}, OutlineOf(kSky), 1.5);
   for (Pt p : {Pt{170, 120}, Pt{590, 80}}) Sparkle(svg, p, 12, kCream);
