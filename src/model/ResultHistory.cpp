@@ -32,6 +32,10 @@ std::optional<HistoryEntry> EntryFrom(const json& j) {
     if (!r.is_string()) return std::nullopt;
     entry.results.push_back(r.get<std::string>());
   }
+  if (auto drawn = j.find("drawn"); drawn != j.end()) {
+    if (!drawn->is_number_integer()) return std::nullopt;
+    entry.drawn = drawn->get<int>();
+  }
   return entry;
 }
 
@@ -44,8 +48,11 @@ std::string ResultHistory::ToJson(const Lists& lists) {
   for (const auto& [key, entries] : lists) {
     if (entries.empty()) continue;
     json list = {{"bank", key.first}, {"list", key.second}, {"entries", json::array()}};
-    for (const HistoryEntry& e : entries)
-      list["entries"].push_back({{"time", e.time}, {"game", e.game}, {"results", e.results}});
+    for (const HistoryEntry& e : entries) {
+      json entry = {{"time", e.time}, {"game", e.game}, {"results", e.results}};
+      if (e.drawn > static_cast<int>(e.results.size())) entry["drawn"] = e.drawn;
+      list["entries"].push_back(std::move(entry));
+    }
     out.push_back(std::move(list));
   }
   // Replaced rather than failing on a string that is not UTF-8: the history must still save.
@@ -113,6 +120,10 @@ bool ResultHistory::Save() {
 
 bool ResultHistory::Record(const std::string& bank, const std::string& list, HistoryEntry entry) {
   if (entry.results.empty()) return true;
+  if (entry.results.size() > static_cast<size_t>(kMaxResults)) {
+    entry.drawn = static_cast<int>(entry.results.size());
+    entry.results.resize(static_cast<size_t>(kMaxResults));
+  }
   std::deque<HistoryEntry>& entries = Loaded()[{bank, list}];
   entries.push_back(std::move(entry));
   KeepNewest(entries);

@@ -13,11 +13,12 @@ namespace Model {
 class IOManager;
 
 // One announced result: when, which game, and what was drawn (the lottery's k options
-// together, in the order they came out).
+// together, in the order they came out; the first kMaxResults of a larger draw).
 struct HistoryEntry {
   std::int64_t time = 0;  // seconds since the epoch
   std::string game;       // the game's enum name, "DART"
   std::vector<std::string> results;
+  int drawn = 0;  // how many were drawn, when more than the results kept
 
   bool operator==(const HistoryEntry&) const = default;
 };
@@ -29,6 +30,9 @@ class ResultHistory {
  public:
   static constexpr const char* FILE_NAME = "History.json";
   static constexpr int kMaxEntries = 200;
+  // A lottery may draw tens of thousands: an entry keeps the first ones, so the file stays
+  // small enough to write at every result and to read back.
+  static constexpr int kMaxResults = 100;
 
   explicit ResultHistory(IOManager& io);
 

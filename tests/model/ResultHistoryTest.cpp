@@ -84,6 +84,18 @@ TEST(ResultHistoryTest, ALotteryDrawOfManyIsOneEntryWithItsResultsInOrder) {
   ResultHistory again(io);
   EXPECT_EQ(again.Latest("Unlimited", "號碼00", 20),
             (std::vector<HistoryEntry>{Entry(5, {"3", "11", "7"}, "LOTTERY")}));
+
+  // A draw of thousands keeps its first results and how many there were.
+  std::vector<std::string> many;
+  for (int i = 0; i < 5000; ++i) many.push_back(std::to_string(i));
+  ASSERT_TRUE(again.Record("Unlimited", "號碼00", Entry(6, many, "LOTTERY")));
+  ResultHistory third(io);
+  std::optional<HistoryEntry> last = third.Last("Unlimited", "號碼00");
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->drawn, 5000);
+  EXPECT_EQ(last->results,
+            std::vector<std::string>(many.begin(), many.begin() + ResultHistory::kMaxResults));
+  EXPECT_EQ(third.Latest("Unlimited", "號碼00", 20).size(), 2u);
 }
 
 TEST(ResultHistoryTest, ARenamedListKeepsItsHistoryAndARemovedOneLosesIt) {
