@@ -66,10 +66,17 @@ TEST(OptionHistory, APlayedListsRowShowsItsLastResultAndItsButtonOpensTheLatestT
   EXPECT_FALSE(Shown(panel.m_Empty));
   f.Tap(panel.m_Close->GetNode());
   EXPECT_FALSE(panel.Shown());
-  // Opened again, the same panel shows the list asked for.
+  // Opened again, the same panel; the back key closes it and leaves the page only after.
   f.Tap(rows[0]->m_HistoryButton->GetNode());
   EXPECT_EQ(page->m_HistoryPanel, &panel);
   EXPECT_TRUE(panel.Shown());
+  f.tw.input.InjectKey(engine::Key::Back);
+  f.Frames(2);
+  EXPECT_FALSE(panel.Shown());
+  EXPECT_EQ(f.world.ActiveSceneName(), "ChooseOpition");
+  f.tw.input.InjectKey(engine::Key::Back);
+  f.Frames(2);
+  EXPECT_EQ(f.Current(), EPage::CHOOSE_GAME);
 }
 
 TEST(OptionHistory, ARenamedListKeepsItsHistoryAndARemovedOneTakesItAlong) {

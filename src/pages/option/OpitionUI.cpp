@@ -153,6 +153,11 @@ void OpitionUI::ChangeCharater(ECharacter character) {
 }
 
 bool OpitionUI::PageBtnListener(EPage page) {
+  // Back (the key or the button) closes an open history before it leaves the chooser.
+  if (page == EPage::CHOOSE_GAME && m_HistoryPanel && m_HistoryPanel->Shown()) {
+    m_HistoryPanel->Hide();
+    return false;
+  }
   switch (page) {
     case EPage::CHOOSE_LIST:
       if (Model::QuestionBank* bank = Bank()) bank->LoadCustomQuestion();
