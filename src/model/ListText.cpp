@@ -127,8 +127,12 @@ ParsedOptions ParseOptionsText(std::string_view text, bool csv) {
   }
   for (std::string& r : raw) {
     // An option is one line: a quoted CSV field's breaks and tabs become spaces.
-    for (char& c : r)
-      if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    std::string line;
+    for (size_t i = 0; i < r.size(); ++i) {
+      if (r[i] == '\r' && i + 1 < r.size() && r[i + 1] == '\n') continue;
+      line += r[i] == '\n' || r[i] == '\r' || r[i] == '\t' ? ' ' : r[i];
+    }
+    r = std::move(line);
     std::string whole = TrimListText(r, 0);
     if (whole.empty()) continue;
     std::string option = TrimListText(whole);
