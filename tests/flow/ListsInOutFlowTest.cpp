@@ -149,6 +149,11 @@ TEST(ListsInOutFlow, ACsvImportedIsExportedTheSameAndTheAppShowsIt) {
   EXPECT_EQ(first.first, "lunch00");
   EXPECT_EQ(second.first, "lunch01") << "the new lists go to the end";
   EXPECT_EQ(first.second, second.second);
+  // The stored name picks one of two lists of the same name.
+  Write(txt, "只有這個\n");
+  ASSERT_EQ(Dilly(work, data, "--import " + txt).status, 0);
+  EXPECT_EQ(Dilly(work, data, "--export lunch02").out, "只有這個\n");
+  EXPECT_EQ(Dilly(work, data, "--export lunch").out, out.out) << "the name gives the first";
 
   auto app = RunAppScript(
       work, data,
