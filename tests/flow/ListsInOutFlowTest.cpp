@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ std::string NewListWithOneRow(const std::string& name) {
          "tap OptionRow1/Field\nwait 0.1\n";
 }
 
+using Options = std::optional<std::vector<std::string>>;
+
+// The options of a list in the default bank's file, by stored name; none without that list.
+Options Saved(const std::string& data, const std::string& stored) {
+  const bank_file::Lists lists = bank_file::Read(data + "/DefaultQuestion.json");
+  const std::vector<std::string>* options = bank_file::Find(lists, stored);
+  return options ? Options(*options) : std::nullopt;
+}
+
 const char* kSave = "tap Toolbar/Save\nwait 0.3\nexpect active ChooseListPanel\n";
 
 TEST(ListsInOutFlow, PastedLinesFillOneRowEachAndTheCopyButtonGivesThemBack) {
@@ -48,10 +58,7 @@ TEST(ListsInOutFlow, PastedLinesFillOneRowEachAndTheCopyButtonGivesThemBack) {
                               kSave,
                           kOpen);
   ASSERT_EQ(run.status, 0) << run.output;
-  const auto lists = bank_file::Read(data + "/DefaultQuestion.json");
-  const auto* saved = bank_file::Find(lists, "飲料00");
-  ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(*saved, (std::vector<std::string>{"咖啡", "茶", "果汁"}));
+  EXPECT_EQ(Saved(data, "飲料00"), Options(std::vector<std::string>{"咖啡", "茶", "果汁"}));
 }
 
 TEST(ListsInOutFlow, TwelveLinesIntoADefaultListGiveTenRowsAndTheMascotSaysTwoWereLeftOut) {
@@ -67,12 +74,9 @@ TEST(ListsInOutFlow, TwelveLinesIntoADefaultListGiveTenRowsAndTheMascotSaysTwoWe
                               kSave,
                           kOpen);
   ASSERT_EQ(run.status, 0) << run.output;
-  const auto lists = bank_file::Read(data + "/DefaultQuestion.json");
-  const auto* saved = bank_file::Find(lists, "十二00");
-  ASSERT_NE(saved, nullptr);
   std::vector<std::string> ten;
   for (int i = 1; i <= 10; ++i) ten.push_back("選項" + std::to_string(i));
-  EXPECT_EQ(*saved, ten);
+  EXPECT_EQ(Saved(data, "十二00"), Options(ten));
 }
 
 TEST(ListsInOutFlow, APasteBetweenRowsFillsDownwardAndKeepsTheRowsBelow) {
@@ -92,10 +96,7 @@ TEST(ListsInOutFlow, APasteBetweenRowsFillsDownwardAndKeepsTheRowsBelow) {
                        kSave,
                    kOpen);
   ASSERT_EQ(run.status, 0) << run.output;
-  const auto lists = bank_file::Read(data + "/DefaultQuestion.json");
-  const auto* saved = bank_file::Find(lists, "中間00");
-  ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(*saved, (std::vector<std::string>{"甲", "x", "y", "z", "乙"}));
+  EXPECT_EQ(Saved(data, "中間00"), Options(std::vector<std::string>{"甲", "x", "y", "z", "乙"}));
 }
 
 struct CommandRun {
