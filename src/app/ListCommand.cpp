@@ -98,8 +98,11 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   bank.LoadCustomQuestion();
   if (!bank.AddCustomList(name, parsed.options))
     return Refuse("every number of the list name \"" + name + "\" is in use");
-  if (!bank.SaveCustomQuestionEditor(bank.GetFileName()))
-    return Refuse("the list could not be saved to " + bank.GetFileName());
+  if (!bank.SaveCustomQuestionEditor(bank.GetFileName())) {
+    // Not the input's fault: the data folder could not be written (the old file stays whole).
+    std::fprintf(stderr, "dilly: the list could not be saved to %s\n", bank.GetFileName().c_str());
+    return 1;
+  }
   if (parsed.cut > 0)
     std::fprintf(stderr, "dilly: %d option(s) longer than %d characters were cut\n", parsed.cut,
                  Model::kMaxListTextLength);
