@@ -304,6 +304,11 @@ void InputField::OnFocusedUpdate() {
         DeactivateInputField();
         return;
       }
+      // A paste handler may have ended the edit: the frame's other keys are not this field's.
+      if (!focused_) {
+        notify();
+        return;
+      }
     }
   }
   notify();

@@ -329,6 +329,26 @@ TEST(InputField, APasteOfSeveralLinesGoesToItsHandlerAndOneLineStaysInTheField) 
   EXPECT_EQ(s.a->GetText(), "xone linecd") << "a refused paste is pasted as one line";
 }
 
+TEST(InputField, KeysAfterAPasteThatEndedTheEditAreNotTheFields) {
+  FieldScene s;
+  int ended = 0;
+  s.a->AddOnEndEdit([&](const std::string&) { ++ended; });
+  s.a->SetLinesPaste([&](const std::string&) {
+    s.a->DeactivateInputField();
+    return true;
+  });
+  s.a->SetText("keep");
+  s.Tap(FieldScene::kA);
+  s.clipboard.SetText("a\nb");
+  // One frame: the paste, then a backspace that must not reach the field.
+  s.tw.input.InjectKey(Key::Paste);
+  s.tw.input.InjectKey(Key::Backspace);
+  s.tw.Frame();
+  EXPECT_FALSE(s.a->IsFocused());
+  EXPECT_EQ(s.a->GetText(), "keep");
+  EXPECT_EQ(ended, 1);
+}
+
 TEST(InputField, FilteredIsWhatTypingIntoTheEmptiedFieldWouldLeave) {
   FieldScene s;
   s.a->SetValidator(NoEmoji);

@@ -99,6 +99,27 @@ TEST(ListsInOutFlow, APasteBetweenRowsFillsDownwardAndKeepsTheRowsBelow) {
   EXPECT_EQ(Saved(data, "中間00"), Options(std::vector<std::string>{"甲", "x", "y", "z", "乙"}));
 }
 
+// Lines pasted above filled rows push them down; the list scrolls to show the new rows and
+// every row keeps its own text.
+TEST(ListsInOutFlow, APasteAboveFilledRowsKeepsThemInOrderBelowTheNewOnes) {
+  TempDir work;
+  const std::string data = work.File("data");
+  std::string script = NewListWithOneRow("順序") +
+                       "tap AddOptionButton\ntap AddOptionButton\ntap AddOptionButton\n"
+                       "tap AddOptionButton\nwait 0.2\n";
+  for (int row = 2; row <= 5; ++row)
+    script += "tap OptionRow" + std::to_string(row) + "/Field\ntype \"" +
+              std::string(1, static_cast<char>('a' + row - 1)) + "\"\nwait 0.1\n";
+  script +=
+      "tap OptionRow1/Field\nwait 0.1\n"
+      "clipboard \"1\\n2\\n3\\n4\\n5\\n6\\n7\"\nkey paste\nwait 0.3\n"
+      "expect text \"有 1 個選項放不下\"\n";
+  auto run = RunAppScript(work, data, script + kSave, kOpen);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Saved(data, "順序00"),
+            Options(std::vector<std::string>{"1", "2", "3", "4", "5", "6", "b", "c", "d", "e"}));
+}
+
 struct CommandRun {
   int status = -1;
   std::string out;

@@ -337,6 +337,9 @@ bool OpitionUI::PasteOptionLines(CustomOptionBtn& row, const std::string& text) 
   if (lines.empty()) return true;
   // The first line goes where the paste was, as a one-line paste would.
   int leftOut = field->InsertTyped(lines.front()) ? 0 : 1;
+  // The rows are about to be rebound: the edit ends first, so no row is focused while they
+  // move (a focused row given another item would harvest rows not yet rebound).
+  if (field->IsFocused()) field->DeactivateInputField();
   HarvestOptionRows();
   // The rest fill the empty rows right below, then new rows in their place.
   auto& names = m_ListCustomOptionNames;

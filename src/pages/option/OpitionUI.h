@@ -83,7 +83,7 @@ class OpitionUI : public View::ViewBehavior {
   void RemoveCustomOptionBtn(CustomOptionBtn& row);
   // Text of several lines pasted into an option row: one option a line from that row down
   // (blank lines skipped, each filtered as if typed), up to the bank's limit; the mascot says
-  // how many lines were left out. Always takes the text.
+  // how many lines were left out. The field's edit ends. Always takes the text.
   bool PasteOptionLines(CustomOptionBtn& row, const std::string& text);
   // The list's options, one a line, to the clipboard, with the copied toast.
   void CopyListListener();
