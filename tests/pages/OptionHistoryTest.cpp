@@ -132,4 +132,23 @@ TEST(OptionHistory, ALongNameAndALongResultAreCutToFitTheRow) {
   EXPECT_EQ(rows[0]->GetText(), longName) << "the row still knows the whole name";
 }
 
+TEST(OptionHistory, ADrawLargerThanAnEntryKeepsSaysHowManyItWas) {
+  OptionFixture f;
+  f.WriteBank("DefaultQuestion.json", {{"號碼00", {"1", "2"}}});
+  std::vector<std::string> first;
+  for (int i = 0; i < Model::ResultHistory::kMaxResults; ++i) first.push_back(std::to_string(i));
+  Model::ResultHistory::Lists lists;
+  lists[{"DefaultQuestion", "號碼00"}].push_back({1, "LOTTERY", first, 150});
+  WriteHistory(f, lists);
+  OpitionUI* page = f.Open();
+  auto rows = OptionFixture::ShownListRows(*page);
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string row = rows[0]->m_LastResultText->GetText();
+  EXPECT_EQ(row.rfind("上次：共 150 個：0、1", 0), 0u) << row;
+  f.Tap(rows[0]->m_HistoryButton->GetNode());
+  ASSERT_NE(page->m_HistoryPanel, nullptr);
+  const std::string line = page->m_HistoryPanel->m_Lines[0].result->GetText();
+  EXPECT_EQ(line.rfind("共 150 個：0、1", 0), 0u) << line;
+}
+
 }  // namespace

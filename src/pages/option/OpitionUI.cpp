@@ -524,13 +524,16 @@ std::string OpitionUI::StoredListName(int index) const {
   return lists->m_ListListNamesView()[static_cast<size_t>(index)];
 }
 
-namespace {
-std::string JoinResults(const std::vector<std::string>& results) {
+std::string OpitionUI::ResultsText(const Model::HistoryEntry& entry) const {
   std::string out;
-  for (const std::string& r : results) out += (out.empty() ? "" : "、") + r;
-  return out;
+  for (const std::string& r : entry.results) out += (out.empty() ? "" : "、") + r;
+  // A draw larger than what the entry keeps says how many it was.
+  if (entry.drawn <= static_cast<int>(entry.results.size())) return out;
+  std::string line = Text(pages::option::kHistoryDrawn);
+  ReplaceAll(line, "{0}", std::to_string(entry.drawn));
+  ReplaceAll(line, "{1}", out);
+  return line;
 }
-}  // namespace
 
 std::string OpitionUI::LastResultLine(int index) const {
   Model::ResultHistory* history = History();
@@ -540,7 +543,7 @@ std::string OpitionUI::LastResultLine(int index) const {
   std::optional<Model::HistoryEntry> last = history->Last(bank->GetSheetName(), stored);
   if (!last) return {};
   std::string line = Text(pages::option::kHistoryLast);
-  ReplaceAll(line, "{0}", JoinResults(last->results));
+  ReplaceAll(line, "{0}", ResultsText(*last));
   return line;
 }
 
@@ -568,7 +571,7 @@ void OpitionUI::ShowHistory(int index) {
   std::vector<HistoryPanel::Line> lines;
   for (const Model::HistoryEntry& e :
        history->Latest(bank->GetSheetName(), stored, pages::option::kHistoryShown))
-    lines.push_back({HistoryPanel::TimeText(e.time), GameName(e.game), JoinResults(e.results)});
+    lines.push_back({HistoryPanel::TimeText(e.time), GameName(e.game), ResultsText(e)});
   m_HistoryPanel->Show(Text(pages::option::kHistoryTitle),
                        index < static_cast<int>(m_ListCustomListNames.size())
                            ? m_ListCustomListNames[static_cast<size_t>(index)]

@@ -18,6 +18,9 @@ class CustomListUI;
 class CustomOptionBtn;
 class BouncingWindow;
 class HistoryPanel;
+namespace Model {
+struct HistoryEntry;
+}
 
 // The option page: the list chooser and the list editor of the question bank that the chosen
 // game uses, two panels of one scene.
@@ -129,6 +132,8 @@ class OpitionUI : public View::ViewBehavior {
   // The list's name as the bank stores it (the history's key); empty for a bad index.
   std::string StoredListName(int index) const;
   std::string GameName(const std::string& game) const;
+  // What an entry drew, as one line.
+  std::string ResultsText(const Model::HistoryEntry& entry) const;
 
   std::vector<int> optionCounts_;  // option count of every list, parallel to the names
   int gameMin_ = 2;

@@ -35,6 +35,8 @@ inline constexpr OwnText kNothingToCopyTalk{"Option_NothingToCopy",
 // before the first play; a game's name is its key prefix followed by the game's enum name.
 inline constexpr OwnText kHistoryLast{"Option_HistoryLast", "上次：{0}"};
 inline constexpr OwnText kHistoryTitle{"Option_HistoryTitle", "最近的結果"};
+// A draw of more than an entry keeps: {0} how many, {1} the first ones.
+inline constexpr OwnText kHistoryDrawn{"Option_HistoryDrawn", "共 {0} 個：{1}"};
 inline constexpr OwnText kHistoryEmpty{"Option_HistoryEmpty", "還沒有結果，玩一次看看吧！"};
 inline constexpr const char* kHistoryGamePrefix = "Option_HistoryGame_";
 // In EGame order, for a text table without them.
