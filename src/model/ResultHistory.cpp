@@ -1,5 +1,6 @@
 #include "model/ResultHistory.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -39,29 +40,51 @@ std::optional<HistoryEntry> EntryFrom(const json& j) {
   return entry;
 }
 
+json EntriesJson(const std::deque<HistoryEntry>& entries) {
+  json out = json::array();
+  for (const HistoryEntry& e : entries) {
+    json entry = {{"time", e.time}, {"game", e.game}, {"results", e.results}};
+    if (e.drawn > static_cast<int>(e.results.size())) entry["drawn"] = e.drawn;
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+bool EntriesFrom(const json& entries, std::deque<HistoryEntry>& into) {
+  for (const json& e : entries) {
+    std::optional<HistoryEntry> entry = EntryFrom(e);
+    if (!entry) return false;
+    into.push_back(std::move(*entry));
+  }
+  KeepNewest(into);
+  return true;
+}
+
 }  // namespace
 
 ResultHistory::ResultHistory(IOManager& io) : io_(io) {}
 
-std::string ResultHistory::ToJson(const Lists& lists) {
+std::string ResultHistory::ToJson(const Lists& lists, const Aside& aside) {
   json out = json::array();
-  for (const auto& [key, entries] : lists) {
-    if (entries.empty()) continue;
-    json list = {{"bank", key.first}, {"list", key.second}, {"entries", json::array()}};
-    for (const HistoryEntry& e : entries) {
-      json entry = {{"time", e.time}, {"game", e.game}, {"results", e.results}};
-      if (e.drawn > static_cast<int>(e.results.size())) entry["drawn"] = e.drawn;
-      list["entries"].push_back(std::move(entry));
-    }
-    out.push_back(std::move(list));
+  for (const auto& [key, entries] : lists)
+    if (!entries.empty())
+      out.push_back({{"bank", key.first}, {"list", key.second}, {"entries", EntriesJson(entries)}});
+  json doc = {{"version", kFormat}, {"lists", std::move(out)}};
+  if (!aside.empty()) {
+    json removed = json::array();
+    for (const auto& [key, entries] : aside)
+      removed.push_back({{"bank", key.bank},
+                         {"list", key.list},
+                         {"removedAt", key.removedAt},
+                         {"entries", EntriesJson(entries)}});
+    doc["removed"] = std::move(removed);
   }
   // Replaced rather than failing on a string that is not UTF-8: the history must still save.
-  return json{{"version", kFormat}, {"lists", std::move(out)}}.dump(1, '\t', false,
-                                                                    json::error_handler_t::replace);
+  return doc.dump(1, '\t', false, json::error_handler_t::replace);
 }
 
 std::optional<ResultHistory::Lists> ResultHistory::FromJson(const std::string& text,
-                                                            std::string* why) {
+                                                            std::string* why, Aside* aside) {
   auto fail = [why](const std::string& reason) -> std::optional<Lists> {
     if (why) *why = reason;
     return std::nullopt;
@@ -83,14 +106,26 @@ std::optional<ResultHistory::Lists> ResultHistory::FromJson(const std::string& t
     if (bank == list.end() || !bank->is_string() || name == list.end() || !name->is_string() ||
         entries == list.end() || !entries->is_array())
       return fail("a list lacks its bank, name or entries");
-    std::deque<HistoryEntry>& into = out[{bank->get<std::string>(), name->get<std::string>()}];
-    for (const json& e : *entries) {
-      std::optional<HistoryEntry> entry = EntryFrom(e);
-      if (!entry) return fail("an entry is not a result");
-      into.push_back(std::move(*entry));
-    }
-    KeepNewest(into);
+    if (!EntriesFrom(*entries, out[{bank->get<std::string>(), name->get<std::string>()}]))
+      return fail("an entry is not a result");
   }
+  Aside removed;
+  if (auto lists = doc.find("removed"); lists != doc.end()) {
+    if (!lists->is_array()) return fail("no removed lists");
+    for (const json& list : *lists) {
+      auto bank = list.find("bank");
+      auto name = list.find("list");
+      auto at = list.find("removedAt");
+      auto entries = list.find("entries");
+      if (!list.is_object() || bank == list.end() || !bank->is_string() || name == list.end() ||
+          !name->is_string() || at == list.end() || !at->is_number_integer() ||
+          entries == list.end() || !entries->is_array())
+        return fail("a removed list lacks its bank, name, time or entries");
+      RemovedKey key{bank->get<std::string>(), name->get<std::string>(), at->get<std::int64_t>()};
+      if (!EntriesFrom(*entries, removed[key])) return fail("an entry is not a result");
+    }
+  }
+  if (aside) *aside = std::move(removed);
   return out;
 }
 
@@ -101,7 +136,7 @@ ResultHistory::Lists& ResultHistory::Loaded() {
   std::optional<std::string> text = io_.ReadAllStringFromFile(FILE_NAME);
   std::string why = "cannot be read";
   if (text) {
-    if (std::optional<Lists> read = FromJson(*text, &why)) {
+    if (std::optional<Lists> read = FromJson(*text, &why, &aside_)) {
       lists_ = std::move(read);
       return *lists_;
     }
@@ -113,7 +148,7 @@ ResultHistory::Lists& ResultHistory::Loaded() {
 }
 
 bool ResultHistory::Save() {
-  if (io_.WriteAllStringToFile(FILE_NAME, ToJson(Loaded()))) return true;
+  if (io_.WriteAllStringToFile(FILE_NAME, ToJson(Loaded(), aside_))) return true;
   engine::Log::Error(std::string("the result history could not be saved to ") + FILE_NAME);
   return false;
 }
@@ -171,6 +206,34 @@ bool ResultHistory::RenameList(const std::string& bank, const std::string& from,
 bool ResultHistory::RemoveList(const std::string& bank, const std::string& list) {
   if (Loaded().erase({bank, list}) == 0) return true;
   return Save();
+}
+
+bool ResultHistory::SetAside(const RemovedKey& removed) {
+  Lists& lists = Loaded();
+  auto it = lists.find({removed.bank, removed.list});
+  if (it == lists.end()) return true;
+  std::deque<HistoryEntry> entries = std::move(it->second);
+  lists.erase(it);
+  if (!entries.empty()) aside_[removed] = std::move(entries);
+  return Save();
+}
+
+bool ResultHistory::TakeBack(const RemovedKey& removed, const std::string& restoredAs) {
+  Lists& lists = Loaded();
+  auto it = aside_.find(removed);
+  if (it == aside_.end()) return true;
+  lists[{removed.bank, restoredAs}] = std::move(it->second);
+  aside_.erase(it);
+  return Save();
+}
+
+bool ResultHistory::KeepAsideOnly(const std::string& bank, const std::vector<RemovedKey>& kept) {
+  Loaded();
+  const size_t before = aside_.size();
+  std::erase_if(aside_, [&](const auto& item) {
+    return item.first.bank == bank && std::find(kept.begin(), kept.end(), item.first) == kept.end();
+  });
+  return aside_.size() == before || Save();
 }
 
 }  // namespace Model

@@ -47,11 +47,27 @@ class ResultHistory {
   // A removed list's history goes with it.
   bool RemoveList(const std::string& bank, const std::string& list);
 
+  // A list that waits among the recently removed: its history is kept apart, so a new list of
+  // the same stored name starts without it, until the list is put back or forgotten.
+  struct RemovedKey {
+    std::string bank;
+    std::string list;  // the stored name it had
+    std::int64_t removedAt = 0;
+    auto operator<=>(const RemovedKey&) const = default;
+  };
+  bool SetAside(const RemovedKey& removed);
+  // The history of a restored list, under the stored name it came back with.
+  bool TakeBack(const RemovedKey& removed, const std::string& restoredAs);
+  // Forgets the histories set aside in bank but those of the lists still kept.
+  bool KeepAsideOnly(const std::string& bank, const std::vector<RemovedKey>& kept);
+
   // The text the file holds for these lists, and reading it back; none for a text that is
   // not a whole history file.
   using Lists = std::map<std::pair<std::string, std::string>, std::deque<HistoryEntry>>;
-  static std::string ToJson(const Lists& lists);
-  static std::optional<Lists> FromJson(const std::string& text, std::string* why = nullptr);
+  using Aside = std::map<RemovedKey, std::deque<HistoryEntry>>;
+  static std::string ToJson(const Lists& lists, const Aside& aside = {});
+  static std::optional<Lists> FromJson(const std::string& text, std::string* why = nullptr,
+                                       Aside* aside = nullptr);
 
  private:
   Lists& Loaded();
@@ -59,6 +75,7 @@ class ResultHistory {
 
   IOManager& io_;
   std::optional<Lists> lists_;
+  Aside aside_;
 };
 
 }  // namespace Model

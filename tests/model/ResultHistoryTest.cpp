@@ -118,6 +118,43 @@ TEST(ResultHistoryTest, ARenamedListKeepsItsHistoryAndARemovedOneLosesIt) {
   EXPECT_FALSE(again.Last(kBank, "飲料00").has_value());
 }
 
+TEST(ResultHistoryTest, ARemovedListsHistoryWaitsApartUntilItIsPutBackOrForgotten) {
+  TempDir dir;
+  Model::IOManager io(dir.Path());
+  const ResultHistory::RemovedKey lunch{kBank, "午餐00", 500}, drinks{kBank, "飲料00", 600},
+      other{"Unlimited", "號碼00", 700};
+  {
+    ResultHistory history(io);
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(1, {"拉麵"})));
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(2, {"水餃"})));
+    ASSERT_TRUE(history.Record(kBank, "飲料00", Entry(3, {"紅茶"})));
+    ASSERT_TRUE(history.Record("Unlimited", "號碼00", Entry(4, {"7"}, "LOTTERY")));
+    ASSERT_TRUE(history.SetAside(lunch));
+    ASSERT_TRUE(history.SetAside(drinks));
+    ASSERT_TRUE(history.SetAside(other));
+    // A new list that took the stored name starts without the removed one's results.
+    EXPECT_FALSE(history.Last(kBank, "午餐00").has_value());
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(9, {"新的"})));
+  }
+  // After a restart: the drinks dropped from the recently removed are forgotten, the removed
+  // lunch comes back under the free name it was given.
+  ResultHistory again(io);
+  ASSERT_TRUE(again.KeepAsideOnly(kBank, {lunch}));
+  ASSERT_TRUE(again.TakeBack(lunch, "午餐01"));
+  EXPECT_EQ(again.Latest(kBank, "午餐01", 20),
+            (std::vector<HistoryEntry>{Entry(2, {"水餃"}), Entry(1, {"拉麵"})}));
+  EXPECT_EQ(again.Latest(kBank, "午餐00", 20), (std::vector<HistoryEntry>{Entry(9, {"新的"})}));
+  // Taken once: a second restore of the same removal finds nothing.
+  ASSERT_TRUE(again.TakeBack(lunch, "午餐02"));
+  EXPECT_FALSE(again.Last(kBank, "午餐02").has_value());
+  // What another bank set aside stays.
+  ResultHistory third(io);
+  ASSERT_TRUE(third.TakeBack(drinks, "飲料00"));
+  EXPECT_FALSE(third.Last(kBank, "飲料00").has_value());
+  ASSERT_TRUE(third.TakeBack(other, "號碼00"));
+  EXPECT_EQ(third.Last("Unlimited", "號碼00"), Entry(4, {"7"}, "LOTTERY"));
+}
+
 TEST(ResultHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsAgain) {
   const std::string good =
       R"({"version":1,"lists":[{"bank":"DefaultQuestion","list":"午餐00","entries":[)"
@@ -136,6 +173,8 @@ TEST(ResultHistoryTest, ADamagedFileIsKeptAsideAndTheHistoryStartsAgain) {
       {"one bad entry among good ones",
        R"({"version":1,"lists":[{"bank":"b","list":"l","entries":[)"
        R"({"time":1,"game":"DART","results":["a"]},{"time":"now","game":"DART","results":[]}]}]})"},
+      {"a removed list without its time",
+       R"({"version":1,"lists":[],"removed":[{"bank":"b","list":"l","entries":[]}]})"},
       {"a result that is not text", R"({"version":1,"lists":[{"bank":"b","list":"l","entries":[)"
                                     R"({"time":1,"game":"DART","results":[3]}]}]})"},
   };
