@@ -21,6 +21,18 @@ inline constexpr OwnText kGameAtLeastTalk{"Option_GameAtLeast",
 inline constexpr OwnText kSaveFailedTalk{"Option_SaveFailed", "清單沒有存成功，請再按一次儲存。"};
 inline constexpr OwnText kRemoveFailedTalk{"Option_RemoveFailed", "清單沒有刪除成功，請再試一次。"};
 inline constexpr OwnText kNameFullTalk{"Option_NameFull", "這個名字的清單太多了，換個名字吧！"};
+// The recently removed section at the end of the chooser.
+inline constexpr OwnText kRemovedTitle{"Option_RemovedTitle", "最近刪除"};
+inline constexpr OwnText kRemovedHint{"Option_RemovedHint", "點一下就放回原位"};
+inline constexpr OwnText kRemovedToday{"Option_RemovedToday", "今天刪除"};
+// {0}: whole days since the removal.
+inline constexpr OwnText kRemovedDaysAgo{"Option_RemovedDaysAgo", "{0} 天前刪除"};
+// {0}: the list's name.
+inline constexpr OwnText kRestoredTalk{"Option_Restored", "「{0}」回來了！"};
+inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed", "清單沒有復原成功，請再試一次。"};
+// The bank file was damaged and its newest whole version was loaded.
+inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
+                                            "清單檔案壞掉了，已經換回最近一次的備份。"};
 
 // Longest list name or option, in code points.
 inline constexpr int kMaxTextLength = 30;
