@@ -71,9 +71,10 @@ void RestoreIcon(Svg& svg, Pt c, Color line, double s) {
   PathD d;
   d.M(c + Pt{-r, 0}).A(r, r, 0, true, true, c + Pt{0, r});
   IconStroke(svg, d, line, 10 * s);
-  PathD head;
-  head.M(c + Pt{-r - 12 * s, -2 * s}).L(c + Pt{-r, 12 * s}).L(c + Pt{-r + 12 * s, -2 * s});
-  IconStroke(svg, head, line, 10 * s);
+  // A solid head reads better than a chevron at this size.
+  const std::vector<Pt> head{c + Pt{-r, 16 * s}, c + Pt{-r - 14 * s, -4 * s},
+                             c + Pt{-r + 14 * s, -4 * s}};
+  svg.Polygon(head, FillLine(kCream, line, 4 * s));
 }
 
 // The title of the recently removed section: a pale strip with a clock badge on its left.
