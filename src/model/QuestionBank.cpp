@@ -81,7 +81,8 @@ bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
     SaveCustomQuestionEditor(file);
     return true;
   }
-  engine::Log::Error("no whole version of " + file + " is left; starting again from the stored sheet");
+  engine::Log::Error("no whole version of " + file +
+                     " is left; starting again from the stored sheet");
   return false;
 }
 

@@ -165,9 +165,8 @@ void QuestionsClass::RemoveList(int index) {
 std::optional<int> QuestionsClass::InsertList(int index, const std::string& storedName,
                                               std::vector<std::string> options) {
   std::optional<std::string> stored = storedName;
-  if (storedName.empty() ||
-      std::find(m_ListListNames.begin(), m_ListListNames.end(), storedName) !=
-          m_ListListNames.end())
+  if (storedName.empty() || std::find(m_ListListNames.begin(), m_ListListNames.end(), storedName) !=
+                                m_ListListNames.end())
     stored = FreeName(GetNameWithoutRandomNumber(storedName));
   if (!stored) {
     engine::Log::Error("QuestionsClass: every number of the list name \"" +

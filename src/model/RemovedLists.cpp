@@ -69,10 +69,9 @@ void RemovedLists::Load() {
   std::string why = "cannot be read";
   if (text && FromJson(*text, lists_, &why)) {
     // The file's order is the order of removal.
-    std::stable_sort(lists_.begin(), lists_.end(),
-                     [](const RemovedList& a, const RemovedList& b) {
-                       return a.removedAt < b.removedAt;
-                     });
+    std::stable_sort(lists_.begin(), lists_.end(), [](const RemovedList& a, const RemovedList& b) {
+      return a.removedAt < b.removedAt;
+    });
     return;
   }
   lists_.clear();
@@ -83,8 +82,7 @@ void RemovedLists::Load() {
 
 bool RemovedLists::Prune(std::int64_t now) {
   const size_t before = lists_.size();
-  std::erase_if(lists_,
-                [now](const RemovedList& l) { return now - l.removedAt > kMaxAgeSeconds; });
+  std::erase_if(lists_, [now](const RemovedList& l) { return now - l.removedAt > kMaxAgeSeconds; });
   std::map<std::string, int> kept;
   // Newest first: each bank keeps its newest lists.
   for (auto it = lists_.rbegin(); it != lists_.rend();) {

@@ -67,16 +67,18 @@ TEST(SafetyNetFlow, AListRemovedInOneRunIsRestoredInTheNextWithItsOptionsInOrder
                               "expect text \"點一下就放回原位\"\n"
                               "expect text-in ListRow4/RestoreButton \"晚餐\"\n"
                               "expect text-in ListRow4/RestoreButton \"今天刪除\"\n"
-                              "screenshot " + work.File("section.png") + "\n"
-                              "tap ListRow4/RestoreButton\nwait 0.3\n"
-                              "expect text \"「晚餐」回來了！\"\n"
-                              "expect no-text \"最近刪除\"\n"
-                              "expect text-in ListRow2 \"晚餐\"\n"
-                              "tap ListRow2/EditButton\nwait 0.3\n"
-                              "expect active EditorOptionsPanel\n"
-                              "expect text-in OptionRow1 \"火鍋\"\n"
-                              "expect text-in OptionRow2 \"牛排\"\n"
-                              "expect text-in OptionRow3 \"壽司\"\n",
+                              "screenshot " +
+                                  work.File("section.png") +
+                                  "\n"
+                                  "tap ListRow4/RestoreButton\nwait 0.3\n"
+                                  "expect text \"「晚餐」回來了！\"\n"
+                                  "expect no-text \"最近刪除\"\n"
+                                  "expect text-in ListRow2 \"晚餐\"\n"
+                                  "tap ListRow2/EditButton\nwait 0.3\n"
+                                  "expect active EditorOptionsPanel\n"
+                                  "expect text-in OptionRow1 \"火鍋\"\n"
+                                  "expect text-in OptionRow2 \"牛排\"\n"
+                                  "expect text-in OptionRow3 \"壽司\"\n",
                               kOpen);
   ASSERT_EQ(restore.status, 0) << restore.output;
   EXPECT_EQ(ReadLists(data + "/DefaultQuestion.json"), kThree);

@@ -80,13 +80,12 @@ TEST(BankVersions, ADamagedBankLoadsItsNewestWholeVersion) {
     EXPECT_TRUE(log.Contains("DefaultQuestion.json is damaged"));
     ASSERT_EQ(FilesStartingWith(s.dataDir.Path(), "DefaultQuestion.json.corrupt-").size(), 1u);
     if (c.loadedFrom) {
-      EXPECT_TRUE(log.Contains(std::string("DefaultQuestion.json 壞掉了，已改用最近一次完好的備份 ") +
-                               c.loadedFrom));
+      EXPECT_TRUE(log.Contains(
+          std::string("DefaultQuestion.json 壞掉了，已改用最近一次完好的備份 ") + c.loadedFrom));
       EXPECT_EQ(s.bank.TakeMendedFrom(), c.loadedFrom);
       EXPECT_EQ(s.bank.TakeMendedFrom(), "") << "said once";
       // The bank file is whole again and the versions are as they were.
-      EXPECT_EQ(ReadText(s.DataFile("DefaultQuestion.json")),
-                ReadText(s.DataFile(c.loadedFrom)));
+      EXPECT_EQ(ReadText(s.DataFile("DefaultQuestion.json")), ReadText(s.DataFile(c.loadedFrom)));
     } else {
       EXPECT_TRUE(log.Contains("no whole version of DefaultQuestion.json is left"));
       EXPECT_EQ(s.bank.TakeMendedFrom(), "");

@@ -9,12 +9,12 @@
 
 namespace {
 
+using Model::RemovedList;
+using Model::RemovedLists;
 using model_test::DataServices;
 using model_test::FilesStartingWith;
 using model_test::ReadText;
 using model_test::WriteText;
-using Model::RemovedList;
-using Model::RemovedLists;
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kNow = 1'800'000'000;
@@ -36,14 +36,15 @@ TEST(RemovedListsTest, KeptNewestFirstAcrossRunsWithTheirOptionsAndPlace) {
     EXPECT_TRUE(removed.Of("DefaultQuestion", kNow).empty());
     ASSERT_TRUE(removed.Add(Removed("DefaultQuestion", 1, kNow - 60), kNow));
     ASSERT_TRUE(removed.Add(Removed("Unlimited", 2, kNow - 30), kNow));
-    ASSERT_TRUE(removed.Add({"DefaultQuestion", "宵夜03", {"鹹酥雞", "滷味", "🍢 \"關東煮\""}, 7, kNow},
-                            kNow));
+    ASSERT_TRUE(removed.Add(
+        {"DefaultQuestion", "宵夜03", {"鹹酥雞", "滷味", "🍢 \"關東煮\""}, 7, kNow}, kNow));
   }
   RemovedLists again(s.io);
   auto lists = again.Of("DefaultQuestion", kNow);
   ASSERT_EQ(lists.size(), 2u);
-  EXPECT_EQ(lists[0], (RemovedList{"DefaultQuestion", "宵夜03", {"鹹酥雞", "滷味", "🍢 \"關東煮\""}, 7,
-                                   kNow}));
+  EXPECT_EQ(
+      lists[0],
+      (RemovedList{"DefaultQuestion", "宵夜03", {"鹹酥雞", "滷味", "🍢 \"關東煮\""}, 7, kNow}));
   EXPECT_EQ(lists[1], Removed("DefaultQuestion", 1, kNow - 60));
   EXPECT_EQ(Names(again.Of("Unlimited", kNow)), (std::vector<std::string>{"清單200"}));
 

@@ -13,8 +13,9 @@ namespace {
 using option_test::Lists;
 using option_test::OptionFixture;
 
-const Lists kThreeLists{
-    {"午餐00", {"拉麵", "水餃", "便當"}}, {"晚餐00", {"火鍋", "牛排"}}, {"飲料00", {"紅茶", "奶茶"}}};
+const Lists kThreeLists{{"午餐00", {"拉麵", "水餃", "便當"}},
+                        {"晚餐00", {"火鍋", "牛排"}},
+                        {"飲料00", {"紅茶", "奶茶"}}};
 
 // The chooser's rows in screen order, as the user reads them: a list's name, "[title]" for
 // the section's title and "[removed] name" for a removed list.
@@ -104,8 +105,8 @@ TEST(RecentlyRemovedPage, ARemovedListWhoseNameIsTakenComesBackNumberedAtTheEnd)
   ASSERT_EQ(saved.size(), 3u);
   EXPECT_EQ(saved[2], (Lists::value_type{"飲料01", {"紅茶", "奶茶"}}))
       << "place 2 is the end now, under the next free number";
-  EXPECT_EQ(Chooser(*page), (std::vector<std::string>{"午餐", "飲料", "飲料", "[title]",
-                                                      "[removed] 晚餐"}));
+  EXPECT_EQ(Chooser(*page),
+            (std::vector<std::string>{"午餐", "飲料", "飲料", "[title]", "[removed] 晚餐"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct OptionArt {
   static constexpr std::string_view REMOVED_HEADER = "Removed_header";
   static constexpr std::string_view REMOVED_ROW = "List_row_removed";
   static constexpr std::string_view REMOVED_ROW_PRESSED = "List_row_removed_pressed";
-  static constexpr std::string_view EDIT_LIST = "Btn_EditList";           // 112 x 112
+  static constexpr std::string_view EDIT_LIST = "Btn_EditList";  // 112 x 112
   static constexpr std::string_view EDIT_LIST_PRESSED = "Btn_EditList_pressed";
   static constexpr std::string_view REMOVE_LIST = "Btn_RemoveList";  // 112 x 112
   static constexpr std::string_view REMOVE_LIST_PRESSED = "Btn_RemoveList_pressed";

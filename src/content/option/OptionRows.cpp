@@ -67,10 +67,12 @@ engine::Node* BuildCustomListRow(engine::Node& parent) {
                                    OptionSprite(world, OptionArt::REMOVED_HEADER));
   title->SetRaycastTarget(false);
   face->m_TitleFace = &title->GetNode();
-  face->m_TitleText = MakeText(*face->m_TitleFace, "Text", Place::Center(kSectionTitlePos, kSectionTitleSize), "",
-                               kSectionTitleFont, kInk, engine::TextAnchor::MiddleLeft);
-  face->m_HintText = MakeText(*face->m_TitleFace, "Hint", Place::Center(kSectionHintPos, kSectionHintSize), "",
-                              kSectionSmallFont, kInkFaint, engine::TextAnchor::MiddleRight);
+  face->m_TitleText =
+      MakeText(*face->m_TitleFace, "Text", Place::Center(kSectionTitlePos, kSectionTitleSize), "",
+               kSectionTitleFont, kInk, engine::TextAnchor::MiddleLeft);
+  face->m_HintText =
+      MakeText(*face->m_TitleFace, "Hint", Place::Center(kSectionHintPos, kSectionHintSize), "",
+               kSectionSmallFont, kInkFaint, engine::TextAnchor::MiddleRight);
   face->m_RestoreButton = MakeButton(*root, "RestoreButton", Place::Center({0, 0}, kListRowSize),
                                      OptionSprite(world, OptionArt::REMOVED_ROW),
                                      OptionSprite(world, OptionArt::REMOVED_ROW_PRESSED));

@@ -29,7 +29,8 @@ inline constexpr OwnText kRemovedToday{"Option_RemovedToday", "今天刪除"};
 inline constexpr OwnText kRemovedDaysAgo{"Option_RemovedDaysAgo", "{0} 天前刪除"};
 // {0}: the list's name.
 inline constexpr OwnText kRestoredTalk{"Option_Restored", "「{0}」回來了！"};
-inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed", "清單沒有復原成功，請再試一次。"};
+inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed",
+                                            "清單沒有復原成功，請再試一次。"};
 // The bank file was damaged and its newest whole version was loaded.
 inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
                                             "清單檔案壞掉了，已經換回最近一次的備份。"};
