@@ -16,14 +16,7 @@ namespace {
 
 // The lists of a bank file, by stored name, in file order.
 std::vector<std::pair<std::string, std::vector<std::string>>> Lists(const std::string& file) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> out;
-  auto text = engine::ReadFile(file);
-  if (!text) return out;
-  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(*text)) {
-    if (out.empty() || out.back().first != row.Key) out.push_back({row.Key, {}});
-    out.back().second.push_back(row.Data);
-  }
-  return out;
+  return flow_steps::BankLists(file);
 }
 
 const std::vector<std::string>* Find(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "flow/FlowSteps.h"
 #include "model/JsonHelper.h"
 #include "support/RunApp.h"
 
@@ -15,17 +16,10 @@ using testing_support::TempDir;
 
 namespace {
 
-using Lists = std::vector<std::pair<std::string, std::vector<std::string>>>;
-
-Lists ReadLists(const std::string& file) {
-  Lists out;
-  auto text = engine::ReadFile(file);
-  if (!text) return out;
-  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(*text)) {
-    if (out.empty() || out.back().first != row.Key) out.push_back({row.Key, {}});
-    out.back().second.push_back(row.Data);
-  }
-  return out;
+using flow_steps::BankLists;
+using flow_steps::Lists;
+Lists BankLists(const std::string& file) {
+  return BankLists(file);
 }
 
 // A data folder whose default bank holds three lists; the chooser shows them without a drag.
@@ -46,20 +40,25 @@ const Lists kThree{{"午餐00", {"拉麵", "水餃"}},
 
 const std::string kOpen = "--scene ChooseOpition";
 
+// In remove mode: the row's remove button, then the confirmation.
+std::string RemoveRow(int row) {
+  return "tap ListRow" + std::to_string(row) +
+         "/RemoveButton\nwait 0.2\ntap BouncingWindow/Window/Determine\nwait 0.3\n";
+}
+
 TEST(SafetyNetFlow, AListRemovedInOneRunIsRestoredInTheNextWithItsOptionsInOrder) {
   TempDir work;
   const std::string data = ThreeListData(work);
   auto remove = RunAppScript(work, data,
                              "wait 0.3\n"
                              "expect no-text \"最近刪除\"\n"
-                             "tap ModeRemoveButton\nwait 0.2\n"
-                             "tap ListRow2/RemoveButton\nwait 0.2\n"
-                             "tap BouncingWindow/Window/Determine\nwait 0.3\n"
-                             "expect text \"最近刪除\"\n"
-                             "expect text-in ListRow4 \"晚餐\"\n",
+                             "tap ModeRemoveButton\nwait 0.2\n" +
+                                 RemoveRow(2) +
+                                 "expect text \"最近刪除\"\n"
+                                 "expect text-in ListRow4 \"晚餐\"\n",
                              kOpen);
   ASSERT_EQ(remove.status, 0) << remove.output;
-  EXPECT_EQ(ReadLists(data + "/DefaultQuestion.json"), (Lists{kThree[0], kThree[2]}));
+  EXPECT_EQ(BankLists(data + "/DefaultQuestion.json"), (Lists{kThree[0], kThree[2]}));
 
   auto restore = RunAppScript(work, data,
                               "wait 0.3\n"
@@ -81,7 +80,7 @@ TEST(SafetyNetFlow, AListRemovedInOneRunIsRestoredInTheNextWithItsOptionsInOrder
                                   "expect text-in OptionRow3 \"壽司\"\n",
                               kOpen);
   ASSERT_EQ(restore.status, 0) << restore.output;
-  EXPECT_EQ(ReadLists(data + "/DefaultQuestion.json"), kThree);
+  EXPECT_EQ(BankLists(data + "/DefaultQuestion.json"), kThree);
   EXPECT_TRUE(std::filesystem::exists(work.File("section.png")));
 }
 
@@ -90,17 +89,12 @@ TEST(SafetyNetFlow, ADamagedBankOpensOnItsNewestWholeVersionAndSaysSo) {
   const std::string data = ThreeListData(work);
   const std::string bank = data + "/DefaultQuestion.json";
   // Two saves of the app's own: .2 holds the three lists, .1 two of them, the bank one.
-  auto edits = RunAppScript(work, data,
-                            "wait 0.3\n"
-                            "tap ModeRemoveButton\nwait 0.2\n"
-                            "tap ListRow1/RemoveButton\nwait 0.2\n"
-                            "tap BouncingWindow/Window/Determine\nwait 0.3\n"
-                            "tap ListRow1/RemoveButton\nwait 0.2\n"
-                            "tap BouncingWindow/Window/Determine\nwait 0.3\n",
-                            kOpen);
+  auto edits = RunAppScript(
+      work, data, "wait 0.3\ntap ModeRemoveButton\nwait 0.2\n" + RemoveRow(1) + RemoveRow(1),
+      kOpen);
   ASSERT_EQ(edits.status, 0) << edits.output;
-  ASSERT_EQ(ReadLists(bank + ".2"), kThree);
-  ASSERT_EQ(ReadLists(bank + ".1").size(), 2u);
+  ASSERT_EQ(BankLists(bank + ".2"), kThree);
+  ASSERT_EQ(BankLists(bank + ".1").size(), 2u);
   // The bank and its newest version are cut short, as by a failing disk.
   for (const std::string& file : {bank, bank + ".1"}) {
     std::string text = engine::ReadFile(file).value_or("");
@@ -120,7 +114,7 @@ TEST(SafetyNetFlow, ADamagedBankOpensOnItsNewestWholeVersionAndSaysSo) {
                              "DefaultQuestion.json.2"),
             std::string::npos)
       << open.output;
-  EXPECT_EQ(ReadLists(bank), kThree) << "the bank file is whole again";
+  EXPECT_EQ(BankLists(bank), kThree) << "the bank file is whole again";
 }
 
 }  // namespace
