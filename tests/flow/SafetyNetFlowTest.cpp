@@ -18,9 +18,6 @@ namespace {
 
 using flow_steps::BankLists;
 using flow_steps::Lists;
-Lists BankLists(const std::string& file) {
-  return BankLists(file);
-}
 
 // A data folder whose default bank holds three lists; the chooser shows them without a drag.
 std::string ThreeListData(const TempDir& work) {
