@@ -109,4 +109,21 @@ TEST(RecentlyRemovedPage, ARemovedListWhoseNameIsTakenComesBackNumberedAtTheEnd)
             (std::vector<std::string>{"午餐", "飲料", "飲料", "[title]", "[removed] 晚餐"}));
 }
 
+TEST(RecentlyRemovedPage, ARestoreThatCannotBeSavedLeavesTheListWaitingAndSaysSo) {
+  OptionFixture f;
+  f.WriteBank("DefaultQuestion.json", kThreeLists);
+  OpitionUI* page = f.Open();
+  RemoveThroughThePage(f, *page, 0);
+  const std::string bank = f.paths.dataDir + "/DefaultQuestion.json";
+  std::filesystem::remove(bank);
+  std::filesystem::create_directories(bank + "/keep");  // the bank can no longer be written
+  CustomListUI* lunch = RowShowing(*page, "午餐");
+  ASSERT_NE(lunch, nullptr);
+  f.Tap(lunch->m_SectionFace->m_RestoreButton->GetNode());
+  EXPECT_EQ(page->Talk(), f.Text(pages::option::kRestoreFailedTalk.key));
+  EXPECT_FALSE(page->Talk().empty());
+  EXPECT_EQ(Chooser(*page),
+            (std::vector<std::string>{"晚餐", "飲料", "[title]", "[removed] 午餐"}));
+}
+
 }  // namespace

@@ -219,6 +219,7 @@ void OpitionUI::RestoreListListener(int item) {
   if (!at) {
     engine::Log::Error("OpitionUI: the list " + name + " could not be put back");
     Say(Text(pages::option::kRestoreFailedTalk));
+    ShowChooserItems();  // it may have expired meanwhile
     return;
   }
   engine::Log::Info("OpitionUI: the list " + name + " is back at place " + std::to_string(*at));
