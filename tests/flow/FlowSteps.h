@@ -1,11 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/Files.h"
-#include "model/JsonHelper.h"
 
 // Script steps more than one flow takes.
 namespace flow_steps {
@@ -19,18 +14,5 @@ inline std::string Swipe(int dx, int dy = 0) {
 // shown (while no list waits in the recently removed section below the lists).
 inline constexpr const char* kToTheEndOfTheLists =
     "drag CustomList 0 900 0.4\nwait 0.6\ndrag CustomList 0 900 0.4\nwait 0.6\n";
-
-// The lists of a bank file, by stored name, in file order; none when it cannot be read.
-using Lists = std::vector<std::pair<std::string, std::vector<std::string>>>;
-inline Lists BankLists(const std::string& file) {
-  Lists out;
-  auto text = engine::ReadFile(file);
-  if (!text) return out;
-  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(*text)) {
-    if (out.empty() || out.back().first != row.Key) out.push_back({row.Key, {}});
-    out.back().second.push_back(row.Data);
-  }
-  return out;
-}
 
 }  // namespace flow_steps

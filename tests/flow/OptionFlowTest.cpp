@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "flow/BankFile.h"
 #include "flow/FlowSteps.h"
 #include "model/JsonHelper.h"
 #include "support/RunApp.h"
@@ -14,17 +15,9 @@ using testing_support::TempDir;
 
 namespace {
 
-// The lists of a bank file, by stored name, in file order.
+using bank_file::Find;
 std::vector<std::pair<std::string, std::vector<std::string>>> Lists(const std::string& file) {
-  return flow_steps::BankLists(file);
-}
-
-const std::vector<std::string>* Find(
-    const std::vector<std::pair<std::string, std::vector<std::string>>>& lists,
-    const std::string& name) {
-  for (const auto& [n, options] : lists)
-    if (n == name) return &options;
-  return nullptr;
+  return bank_file::Read(file);
 }
 
 const char* kToTheEnd = flow_steps::kToTheEndOfTheLists;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Files.h"
-#include "flow/FlowSteps.h"
+#include "flow/BankFile.h"
 #include "model/JsonHelper.h"
 #include "support/RunApp.h"
 
@@ -16,8 +16,7 @@ using testing_support::TempDir;
 
 namespace {
 
-using flow_steps::BankLists;
-using flow_steps::Lists;
+using bank_file::Lists;
 
 // A data folder whose default bank holds three lists; the chooser shows them without a drag.
 std::string ThreeListData(const TempDir& work) {
@@ -55,7 +54,7 @@ TEST(SafetyNetFlow, AListRemovedInOneRunIsRestoredInTheNextWithItsOptionsInOrder
                                  "expect text-in ListRow4 \"晚餐\"\n",
                              kOpen);
   ASSERT_EQ(remove.status, 0) << remove.output;
-  EXPECT_EQ(BankLists(data + "/DefaultQuestion.json"), (Lists{kThree[0], kThree[2]}));
+  EXPECT_EQ(bank_file::Read(data + "/DefaultQuestion.json"), (Lists{kThree[0], kThree[2]}));
 
   auto restore = RunAppScript(work, data,
                               "wait 0.3\n"
@@ -77,7 +76,7 @@ TEST(SafetyNetFlow, AListRemovedInOneRunIsRestoredInTheNextWithItsOptionsInOrder
                                   "expect text-in OptionRow3 \"壽司\"\n",
                               kOpen);
   ASSERT_EQ(restore.status, 0) << restore.output;
-  EXPECT_EQ(BankLists(data + "/DefaultQuestion.json"), kThree);
+  EXPECT_EQ(bank_file::Read(data + "/DefaultQuestion.json"), kThree);
   EXPECT_TRUE(std::filesystem::exists(work.File("section.png")));
 }
 
@@ -90,8 +89,8 @@ TEST(SafetyNetFlow, ADamagedBankOpensOnItsNewestWholeVersionAndSaysSo) {
       work, data, "wait 0.3\ntap ModeRemoveButton\nwait 0.2\n" + RemoveRow(1) + RemoveRow(1),
       kOpen);
   ASSERT_EQ(edits.status, 0) << edits.output;
-  ASSERT_EQ(BankLists(bank + ".2"), kThree);
-  ASSERT_EQ(BankLists(bank + ".1").size(), 2u);
+  ASSERT_EQ(bank_file::Read(bank + ".2"), kThree);
+  ASSERT_EQ(bank_file::Read(bank + ".1").size(), 2u);
   // The bank and its newest version are cut short, as by a failing disk.
   for (const std::string& file : {bank, bank + ".1"}) {
     std::string text = engine::ReadFile(file).value_or("");
@@ -111,7 +110,7 @@ TEST(SafetyNetFlow, ADamagedBankOpensOnItsNewestWholeVersionAndSaysSo) {
                              "DefaultQuestion.json.2"),
             std::string::npos)
       << open.output;
-  EXPECT_EQ(BankLists(bank), kThree) << "the bank file is whole again";
+  EXPECT_EQ(bank_file::Read(bank), kThree) << "the bank file is whole again";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListText.h"
+
 // The names the page goes by: its scene and its pack (empty: the page's member name).
 namespace pages::option {
 
@@ -21,6 +23,13 @@ inline constexpr OwnText kGameAtLeastTalk{"Option_GameAtLeast",
 inline constexpr OwnText kSaveFailedTalk{"Option_SaveFailed", "清單沒有存成功，請再按一次儲存。"};
 inline constexpr OwnText kRemoveFailedTalk{"Option_RemoveFailed", "清單沒有刪除成功，請再試一次。"};
 inline constexpr OwnText kNameFullTalk{"Option_NameFull", "這個名字的清單太多了，換個名字吧！"};
+// {0}: how many pasted lines found no row; {1}: the most options a list takes.
+inline constexpr OwnText kPasteLeftOutTalk{"Option_PasteLeftOut",
+                                           "有 {0} 個選項放不下，一個清單最多 {1} 個。"};
+inline constexpr OwnText kCopyListLabel{"Option_CopyList", "複製"};
+inline constexpr OwnText kListCopiedToast{"Option_ListCopied", "清單已複製，一行一個選項"};
+inline constexpr OwnText kNothingToCopyTalk{"Option_NothingToCopy",
+                                            "清單還沒有選項，沒有東西可以複製。"};
 // The recently removed section at the end of the chooser.
 inline constexpr OwnText kRemovedTitle{"Option_RemovedTitle", "最近刪除"};
 inline constexpr OwnText kRemovedHint{"Option_RemovedHint", "點一下就放回原位"};
@@ -36,6 +45,6 @@ inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
                                             "清單檔案壞掉了，已經換回最近一次的備份。"};
 
 // Longest list name or option, in code points.
-inline constexpr int kMaxTextLength = 30;
+inline constexpr int kMaxTextLength = Model::kMaxListTextLength;
 
 }  // namespace pages::option
