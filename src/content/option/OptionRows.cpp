@@ -29,7 +29,7 @@ constexpr engine::Vec2 kRemovedNameSize{440, 46};
 constexpr engine::Vec2 kRemovedWhenPos{-44, -17};
 constexpr engine::Vec2 kRemovedWhenSize{440, 30};
 constexpr int kSectionTitleFont = 32;
-constexpr int kSectionSmallFont = 22;
+constexpr int kSectionSmallFont = 24;
 // An editor row: the option's field and its remove button.
 constexpr engine::Vec2 kOptionRowSize{600, 96};
 constexpr engine::Vec2 kFieldPos{-52, 0};

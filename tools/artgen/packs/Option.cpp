@@ -86,13 +86,14 @@ std::string Bouncing() {
 
 // A turning-back arrow: three quarters of a circle, its head at the left end.
 void RestoreIcon(Svg& svg, Pt c, Color line, double s) {
-  const double r = 17 * s;
+  // Wide and thin enough that the ring keeps an open middle at badge size.
+  const double r = 19 * s;
   PathD d;
   d.M(c + Pt{-r, 0}).A(r, r, 0, true, true, c + Pt{0, r});
-  IconStroke(svg, d, line, 10 * s);
+  IconStroke(svg, d, line, 8 * s);
   // A solid head reads better than a chevron at this size.
-  const std::vector<Pt> head{c + Pt{-r, 16 * s}, c + Pt{-r - 14 * s, -4 * s},
-                             c + Pt{-r + 14 * s, -4 * s}};
+  const std::vector<Pt> head{c + Pt{-r, 15 * s}, c + Pt{-r - 11 * s, -2 * s},
+                             c + Pt{-r + 11 * s, -2 * s}};
   svg.Polygon(head, FillLine(kCream, line, 4 * s));
 }
 
