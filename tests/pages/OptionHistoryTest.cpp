@@ -6,10 +6,12 @@
 #include "model/ResultHistory.h"
 #include "pages/OptionPageFixture.h"
 #include "pages/option/HistoryPanel.h"
+#include "pages/option/RemovedListRow.h"
 
 namespace {
 
 using Model::HistoryEntry;
+using option_test::FillNewList;
 using option_test::Lists;
 using option_test::OptionFixture;
 
@@ -104,13 +106,50 @@ TEST(OptionHistory, ARenamedListKeepsItsHistoryAndARemovedOneTakesItAlong) {
   f.Tap(page->m_BouncingWindow->determine->GetNode());
   ASSERT_EQ(f.ReadBank("DefaultQuestion.json").size(), 1u);
 
-  // What the next start reads: the renamed list's result under its new name, nothing of the
-  // removed one, so a new "飲料" starts without one.
+  // What the next start reads: the renamed list's result under its new name, nothing under
+  // the removed one's name, so a new "飲料" starts without one.
   Model::ResultHistory again(*f.Reg().IOManager());
   EXPECT_EQ(again.Latest("DefaultQuestion", "中餐00", 20),
             (std::vector<HistoryEntry>{{1, "DART", {"拉麵"}}}));
   EXPECT_FALSE(again.Last("DefaultQuestion", "午餐00").has_value());
   EXPECT_FALSE(again.Last("DefaultQuestion", "飲料00").has_value());
+}
+
+TEST(OptionHistory, ARemovedListsResultsComeBackWhenItIsPutBack) {
+  OptionFixture f;
+  f.WriteBank("DefaultQuestion.json", kTwoLists);
+  Model::ResultHistory::Lists lists;
+  lists[{"DefaultQuestion", "午餐00"}].push_back({1, "DART", {"拉麵"}});
+  WriteHistory(f, lists);
+  OpitionUI* page = f.Open();
+  page->Remove_Editor_ListBtnListener();
+  f.Frames(1);
+  f.Tap(OptionFixture::ShownListRows(*page)[0]->m_RemoveButton->GetNode());
+  f.Tap(page->m_BouncingWindow->determine->GetNode());
+  // A new list of the same name takes the stored name and starts without a result.
+  FillNewList(f, *page, "午餐", {"咖哩", "炒飯"});
+  page->SaveButtonListener();
+  f.Frames(1);
+  ASSERT_EQ(f.ReadBank("DefaultQuestion.json")[1].first, "午餐00");
+  auto rows = OptionFixture::ShownListRows(*page);
+  ASSERT_GE(rows.size(), 4u);  // 飲料, the new 午餐, the section's title and the removed 午餐
+  EXPECT_FALSE(Shown(rows[1]->m_LastResultText));
+  EXPECT_FALSE(Shown(rows[1]->m_HistoryButton));
+  // The removed row wears its section face: no history button of its own.
+  ASSERT_TRUE(rows[3]->m_SectionFace && rows[3]->m_SectionFace->Showing());
+  EXPECT_FALSE(Shown(rows[3]->m_HistoryButton));
+
+  f.Tap(rows[3]->m_SectionFace->m_RestoreButton->GetNode());
+  f.Frames(1);
+  ASSERT_EQ(f.ReadBank("DefaultQuestion.json")[0].first, "午餐01");
+  rows = OptionFixture::ShownListRows(*page);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->m_LastResultText->GetText(), "上次：拉麵");
+  EXPECT_TRUE(Shown(rows[0]->m_HistoryButton));
+  EXPECT_FALSE(Shown(rows[2]->m_LastResultText)) << "the new 午餐 still has none";
+  Model::ResultHistory again(*f.Reg().IOManager());
+  EXPECT_EQ(again.Last("DefaultQuestion", "午餐01"), (HistoryEntry{1, "DART", {"拉麵"}}));
+  EXPECT_FALSE(again.Last("DefaultQuestion", "午餐00").has_value());
 }
 
 TEST(OptionHistory, ALongNameAndALongResultAreCutToFitTheRow) {

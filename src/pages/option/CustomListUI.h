@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "pages/option/OpitionUI.h"
 #include "pages/option/OptionDelegates.h"
+#include "pages/option/RemovedListRow.h"
 #include "ui/IDynamicScrollChild.h"
 
 // A row of the list chooser: the list's button with its name, and one small button (edit or
@@ -37,6 +38,8 @@ class CustomListUI : public engine::Component, public IDynamicScrollChild {
   // The line under the name for list index; empty: the list has no result yet.
   std::function<std::string(int)> m_LastResult;
   DIndexButtonListener m_HistoryListener;
+  // The face the row wears for the recently removed section; none: the row shows lists only.
+  RemovedListRow* m_SectionFace = nullptr;
 
   void Init(DIndexButtonListener button, DIndexButtonListener smallButton);
   void SetStatus(OpitionUI::ERemoveEditorList status);
@@ -56,4 +59,5 @@ class CustomListUI : public engine::Component, public IDynamicScrollChild {
   void ShowMark();
   void ShowLastResult();
   std::string name_;
+  OpitionUI::ERemoveEditorList status_ = OpitionUI::ERemoveEditorList::Remove;
 };
