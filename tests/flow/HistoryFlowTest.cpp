@@ -88,4 +88,29 @@ TEST(HistoryFlow, TwoDartPlaysOnAListAreInItsHistoryAfterARestart) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+TEST(HistoryFlow, ARemovedListsLastResultComesBackWithItAfterARestart) {
+  TempDir work;
+  std::string data = TwoLists(work);
+  Model::ResultHistory::Lists played;
+  played[{"DefaultQuestion", "飲料00"}].push_back({1, "DART", {"紅茶"}});
+  std::ofstream(data + "/" + Model::ResultHistory::FILE_NAME)
+      << Model::ResultHistory::ToJson(played);
+  auto first = RunAppScript(work, data,
+                            std::string(kToTheDartsLists) +
+                                "expect text-in ListRow2/ListButton/LastResult \"上次：紅茶\"\n"
+                                "tap ModeRemoveButton\nwait 0.2\n"
+                                "tap ListRow2/RemoveButton\nwait 0.2\n"
+                                "tap BouncingWindow/Window/Determine\nwait 0.3\n"
+                                "expect text-in ListRow3/RestoreButton \"飲料\"\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  auto second = RunAppScript(work, data,
+                             std::string(kToTheDartsLists) +
+                                 "tap ListRow3/RestoreButton\nwait 0.3\n"
+                                 "expect text-in ListRow2 \"飲料\"\n"
+                                 "expect text-in ListRow2/ListButton/LastResult \"上次：紅茶\"\n"
+                                 "tap ListRow2/HistoryButton\nwait 0.2\n"
+                                 "expect text-in HistoryPanel/Card/Line0/Result \"紅茶\"\n");
+  EXPECT_EQ(second.status, 0) << second.output;
+}
+
 }  // namespace
