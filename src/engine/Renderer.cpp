@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/SurfaceBlend.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -326,6 +327,20 @@ void Renderer::Render(World& world) {
         vertices_.resize(static_cast<size_t>(base));
         flush();
         drawPaper();
+        // Tinted or fading, SDL's blitter takes a generic path several times slower than
+        // blending straight into the headless surface with the same integers.
+        if (target_ && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+          SDL_Rect whole{0, 0, target_->w, target_->h}, area;
+          if (!SDL_IntersectRect(&fill, clipping ? &clipBox : &whole, &area) ||
+              !SDL_IntersectRect(&area, &whole, &area))
+            continue;
+          const SDL_Surface* pixels = b.texture->Surface();
+          if (pixels) SDL_RenderFlush(renderer_);
+          if (pixels && BlendPicture(*target_, *pixels, {fill.x, fill.y}, area, c)) {
+            ++drawCalls_;
+            continue;
+          }
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
