@@ -302,7 +302,7 @@ void Renderer::Render(World& world) {
     }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
-      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
+      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
       if (tex != current) {
         flush();
         current = tex;
@@ -343,7 +343,11 @@ void Renderer::Render(World& world) {
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // Nothing shows through an opaque picture: a straight copy instead of a blend.
+        const bool copy = b.texture->Opaque() && c.a == 255;
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++drawCalls_;
