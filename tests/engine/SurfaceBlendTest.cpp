@@ -21,10 +21,12 @@ Surface Noise(int w, int h, unsigned seed) {
   auto* p = static_cast<Uint8*>(s->pixels);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w * 4; ++x) p[y * s->pitch + x] = static_cast<Uint8>(rng());
-  // Fully clear and fully solid pixels in every row: the cases skipped or copied.
+  // Fully clear and fully solid pixels, alone and in runs: the cases skipped or copied.
   for (int y = 0; y < h; ++y) {
     p[y * s->pitch + 3] = 0;
     p[y * s->pitch + 7] = 255;
+    if (y % 3 == 2) continue;
+    for (int x = 8; x < 24 && x < w; ++x) p[y * s->pitch + x * 4 + 3] = y % 3 ? 255 : 0;
   }
   return s;
 }
