@@ -331,3 +331,32 @@ TEST(FastDraw, APictureDrawsAgainThroughANewRendererAtTheOldAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a picture is copied or blended is told again whenever its pixels change: one that
+// was solid and turns see-through must let what lies below show.
+TEST(FastDraw, APictureThatTurnsSeeThroughIsBlendedAgain) {
+  auto pic = Sprite::CreateBlank("p", 40, 30);
+  ASSERT_TRUE(pic);
+  pic->Fill(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  content::MakeImage(*canvas, "under", content::Place::Center({0, 0}, {200, 200}), nullptr,
+                     Color(1.0f, 0.0f, 0.0f));
+  content::MakeImage(*canvas, "pic", content::Place::Center({0, 0}, {40, 30}), pic);
+  tw.world.Step();
+  auto solid = Shot(*renderer, tw.world, true);
+  ASSERT_TRUE(solid);
+  EXPECT_NEAR(solid->GetPixel(360, 640).r, 0.2f, 0.02f);
+  pic->Fill(Color(0.2f, 0.6f, 1.0f, 0.5f));
+  auto fast = Shot(*renderer, tw.world, true);
+  auto slow = Shot(*renderer, tw.world, false);
+  ASSERT_TRUE(fast && slow);
+  EXPECT_NEAR(fast->GetPixel(360, 640).r, 0.6f, 0.02f);  // half the red below
+  EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
+}
+
+}  // namespace
