@@ -27,28 +27,49 @@ int CountCharacters(const std::string& s) {
 }
 }  // namespace
 
+std::vector<std::string> QuestionsClass::ListOptionClass::ListOptions() const {
+  std::vector<std::string> out;
+  out.reserve(ends_.size());
+  for (size_t i = 0; i < ends_.size(); ++i) out.emplace_back(Option(i));
+  return out;
+}
+
+void QuestionsClass::ListOptionClass::ResetListOptions(const std::vector<std::string>& options) {
+  size_t bytes = 0;
+  for (const std::string& o : options) bytes += o.size();
+  text_.clear();
+  text_.reserve(bytes);
+  ends_.clear();
+  ends_.reserve(options.size());
+  for (const std::string& o : options) AddOptionToList(std::string_view(o));
+}
+
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
   RowAppender appender(*this);
   const std::string number(RN_LENGTH, '0');
   for (SheetRow& row : rows) {
     if (row.Key.empty()) continue;
     if (_bAddRandomNumber) row.Key += number;
-    appender.Append(row.Key, std::move(row.Data));
+    appender.Append(row.Key, row.Data);
   }
+  appender.Finish();
 }
 
-void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string_view option) {
-  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(option);
-}
-
-void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string&& option) {
-  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(std::move(option));
+void QuestionsClass::RowAppender::Place() {
+  if (run_.empty()) return;
+  ListOptionClass& list = lists_.m_ListListOptions[last_];
+  list.Reserve(list.OptionCount() + run_.size(), list.OptionBytes() + runBytes_);
+  for (std::string_view option : run_) list.AddOptionToList(option);
+  run_.clear();
+  runBytes_ = 0;
+  kept_.clear();
 }
 
 QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
   if (storedName.empty()) return nullptr;
   auto& names = lists_.m_ListListNames;
   if (names.empty() || names[last_] != storedName) {
+    Place();
     std::string name(storedName);
     auto it = byName_.find(name);
     if (it != byName_.end()) {
@@ -120,7 +141,7 @@ bool QuestionsClass::AddListOption(const std::string& name, std::vector<std::str
   }
   Track(*stored, 1);
   m_ListListNames.push_back(*stored);
-  m_ListListOptions.emplace_back(std::move(*stored), std::move(options));
+  m_ListListOptions.emplace_back(std::move(*stored), options);
   return true;
 }
 
@@ -133,7 +154,7 @@ bool QuestionsClass::ValidIndex(int index, const char* operation) const {
 
 void QuestionsClass::ResetListOptions(int index, std::vector<std::string> options) {
   if (!ValidIndex(index, "ResetListOptions")) return;
-  m_ListListOptions[static_cast<size_t>(index)].ResetListOptions(std::move(options));
+  m_ListListOptions[static_cast<size_t>(index)].ResetListOptions(options);
 }
 
 bool QuestionsClass::RenameList(int index, const std::string& name) {
@@ -169,9 +190,9 @@ std::vector<std::string> QuestionsClass::GetAllListNames() const {
   return names;
 }
 
-const std::vector<std::string>* QuestionsClass::ListOptionsAt(int index) const {
+const QuestionsClass::ListOptionClass* QuestionsClass::ListAt(int index) const {
   if (!ValidIndex(index, "GetListOptions")) return nullptr;
-  return &m_ListListOptions[static_cast<size_t>(index)].ListOptions();
+  return &m_ListListOptions[static_cast<size_t>(index)];
 }
 
 std::vector<std::string> QuestionsClass::GetListOptions(int index) const {
@@ -182,7 +203,8 @@ std::vector<std::string> QuestionsClass::GetListOptions(int index) const {
 std::vector<SheetRow> QuestionsClass::AllListOptionsClassToArrSheetRow() const {
   std::vector<SheetRow> rows;
   for (const ListOptionClass& list : m_ListListOptions)
-    for (const std::string& option : list.ListOptions()) rows.push_back({list.ListName(), option});
+    for (size_t i = 0; i < list.OptionCount(); ++i)
+      rows.push_back({list.ListName(), std::string(list.Option(i))});
   return rows;
 }
 

@@ -175,7 +175,7 @@ void OpitionUI::ResetAllCustomListUI() {
   optionCounts_.clear();
   if (const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr)
     for (const auto& list : lists->m_ListListOptionsView())
-      optionCounts_.push_back(static_cast<int>(list.ListOptions().size()));
+      optionCounts_.push_back(static_cast<int>(list.OptionCount()));
   optionCounts_.resize(m_ListCustomListNames.size(), 0);
   if (m_CustomListDynamicScroll) {
     m_CustomListDynamicScroll->UpdateData(m_ListCustomListNames);
