@@ -254,7 +254,7 @@ class CanonicalScanner {
   explicit CanonicalScanner(std::string_view text) : s_(text) {}
 
   // The literals are a few bytes long: compared in place rather than through a library call.
-  bool Literal(std::string_view lit) {
+  [[gnu::always_inline]] bool Literal(std::string_view lit) {
     if (s_.size() - pos_ < lit.size() || !Equal(s_.data() + pos_, lit)) return false;
     pos_ += lit.size();
     return true;
@@ -262,7 +262,7 @@ class CanonicalScanner {
   bool AtEnd() const { return pos_ == s_.size(); }
 
   // The bytes of plain (a string value without escapes) and its closing quote, as they stand.
-  bool Repeat(std::string_view plain) {
+  [[gnu::always_inline]] bool Repeat(std::string_view plain) {
     const size_t len = plain.size();
     if (s_.size() - pos_ <= len || s_[pos_ + len] != '"' || !Equal(s_.data() + pos_, plain))
       return false;
@@ -273,7 +273,7 @@ class CanonicalScanner {
   // The rest of a string whose opening quote is read, through its closing quote. Gives up on
   // an escaped surrogate (left to the general reader's rules) and on a raw control character.
   // The value as a view of the text, or of scratch when it has escapes to decode.
-  bool String(std::string_view& view, std::string& scratch) {
+  [[gnu::always_inline]] bool String(std::string_view& view, std::string& scratch) {
     const size_t start = pos_;
     const size_t n = s_.size();
     pos_ = NextSpecial(pos_);
@@ -294,7 +294,7 @@ class CanonicalScanner {
  private:
   // p holds b's bytes; those of 8 to 16 bytes (a row's member openings, most list names)
   // compared as two words.
-  static bool Equal(const char* p, std::string_view b) {
+  [[gnu::always_inline]] static bool Equal(const char* p, std::string_view b) {
     const size_t len = b.size();
     if (len >= 8 && len <= 16) {
       std::uint64_t w[4];
@@ -312,7 +312,7 @@ class CanonicalScanner {
 
   // The first quote, backslash or control character at or after from; the text's size when
   // there is none.
-  size_t NextSpecial(size_t from) const {
+  [[gnu::always_inline]] size_t NextSpecial(size_t from) const {
     const char* const d = s_.data();
     const size_t n = s_.size();
     size_t i = from;
@@ -341,7 +341,7 @@ class CanonicalScanner {
     return n;
   }
 
-  bool Escaped(std::string& out) {
+  [[gnu::noinline]] bool Escaped(std::string& out) {
     const size_t n = s_.size();
     while (pos_ < n) {
       const auto c = static_cast<unsigned char>(s_[pos_]);
@@ -417,40 +417,38 @@ std::array<std::string, RowMembers<T>::list.size()> MemberOpenings() {
   return out;
 }
 
-// Hands each row's values, in member order, to row(values, sameFirst, decoded); false when
+// Hands each row's values, in member order, to row(values, sameFirst); false when
 // the text is not the writer's shape (row may have been called for the rows before the point
 // it gave up at). sameFirst: the first value is the previous row's (a list's rows come
-// together, so its name is matched as bytes instead of being scanned again). decoded: bit i
-// is set when values[i] had escapes and lives in a scratch buffer the next row reuses.
+// together, so its name is matched as bytes instead of being scanned again). A value with
+// escapes is decoded into a scratch buffer the next row reuses.
 template <typename T, typename RowSink>
 bool ReadCanonical(std::string_view json, RowSink&& row) {
   constexpr size_t N = RowMembers<T>::list.size();
   static const auto openings = MemberOpenings<T>();
+  // Between two rows the writer puts },{ and the first member's opening: matched as one.
+  static const std::string firstRow = "{" + openings[0];
+  static const std::string nextRow = "}," + firstRow;
   CanonicalScanner in(json);
   if (!in.Literal("{\"Items\":[")) return false;
-  if (!in.Literal("]")) {
-    std::array<std::string_view, N> values;
-    std::array<std::string, N> scratch;
-    bool rawFirst = false;  // values[0] is plain text of the file: no escapes to decode
-    do {
-      if (!in.Literal("{") || !in.Literal(openings[0])) return false;
-      const bool same = rawFirst && in.Repeat(values[0]);
-      unsigned decoded = 0;  // bit i: values[i] is in scratch[i]
-      if (!same) {
-        if (!in.String(values[0], scratch[0])) return false;
-        rawFirst = values[0].data() != scratch[0].data();
-        if (!rawFirst) decoded |= 1u;
-      }
-      for (size_t i = 1; i < N; ++i) {
-        if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
-        if (values[i].data() == scratch[i].data()) decoded |= 1u << i;
-      }
-      if (!in.Literal("}")) return false;
-      row(values, same, decoded);
-    } while (in.Literal(","));
-    if (!in.Literal("]")) return false;
+  if (in.Literal("]")) return in.Literal("}") && in.AtEnd();
+  if (!in.Literal(firstRow)) return false;
+  std::array<std::string_view, N> values;
+  std::array<std::string, N> scratch;
+  bool rawFirst = false;  // values[0] is plain text of the file: no escapes to decode
+  for (;;) {
+    const bool same = rawFirst && in.Repeat(values[0]);
+    if (!same) {
+      if (!in.String(values[0], scratch[0])) return false;
+      rawFirst = values[0].data() != scratch[0].data();
+    }
+    for (size_t i = 1; i < N; ++i) {
+      if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
+    }
+    row(values, same);
+    if (!in.Literal(nextRow)) break;
   }
-  return in.Literal("}") && in.AtEnd();
+  return in.Literal("}]}") && in.AtEnd();
 }
 
 }  // namespace
@@ -459,7 +457,7 @@ template <typename T>
 JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   ParseResult<T> result;
   constexpr size_t N = RowMembers<T>::list.size();
-  auto keep = [&result](const std::array<std::string_view, N>& values, bool, unsigned) {
+  auto keep = [&result](const std::array<std::string_view, N>& values, bool) {
     T& row = result.rows.emplace_back();
     for (size_t i = 0; i < N; ++i) row.*(RowMembers<T>::list[i].second) = values[i];
   };
@@ -470,26 +468,25 @@ JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   return ParseWithGeneralReader<T>(json);
 }
 
-JsonHelper::ListsResult JsonHelper::ParseLists(std::string_view json) {
+JsonHelper::ListsResult JsonHelper::ParseLists(std::string json) {
   ListsResult result;
-  if (engine::IsValidUtf8(json)) {
-    QuestionsClass::RowAppender lists(result.lists);
-    // A value with escapes is decoded into the scanner's scratch, which the next one reuses.
-    auto keep = [&lists](const std::array<std::string_view, 2>& values, bool sameName,
-                         unsigned decoded) {
-      const bool transient = (decoded & 2u) != 0;
+  // The lists keep their options in the text itself: it is read, never copied.
+  auto source = std::make_shared<const std::string>(std::move(json));
+  const std::string_view text = *source;
+  if (engine::IsValidUtf8(text)) {
+    QuestionsClass::RowAppender lists(result.lists, source);
+    auto keep = [&lists](const std::array<std::string_view, 2>& values, bool sameName) {
       if (sameName)
-        lists.AppendToLast(values[1], transient);
+        lists.AppendToLast(values[1]);
       else
-        lists.Append(values[0], values[1], transient);
+        lists.Append(values[0], values[1]);
     };
-    if (ReadCanonical<SheetRow>(json, keep)) {
-      lists.Finish();
+    if (ReadCanonical<SheetRow>(text, keep)) {
       result.ok = true;
       return result;
     }
   }
-  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(json);
+  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(text);
   result = ListsResult{};
   result.ok = rows.ok;
   result.error = std::move(rows.error);

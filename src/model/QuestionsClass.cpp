@@ -29,19 +29,27 @@ int CountCharacters(const std::string& s) {
 
 std::vector<std::string> QuestionsClass::ListOptionClass::ListOptions() const {
   std::vector<std::string> out;
-  out.reserve(ends_.size());
-  for (size_t i = 0; i < ends_.size(); ++i) out.emplace_back(Option(i));
+  out.reserve(spans_.size());
+  for (size_t i = 0; i < spans_.size(); ++i) out.emplace_back(Option(i));
   return out;
 }
 
 void QuestionsClass::ListOptionClass::ResetListOptions(const std::vector<std::string>& options) {
   size_t bytes = 0;
   for (const std::string& o : options) bytes += o.size();
+  source_.reset();
   text_.clear();
   text_.reserve(bytes);
-  ends_.clear();
-  ends_.reserve(options.size());
+  spans_.clear();
+  spans_.reserve(options.size());
   for (const std::string& o : options) AddOptionToList(std::string_view(o));
+}
+
+bool QuestionsClass::ListOptionClass::operator==(const ListOptionClass& other) const {
+  if (m_sListName != other.m_sListName || spans_.size() != other.spans_.size()) return false;
+  for (size_t i = 0; i < spans_.size(); ++i)
+    if (Option(i) != other.Option(i)) return false;
+  return true;
 }
 
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
@@ -52,37 +60,25 @@ QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumbe
     if (_bAddRandomNumber) row.Key += number;
     appender.Append(row.Key, row.Data);
   }
-  appender.Finish();
-}
-
-void QuestionsClass::RowAppender::Place() {
-  if (run_.empty()) return;
-  ListOptionClass& list = lists_.m_ListListOptions[last_];
-  list.Reserve(list.OptionCount() + run_.size(), list.OptionBytes() + runBytes_);
-  for (std::string_view option : run_) list.AddOptionToList(option);
-  run_.clear();
-  runBytes_ = 0;
-  kept_.clear();
 }
 
 QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
   if (storedName.empty()) return nullptr;
   auto& names = lists_.m_ListListNames;
-  if (names.empty() || names[last_] != storedName) {
-    Place();
+  if (names.empty() || names[lastIndex_] != storedName) {
     std::string name(storedName);
     auto it = byName_.find(name);
     if (it != byName_.end()) {
-      last_ = it->second;
+      lastIndex_ = it->second;
     } else {
-      last_ = names.size();
-      byName_.emplace(name, last_);
+      lastIndex_ = names.size();
+      byName_.emplace(name, lastIndex_);
       lists_.Track(name, 1);
       names.push_back(name);
-      lists_.m_ListListOptions.emplace_back(std::move(name), std::vector<std::string>{});
+      lists_.m_ListListOptions.emplace_back(std::move(name), source_);
     }
   }
-  return &lists_.m_ListListOptions[last_];
+  return &lists_.m_ListListOptions[lastIndex_];
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +20,10 @@ class QuestionsClass {
   static constexpr int RN_LENGTH = 2;
   static constexpr int kNumbers = 100;  // two digits: 00 to 99
 
-  // One list: its stored name and its options. The options' bytes live in one block with
-  // the end of each, so a bank of many small options costs a few allocations per list rather
-  // than one per option.
+  // One list: its stored name and its options. The options read from a file stay in the
+  // file's text, shared by every list read from it and never changed; options added later
+  // live in the list's own block. Either way an option costs a place in one array rather
+  // than an allocation of its own.
   class ListOptionClass {
    public:
     explicit ListOptionClass(const SheetRow& row) : m_sListName(row.Key) {
@@ -32,70 +33,78 @@ class QuestionsClass {
         : m_sListName(std::move(name)) {
       ResetListOptions(options);
     }
+    // A list whose options may lie in source (read only, shared).
+    ListOptionClass(std::string name, std::shared_ptr<const std::string> source)
+        : m_sListName(std::move(name)), source_(std::move(source)) {}
 
     const std::string& ListName() const { return m_sListName; }
     // A copy of the options, in order.
     std::vector<std::string> ListOptions() const;
-    size_t OptionCount() const { return ends_.size(); }
+    size_t OptionCount() const { return spans_.size(); }
     // Valid until the list changes; i below OptionCount().
     std::string_view Option(size_t i) const {
-      const size_t begin = i == 0 ? 0 : ends_[i - 1];
-      return {text_.data() + begin, ends_[i] - begin};
+      const Span& s = spans_[i];
+      const char* base = (s.begin & kInSource) != 0 ? source_->data() : text_.data();
+      return {base + (s.begin & ~kInSource), s.size};
     }
     void ResetListOptions(const std::vector<std::string>& options);
     void RenameListName(std::string name) { m_sListName = std::move(name); }
     void AddOptionToList(const SheetRow& row) { AddOptionToList(std::string_view(row.Data)); }
+    // Copied, unless it lies in the list's source (then only its place is kept).
     void AddOptionToList(std::string_view option) {
+      if (source_ && InSource(option)) {
+        spans_.push_back(
+            {static_cast<size_t>(option.data() - source_->data()) | kInSource, option.size()});
+        return;
+      }
+      spans_.push_back({text_.size(), option.size()});
       text_.append(option);
-      ends_.push_back(text_.size());
     }
-    // Room for options of that many bytes in all.
-    void Reserve(size_t count, size_t bytes) {
-      ends_.reserve(count);
-      text_.reserve(bytes);
-    }
-    size_t OptionBytes() const { return text_.size(); }
-    bool operator==(const ListOptionClass&) const = default;
+    // Same name, same options in order (wherever their bytes are kept).
+    bool operator==(const ListOptionClass& other) const;
 
    private:
+    static constexpr size_t kInSource = size_t{1} << (sizeof(size_t) * 8 - 1);
+    struct Span {
+      size_t begin;  // in text_, or in source_ when kInSource is set
+      size_t size;
+    };
+    bool InSource(std::string_view option) const {
+      const auto at = reinterpret_cast<std::uintptr_t>(option.data());
+      const auto from = reinterpret_cast<std::uintptr_t>(source_->data());
+      return at >= from && at - from <= source_->size() &&
+             option.size() <= source_->size() - (at - from);
+    }
     std::string m_sListName;
-    std::string text_;          // the options' bytes, one after the other
-    std::vector<size_t> ends_;  // where each option ends in text_
+    std::shared_ptr<const std::string> source_;  // the text of the file the list was read from
+    std::string text_;                           // the bytes of options not in source_
+    std::vector<Span> spans_;                    // where each option is, in order
   };
 
   // Adds rows one by one as the constructor does (stored names as they are), without a row
-  // ever being made: a bank file's values go straight into their lists. The options of a run
-  // of rows with one name are placed together, with room made once, when the run ends (a row
-  // of another name, or Finish): until then an option's bytes must stay where they are, as
-  // a file's text does, unless it is marked transient (then it is copied at once).
+  // ever being made: a bank file's values go straight into their lists. Options that lie in
+  // source are kept where they are; any other is copied at once.
   class RowAppender {
    public:
-    explicit RowAppender(QuestionsClass& lists) : lists_(lists) {}
-    void Append(std::string_view storedName, std::string_view option, bool transient = false) {
-      hasLast_ = ListFor(storedName) != nullptr;
-      AppendToLast(option, transient);
+    explicit RowAppender(QuestionsClass& lists, std::shared_ptr<const std::string> source = {})
+        : lists_(lists), source_(std::move(source)) {}
+    void Append(std::string_view storedName, std::string_view option) {
+      last_ = ListFor(storedName);
+      AppendToLast(option);
     }
     // The same as Append with the stored name of the previous Append.
-    void AppendToLast(std::string_view option, bool transient = false) {
-      if (!hasLast_) return;
-      if (transient) option = kept_.emplace_back(option);
-      run_.push_back(option);
-      runBytes_ += option.size();
+    void AppendToLast(std::string_view option) {
+      if (last_) last_->AddOptionToList(option);
     }
-    // Places the last run: the lists are whole only after this.
-    void Finish() { Place(); }
 
    private:
     // The list of that stored name, made when it is new; none for an empty name.
     ListOptionClass* ListFor(std::string_view storedName);
-    void Place();
     QuestionsClass& lists_;
+    std::shared_ptr<const std::string> source_;
     std::unordered_map<std::string, size_t> byName_;
-    size_t last_ = 0;       // rows of one list mostly come together: no lookup for those
-    bool hasLast_ = false;  // the previous Append had a list (its name was not empty)
-    std::vector<std::string_view> run_;  // options of list last_ not placed yet
-    size_t runBytes_ = 0;
-    std::deque<std::string> kept_;  // copies of the run's transient options
+    size_t lastIndex_ = 0;             // rows of one list mostly come together: no lookup for those
+    ListOptionClass* last_ = nullptr;  // the previous Append's list (none for an empty name)
   };
 
   QuestionsClass() = default;

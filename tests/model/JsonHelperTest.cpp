@@ -224,4 +224,33 @@ TEST(JsonHelperTest, ListsKeepEveryOptionOfTheirRuns) {
   EXPECT_EQ(read.lists.GetListOptions(1), (Names{"\u00e9"}));
 }
 
+// Lists read from a file keep their options in its text: they must outlive the text they were
+// handed, survive copies, and take edits without touching the copies or the other lists.
+TEST(JsonHelperTest, ListsReadFromATextOutliveItAndTakeEdits) {
+  const std::string original =
+      R"({"Items":[{"Key":"A00","Data":"plain"},{"Key":"A00","Data":"x\"1"},)"
+      R"({"Key":"B00","Data":"été"},{"Key":"B00","Data":"two"}]})";
+  Model::QuestionsClass read;
+  {
+    std::string text = original;  // gone before the lists are used
+    auto parsed = JsonHelper::ParseLists(std::move(text));
+    ASSERT_TRUE(parsed.ok);
+    read = std::move(parsed.lists);
+  }
+  EXPECT_EQ(JsonHelper::ToJson(read), original);
+  Model::QuestionsClass edited = read;
+  edited.ResetListOptions(0, {"new", "plain"});
+  ASSERT_TRUE(edited.AddListOption("C", {"c"}));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(edited.GetListOptions(0), (Names{"new", "plain"}));
+  EXPECT_EQ(edited.GetListOptions(1), (Names{"\u00e9t\u00e9", "two"}));
+  EXPECT_EQ(edited.GetListOptions(2), (Names{"c"}));
+  EXPECT_EQ(JsonHelper::ToJson(read), original);
+  // Where the bytes are kept does not make two lists different.
+  const Model::QuestionsClass fromRows(
+      {{"A00", "plain"}, {"A00", "x\"1"}, {"B00", "\u00e9t\u00e9"}, {"B00", "two"}}, false);
+  EXPECT_EQ(read.m_ListListOptionsView(), fromRows.m_ListListOptionsView());
+  EXPECT_NE(edited.m_ListListOptionsView()[0], fromRows.m_ListListOptionsView()[0]);
+}
+
 }  // namespace
