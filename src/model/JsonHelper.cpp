@@ -280,7 +280,7 @@ class CanonicalScanner {
     if (pos_ >= n) return false;
     const auto c = static_cast<unsigned char>(s_[pos_]);
     if (c == '"') {
-      view = s_.substr(start, pos_ - start);
+      view = std::string_view(s_.data() + start, pos_ - start);
       ++pos_;
       return true;
     }
@@ -482,6 +482,7 @@ JsonHelper::ListsResult JsonHelper::ParseLists(std::string json) {
         lists.Append(values[0], values[1]);
     };
     if (ReadCanonical<SheetRow>(text, keep)) {
+      lists.Finish();
       result.ok = true;
       return result;
     }

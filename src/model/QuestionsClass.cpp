@@ -60,25 +60,33 @@ QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumbe
     if (_bAddRandomNumber) row.Key += number;
     appender.Append(row.Key, row.Data);
   }
+  appender.Finish();
 }
 
-QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
-  if (storedName.empty()) return nullptr;
+void QuestionsClass::RowAppender::Place() {
+  if (run_.empty()) return;
+  last_->spans_.insert(last_->spans_.end(), run_.begin(), run_.end());
+  run_.clear();
+}
+
+void QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
   auto& names = lists_.m_ListListNames;
-  if (names.empty() || names[lastIndex_] != storedName) {
-    std::string name(storedName);
-    auto it = byName_.find(name);
-    if (it != byName_.end()) {
-      lastIndex_ = it->second;
-    } else {
-      lastIndex_ = names.size();
-      byName_.emplace(name, lastIndex_);
-      lists_.Track(name, 1);
-      names.push_back(name);
-      lists_.m_ListListOptions.emplace_back(std::move(name), source_);
-    }
+  if (last_ && names[lastIndex_] == storedName) return;
+  Place();
+  last_ = nullptr;
+  if (storedName.empty()) return;
+  std::string name(storedName);
+  auto it = byName_.find(name);
+  if (it != byName_.end()) {
+    lastIndex_ = it->second;
+  } else {
+    lastIndex_ = names.size();
+    byName_.emplace(name, lastIndex_);
+    lists_.Track(name, 1);
+    names.push_back(name);
+    lists_.m_ListListOptions.emplace_back(std::move(name), source_);
   }
-  return &lists_.m_ListListOptions[lastIndex_];
+  last_ = &lists_.m_ListListOptions[lastIndex_];
 }
 
 namespace {

@@ -24,6 +24,7 @@ class QuestionsClass {
   // file's text, shared by every list read from it and never changed; options added later
   // live in the list's own block. Either way an option costs a place in one array rather
   // than an allocation of its own.
+  class RowAppender;
   class ListOptionClass {
    public:
     explicit ListOptionClass(const SheetRow& row) : m_sListName(row.Key) {
@@ -64,11 +65,20 @@ class QuestionsClass {
     bool operator==(const ListOptionClass& other) const;
 
    private:
+    friend class RowAppender;
     static constexpr size_t kInSource = size_t{1} << (sizeof(size_t) * 8 - 1);
     struct Span {
       size_t begin;  // in text_, or in source_ when kInSource is set
       size_t size;
     };
+    // Where option is kept: in the source, or copied to the end of the list's own bytes.
+    Span Keep(std::string_view option) {
+      if (source_ && InSource(option))
+        return {static_cast<size_t>(option.data() - source_->data()) | kInSource, option.size()};
+      const Span s{text_.size(), option.size()};
+      text_.append(option);
+      return s;
+    }
     bool InSource(std::string_view option) const {
       const auto at = reinterpret_cast<std::uintptr_t>(option.data());
       const auto from = reinterpret_cast<std::uintptr_t>(source_->data());
@@ -83,28 +93,35 @@ class QuestionsClass {
 
   // Adds rows one by one as the constructor does (stored names as they are), without a row
   // ever being made: a bank file's values go straight into their lists. Options that lie in
-  // source are kept where they are; any other is copied at once.
+  // source are kept where they are; any other is copied at once. The places of a run of rows
+  // with one name are added to their list together when the run ends (a row of another name,
+  // or Finish), so a long list grows once rather than step by step.
   class RowAppender {
    public:
     explicit RowAppender(QuestionsClass& lists, std::shared_ptr<const std::string> source = {})
         : lists_(lists), source_(std::move(source)) {}
     void Append(std::string_view storedName, std::string_view option) {
-      last_ = ListFor(storedName);
+      ListFor(storedName);
       AppendToLast(option);
     }
     // The same as Append with the stored name of the previous Append.
     void AppendToLast(std::string_view option) {
-      if (last_) last_->AddOptionToList(option);
+      if (last_) run_.push_back(last_->Keep(option));
     }
+    // Adds the last run: the lists are whole only after this.
+    void Finish() { Place(); }
 
    private:
-    // The list of that stored name, made when it is new; none for an empty name.
-    ListOptionClass* ListFor(std::string_view storedName);
+    // Makes the list of that stored name the last one (made when it is new); none for an
+    // empty name.
+    void ListFor(std::string_view storedName);
+    void Place();
     QuestionsClass& lists_;
     std::shared_ptr<const std::string> source_;
     std::unordered_map<std::string, size_t> byName_;
     size_t lastIndex_ = 0;             // rows of one list mostly come together: no lookup for those
     ListOptionClass* last_ = nullptr;  // the previous Append's list (none for an empty name)
+    std::vector<ListOptionClass::Span> run_;  // places of last_'s options not added yet
   };
 
   QuestionsClass() = default;
