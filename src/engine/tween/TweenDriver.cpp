@@ -1,6 +1,7 @@
 #include "engine/tween/TweenDriver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -17,8 +18,12 @@ constexpr size_t kAhead = 8;
 // sprite.
 inline void Fetch(const void* p, std::ptrdiff_t from, std::ptrdiff_t to) {
 #if defined(__GNUC__)
-  const char* c = static_cast<const char*>(p);
-  for (std::ptrdiff_t off = from; off < to; off += 64) __builtin_prefetch(c + off);
+  // Every line the range touches, whatever the object's alignment.
+  auto first =
+      reinterpret_cast<std::uintptr_t>(static_cast<const char*>(p) + from) & ~std::uintptr_t{63};
+  auto end = reinterpret_cast<std::uintptr_t>(static_cast<const char*>(p) + to);
+  for (std::uintptr_t a = first; a < end; a += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(a));
 #else
   (void)p, (void)from, (void)to;
 #endif
@@ -97,7 +102,7 @@ void TweenDriver::Tick(float deltaTime) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const Slot& ahead = slots_[i + kAhead];
-      Fetch(ahead.tween.get(), 0, 256);
+      Fetch(ahead.tween.get(), 0, 160);
       if (ahead.node) Fetch(ahead.node, -16, 160);
       if (ahead.part) Fetch(ahead.part, -16, 192);
     }
@@ -147,8 +152,8 @@ void TweenDriver::Tick(float deltaTime) {
       Log::Debug("tween: element destroyed, tween dropped without callbacks: " + p->Describe());
       continue;
     }
-    if (p->callbacks_.empty()) continue;
-    auto callbacks = p->callbacks_;  // a callback may replace the list (SetLoop)
+    if (p->cold_->callbacks.empty()) continue;
+    auto callbacks = p->cold_->callbacks;  // a callback may replace the list (SetLoop)
     for (auto& cb : callbacks)
       if (cb) cb();
   }
