@@ -18,12 +18,8 @@ constexpr size_t kAhead = 8;
 // sprite.
 inline void Fetch(const void* p, std::ptrdiff_t from, std::ptrdiff_t to) {
 #if defined(__GNUC__)
-  // Every line the range touches, whatever the object's alignment.
-  auto first =
-      reinterpret_cast<std::uintptr_t>(static_cast<const char*>(p) + from) & ~std::uintptr_t{63};
-  auto end = reinterpret_cast<std::uintptr_t>(static_cast<const char*>(p) + to);
-  for (std::uintptr_t a = first; a < end; a += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(a));
+  const char* c = static_cast<const char*>(p);
+  for (std::ptrdiff_t off = from; off < to; off += 64) __builtin_prefetch(c + off);
 #else
   (void)p, (void)from, (void)to;
 #endif
