@@ -301,7 +301,7 @@ void Renderer::Render(World& world) {
     }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
-      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
+      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
       if (tex != current) {
         flush();
         current = tex;

@@ -48,6 +48,8 @@ class Renderer {
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Renderer* renderer_ = nullptr;
+  // Expires with this renderer, so a sprite can tell its texture went with it.
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
   SurfacePtr target_;  // headless only
   float scale_ = 1;
   Vec2 offset_;

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/PictureRaster.h"
 #include "engine/PictureSize.h"
 #include "engine/PngFile.h"
 #include "engine/World.h"
@@ -26,12 +30,52 @@ static SurfacePtr ToRGBA(SDL_Surface* raw) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+static bool IsSvgType(const std::string& type) {
+  return SDL_strcasecmp(type.c_str(), "svg") == 0;
+}
+
+// Decodes by type; an SVG with a size is drawn at that size.
+static SurfacePtr DecodeTyped(const std::string& bytes, const std::string& type, int width,
+                              int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* s = nullptr;
+  if (width > 0 && height > 0 && IsSvgType(type)) {
+    s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+  } else {
+    s = IMG_LoadTyped_RW(rw, 1, type.c_str());
+  }
+  if (s && (s->w <= 0 || s->h <= 0)) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return ToRGBA(s);
+}
+
+static std::string TypeOf(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  return dot == std::string::npos ? std::string() : path.substr(dot + 1);
+}
+
 Sprite::Sprite(std::string name, SurfacePtr surface)
     : Asset(std::move(name)), surface_(ToRGBA(surface.release())) {
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
   }
+}
+
+Sprite::~Sprite() {
+  DropTexture();
+}
+
+void Sprite::DropTexture() {
+  // A texture whose renderer is gone was freed with it.
+  if (textureLife_.expired()) (void)texture_.release();
+  texture_.reset();
+  textureRenderer_ = nullptr;
+  textureLife_.reset();
 }
 
 std::shared_ptr<Sprite> Sprite::CreateBlank(std::string name, int width, int height) {
@@ -63,6 +107,11 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string name, const std::string& byte
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) {
+  return Load(std::move(name), path, LoadOptions{});
+}
+
+std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path,
+                                     const LoadOptions& options) {
   std::string why;
   std::optional<std::string> bytes = ReadFile(path, &why, kMaxPictureBytes);
   if (bytes) why = PictureRefusal(*bytes);
@@ -71,17 +120,40 @@ std::shared_ptr<Sprite> Sprite::Load(std::string name, const std::string& path) 
     return nullptr;
   }
   // Typed by the file's extension, as loading by name would be.
-  const size_t dot = path.rfind('.');
-  const std::string type = dot == std::string::npos ? std::string() : path.substr(dot + 1);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, type.c_str()) : nullptr;
-  if (!s || s->w <= 0 || s->h <= 0) {
-    if (s) SDL_FreeSurface(s);
+  const std::string type = TypeOf(path);
+  const bool sized = options.width > 0 && options.height > 0 && IsSvgType(type);
+  if (!sized && !options.packFolder.empty() && IsSvgType(type)) {
+    // Only the raster's header is read now; its pixels are decoded when first drawn or read,
+    // so pictures a page builds but does not show yet cost nothing at its start.
+    const std::string raster = RasterPath(options.packFolder, name, RasterKey(*bytes)).string();
+    char header[24] = {};
+    std::ifstream in(raster, std::ios::binary);
+    if (in && in.read(header, sizeof header)) {
+      std::optional<PictureDims> dims =
+          DeclaredPictureSize(std::string_view(header, sizeof header));
+      if (dims && dims->width <= kMaxPictureSide && dims->height <= kMaxPictureSide) {
+        auto sprite = std::make_shared<Sprite>(std::move(name), SurfacePtr());
+        sprite->width_ = static_cast<int>(dims->width);
+        sprite->height_ = static_cast<int>(dims->height);
+        sprite->SetSource(raster, {});
+        sprite->fallbackPath_ = path;
+        return sprite;
+      }
+      Log::Warning("picture raster " + raster + " has no usable size; drawing " + path +
+                   " instead");
+    }
+  }
+  SurfacePtr s = DecodeTyped(*bytes, type, sized ? options.width : 0, sized ? options.height : 0);
+  if (!s) {
     Log::Warning("cannot load picture " + path + ": " + IMG_GetError());
     return nullptr;
   }
-  auto sprite = std::make_shared<Sprite>(std::move(name), SurfacePtr(s));
+  auto sprite = std::make_shared<Sprite>(std::move(name), std::move(s));
   sprite->SetSource(path, {});
+  if (sized) {
+    sprite->sourceWidth_ = options.width;
+    sprite->sourceHeight_ = options.height;
+  }
   return sprite;
 }
 
@@ -94,14 +166,22 @@ void Sprite::SetSource(std::string path, std::string bytes) {
 bool Sprite::EnsurePixels() const {
   if (surface_) return true;
   if (!reloadable_) return false;
-  SDL_Surface* raw = nullptr;
+  SurfacePtr again;
   if (!sourceBytes_.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(sourceBytes_.data(), static_cast<int>(sourceBytes_.size()));
-    raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  } else {
-    raw = IMG_Load(sourcePath_.c_str());
+    again = ToRGBA(rw ? IMG_Load_RW(rw, 1) : nullptr);
+  } else if (std::optional<std::string> bytes = ReadFile(sourcePath_, nullptr, kMaxPictureBytes)) {
+    again = DecodeTyped(*bytes, TypeOf(sourcePath_), sourceWidth_, sourceHeight_);
   }
-  SurfacePtr again = ToRGBA(raw);
+  if ((!again || again->w != width_ || again->h != height_) && !fallbackPath_.empty()) {
+    // A damaged raster: the vectors it was drawn from give the same pixels, only slower.
+    Log::Warning("picture raster " + sourcePath_ + " is damaged; drawing " + fallbackPath_ +
+                 " instead");
+    sourcePath_ = fallbackPath_;
+    fallbackPath_.clear();
+    if (std::optional<std::string> svg = ReadFile(sourcePath_, nullptr, kMaxPictureBytes))
+      again = DecodeTyped(*svg, "svg", 0, 0);
+  }
   if (!again || again->w != width_ || again->h != height_) {
     Log::Error("cannot decode " + Name() + " again: " + IMG_GetError());
     return false;
@@ -123,8 +203,8 @@ Color Sprite::GetPixel(int x, int y) const {
 }
 
 void Sprite::SetPixel(int x, int y, Color c) {
-  reloadable_ = false;  // the CPU copy is now the only one
   if (!EnsurePixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  reloadable_ = false;  // the CPU copy is now the only one
   c = c.Clamped();
   auto* row = static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch;
   Uint8* p = row + x * 4;
@@ -140,9 +220,10 @@ void Sprite::Fill(Color c) {
   MarkDirty();
 }
 
-SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
-  if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
-  if (textureRenderer_ != renderer || !texture_) {
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const int>& life) {
+  if (!renderer || !life || width_ <= 0 || height_ <= 0) return nullptr;
+  if (textureRenderer_ != renderer || textureLife_.lock() != life || !texture_) {
+    DropTexture();
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width_, height_));
     if (!texture_) {
@@ -151,6 +232,7 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     }
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     textureRenderer_ = renderer;
+    textureLife_ = life;
     uploadedVersion_ = 0;
   }
   if (uploadedVersion_ != version_) {

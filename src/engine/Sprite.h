@@ -26,12 +26,25 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 // made when first drawn and refreshed when the pixels change.
 class Sprite : public Asset {
  public:
+  struct LoadOptions {
+    // The pack folder whose rasters/ may hold this SVG already rasterised (PictureRaster.h).
+    std::string packFolder;
+    // An SVG drawn at this size instead of its own (0: its own); other pictures keep theirs.
+    int width = 0;
+    int height = 0;
+  };
+
   Sprite(std::string name, SurfacePtr surface);
+  ~Sprite() override;
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
   // A blank RGBA picture whose pixels the CPU writes (render targets, raw images).
   static std::shared_ptr<Sprite> CreateBlank(std::string name, int width, int height);
   // Decodes PNG, SVG or anything SDL_image reads; none (logged) when it is not a picture.
   static std::shared_ptr<Sprite> Decode(std::string name, const std::string& bytes);
   static std::shared_ptr<Sprite> Load(std::string name, const std::string& path);
+  static std::shared_ptr<Sprite> Load(std::string name, const std::string& path,
+                                      const LoadOptions& options);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -51,21 +64,28 @@ class Sprite : public Asset {
     ++version_;
     reloadable_ = false;
   }
-  SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // The renderer's copy of the pixels. `life` expires with the renderer: SDL frees a
+  // renderer's textures with it, and a later renderer may be given the same address.
+  SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const int>& life);
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
  private:
   bool EnsurePixels() const;
+  void DropTexture();
   mutable SurfacePtr surface_;
-  std::string sourcePath_;
+  mutable std::string sourcePath_;
+  mutable std::string fallbackPath_;  // the SVG behind a raster, should the raster be damaged
   std::string sourceBytes_;
+  int sourceWidth_ = 0;  // the size an SVG source is drawn at again (0: its own)
+  int sourceHeight_ = 0;
   bool reloadable_ = false;
   int width_ = 0;
   int height_ = 0;
   unsigned version_ = 1;
   unsigned uploadedVersion_ = 0;
   SDL_Renderer* textureRenderer_ = nullptr;
+  std::weak_ptr<const int> textureLife_;
   TexturePtr texture_;
 };
 
