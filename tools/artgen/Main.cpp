@@ -3,6 +3,7 @@
 // named by a hash of the SVG, and removes rasters no SVG has any more.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -47,13 +48,45 @@ bool WriteIconPng(const std::string& svg, const fs::path& png) {
   return true;
 }
 
+// Unfiltered rows: they inflate about three times faster than the adaptive filters' and
+// these flat-coloured pictures come out no larger.
+bool WriteFastPng(SDL_Surface* surface, const fs::path& path) {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+      SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return false;
+  std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_filter(png, 0, PNG_FILTER_NONE);
+  png_set_compression_level(png, 6);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgba->w), static_cast<png_uint_32>(rgba->h), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < rgba->h; ++y)
+    png_write_row(png, static_cast<png_bytep>(rgba->pixels) + y * rgba->pitch);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return std::fflush(file.get()) == 0;
+}
+
 // Through a temporary sibling, so a reader never sees half a picture.
 bool SavePngAtomic(SDL_Surface* surface, const fs::path& png) {
   std::error_code ec;
   fs::create_directories(png.parent_path(), ec);
   const fs::path tmp = png.string() + ".tmp";
-  if (IMG_SavePNG(surface, tmp.string().c_str()) != 0) {
-    std::fprintf(stderr, "dilly-artgen: %s: %s\n", tmp.c_str(), IMG_GetError());
+  if (!WriteFastPng(surface, tmp)) {
+    std::fprintf(stderr, "dilly-artgen: cannot write %s\n", tmp.c_str());
     return false;
   }
   fs::rename(tmp, png, ec);
