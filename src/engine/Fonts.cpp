@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 constexpr int kPageSize = 1024;
+constexpr int kFirstPageSize = 256;
 constexpr int kPad = 1;
 }  // namespace
 
@@ -83,13 +84,18 @@ const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
       SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
       SDL_FreeSurface(raw);
       int w = glyph->w, h = glyph->h;
-      if (d->pages.empty() || d->penX + w + kPad > kPageSize) {
+      const int side = d->pages.empty() ? 0 : d->pages.back()->Width();
+      if (d->pages.empty() || d->penX + w + kPad > side) {
         d->penX = 0;
         d->penY += d->rowH + kPad;
         d->rowH = 0;
       }
-      if (d->pages.empty() || d->penY + h + kPad > kPageSize) {
-        d->pages.push_back(Sprite::CreateBlank("glyphs", kPageSize, kPageSize));
+      if (d->pages.empty() || d->penY + h + kPad > side) {
+        // A size's first page is small (most sizes draw a few dozen glyphs); each next one
+        // doubles, up to kPageSize.
+        int next = d->pages.empty() ? kFirstPageSize : std::min(kPageSize, side * 2);
+        while (next < kPageSize && (next < w + kPad || next < h + kPad)) next *= 2;
+        d->pages.push_back(Sprite::CreateBlank("glyphs", next, next));
         d->penX = d->penY = d->rowH = 0;
       }
       Sprite& page = *d->pages.back();
