@@ -7,25 +7,73 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/SharedLibrary.h"
+
 namespace engine {
 
 namespace {
 
+// libcurl and the TLS, name and compression libraries behind it take longer to load than
+// the rest of a start, so they are not linked but loaded when HTTP is first used: a run
+// that never asks for anything never loads them.
+struct Curl {
+  SharedLibrary library{DILLY_CURL_LIBRARY};
+  decltype(&curl_global_init) globalInit = nullptr;
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_easy_escape) easyEscape = nullptr;
+  decltype(&curl_free) free = nullptr;
+  decltype(&curl_multi_init) multiInit = nullptr;
+  decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+  decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+  decltype(&curl_multi_perform) multiPerform = nullptr;
+  decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+  decltype(&curl_multi_strerror) multiStrerror = nullptr;
+  std::string error;  // why it cannot be used, empty when it can
+
+  Curl() {
+    bool ok = library.Find(globalInit, "curl_global_init") &&
+              library.Find(easyInit, "curl_easy_init") &&
+              library.Find(easyCleanup, "curl_easy_cleanup") &&
+              library.Find(easySetopt, "curl_easy_setopt") &&
+              library.Find(easyGetinfo, "curl_easy_getinfo") &&
+              library.Find(easyStrerror, "curl_easy_strerror") &&
+              library.Find(easyEscape, "curl_easy_escape") && library.Find(free, "curl_free") &&
+              library.Find(multiInit, "curl_multi_init") &&
+              library.Find(multiCleanup, "curl_multi_cleanup") &&
+              library.Find(multiAddHandle, "curl_multi_add_handle") &&
+              library.Find(multiRemoveHandle, "curl_multi_remove_handle") &&
+              library.Find(multiPerform, "curl_multi_perform") &&
+              library.Find(multiInfoRead, "curl_multi_info_read") &&
+              library.Find(multiStrerror, "curl_multi_strerror");
+    if (!ok)
+      error = library.Error();
+    else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)  // cleanup is left to exit
+      error = "curl_global_init failed";
+    if (!error.empty()) Log::Error("HTTP is not available: " + error);
+  }
+};
+
+// The loaded library, or none (logged once) when it cannot be loaded. The function-local
+// static runs curl_global_init exactly once, before any other curl call.
+const Curl* CurlLibrary() {
+  static const Curl curl;
+  return curl.error.empty() ? &curl : nullptr;
+}
+
 struct EasyDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(CURL* handle) const { CurlLibrary()->easyCleanup(handle); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+  void operator()(CURLM* handle) const { CurlLibrary()->multiCleanup(handle); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
-
-// curl_global_init is not thread-safe and must run once before any other curl call; the
-// function-local static gives exactly that. Cleanup is left to process exit.
-void EnsureCurlGlobalInit() {
-  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  (void)code;
-}
 
 struct Body {
   std::string bytes;
@@ -58,6 +106,9 @@ struct Http::Impl {
   };
 
   HttpOptions options;
+  // Loaded at the first request, so an app that never asks for anything never loads it.
+  const Curl* curl = nullptr;
+  bool curlTried = false;
   MultiHandle multi;
   // Keyed by the easy handle curl hands back in its messages; unique_ptr keeps each
   // Transfer at a fixed address, which curl holds for the body and error buffers.
@@ -75,32 +126,32 @@ struct Http::Impl {
   bool Configure(Transfer& t, const std::string& url, size_t maxBodyBytes) {
     CURL* h = t.easy.get();
     t.errorBuffer[0] = '\0';
-    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.body) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    bool ok = curl->easySetopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_WRITEDATA, &t.body) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     // Sheet endpoints answer through redirects.
-    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
     ok = ok &&
-         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds) == CURLE_OK;
+         curl->easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds) == CURLE_OK;
     t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : options.maxBodyBytes;
     // A declared length over the cap is refused before any byte is read.
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+    ok = ok && curl->easySetopt(h, CURLOPT_MAXFILESIZE_LARGE,
                                 static_cast<curl_off_t>(t.body.cap)) == CURLE_OK;
     // No SIGALRM-based timeouts: signals would hit the whole app.
-    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
     // Only the common encodings; anything else the server sends is refused by curl.
-    ok = ok && curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
     return ok;
   }
 
@@ -112,18 +163,25 @@ struct Http::Impl {
     transfer->onDone = std::move(onDone);
     auto request = transfer->request;
 
-    if (!multi) {
+    if (!curlTried) {
+      curlTried = true;
+      curl = CurlLibrary();
+      if (curl) multi.reset(curl->multiInit());
+    }
+    if (!curl) {
+      transfer->setupError = "HTTP is not available (libcurl cannot be loaded)";
+    } else if (!multi) {
       transfer->setupError = "HTTP is not available (curl_multi_init failed)";
     } else {
-      transfer->easy.reset(curl_easy_init());
+      transfer->easy.reset(curl->easyInit());
       if (!transfer->easy) {
         transfer->setupError = "HTTP is not available (curl_easy_init failed)";
       } else if (!Configure(*transfer, url, maxBodyBytes)) {
         transfer->setupError = "could not set up the request for " + url;
       } else {
-        CURLMcode code = curl_multi_add_handle(multi.get(), transfer->easy.get());
+        CURLMcode code = curl->multiAddHandle(multi.get(), transfer->easy.get());
         if (code != CURLM_OK) {
-          transfer->setupError = curl_multi_strerror(code);
+          transfer->setupError = curl->multiStrerror(code);
         }
       }
     }
@@ -147,11 +205,11 @@ struct Http::Impl {
       // The error buffer carries details (host, port, elapsed time); fall back to the
       // generic text when curl left it empty.
       result.error = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer.data())
-                                              : std::string(curl_easy_strerror(code));
+                                              : std::string(curl->easyStrerror(code));
       return result;
     }
     long status = 0;
-    curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.status = status;
     result.body = std::move(t.body.bytes);
     return result;
@@ -172,9 +230,9 @@ struct Http::Impl {
 
     if (multi && !active.empty()) {
       int running = 0;
-      curl_multi_perform(multi.get(), &running);
+      curl->multiPerform(multi.get(), &running);
       int queued = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+      while (CURLMsg* message = curl->multiInfoRead(multi.get(), &queued)) {
         if (message->msg != CURLMSG_DONE) {
           continue;
         }
@@ -185,7 +243,7 @@ struct Http::Impl {
         std::unique_ptr<Transfer> t = std::move(it->second);
         active.erase(it);
         Complete(*t, ResultOf(*t, message->data.result));
-        curl_multi_remove_handle(multi.get(), t->easy.get());
+        curl->multiRemoveHandle(multi.get(), t->easy.get());
         finished.push_back(std::move(t));
       }
     }
@@ -208,7 +266,7 @@ struct Http::Impl {
     HttpResult result;
     result.error = "cancelled";
     for (auto& [easy, t] : cancelled) {
-      curl_multi_remove_handle(multi.get(), easy);
+      curl->multiRemoveHandle(multi.get(), easy);
       Complete(*t, result);
     }
     for (auto& t : early) {
@@ -218,16 +276,15 @@ struct Http::Impl {
 };
 
 std::string EscapeUrlValue(const std::string& value) {
-  EnsureCurlGlobalInit();
+  const Curl* curl = CurlLibrary();
+  if (!curl) return {};
   std::unique_ptr<char, decltype(&curl_free)> out(
-      curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())), &curl_free);
+      curl->easyEscape(nullptr, value.c_str(), static_cast<int>(value.size())), curl->free);
   return out ? std::string(out.get()) : std::string();
 }
 
 Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
-  EnsureCurlGlobalInit();
   impl_->options = std::move(options);
-  impl_->multi.reset(curl_multi_init());
 }
 
 Http::~Http() {
