@@ -37,6 +37,8 @@ static bool IsSvgType(const std::string& type) {
 // Decodes by type; an SVG with a size is drawn at that size.
 static SurfacePtr DecodeTyped(const std::string& bytes, const std::string& type, int width,
                               int height) {
+  if (SDL_strcasecmp(type.c_str(), "png") == 0)
+    if (SurfacePtr fast = ReadRgbaPng(bytes)) return fast;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = nullptr;
