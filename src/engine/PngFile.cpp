@@ -62,44 +62,44 @@ bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, size_t
       return false;
   }
 }
-}  // namespace
 
-SurfacePtr ReadRgbaPng(std::string_view bytes) {
+// Walks the chunks and inflates the pixels; `raw` then holds each row with its filter byte.
+bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t& height,
+                    std::vector<unsigned char>& raw) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < 8 + 25 || std::memcmp(data, kSignature, 8) != 0) return nullptr;
+  if (bytes.size() < 8 + 25 || std::memcmp(data, kSignature, 8) != 0) return false;
   size_t at = 8;
-  std::uint32_t width = 0, height = 0;
   std::string compressed;
   bool header = false, ended = false;
   while (!ended && at + 12 <= bytes.size()) {
     const std::uint32_t length = BigEndian32(data + at);
     const char* type = bytes.data() + at + 4;
-    if (length > bytes.size() - at - 12) return nullptr;
+    if (length > bytes.size() - at - 12) return false;
     const unsigned char* body = data + at + 8;
     if (std::memcmp(type, "IHDR", 4) == 0) {
       // 8-bit, colour type 6 (RGBA), deflate, adaptive filters, not interlaced.
       if (header || length != 13 || body[8] != 8 || body[9] != 6 || body[10] != 0 ||
           body[11] != 0 || body[12] != 0)
-        return nullptr;
+        return false;
       width = BigEndian32(body);
       height = BigEndian32(body + 4);
       header = true;
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
-      if (!header) return nullptr;
+      if (!header) return false;
       compressed.append(reinterpret_cast<const char*>(body), length);
     } else if (std::memcmp(type, "IEND", 4) == 0) {
       ended = true;
     } else if ((type[0] & 0x20) == 0) {
-      return nullptr;  // a critical chunk this reader does not know (a palette, say)
+      return false;  // a critical chunk this reader does not know (a palette, say)
     }
     at += 12 + length;
   }
   if (!ended || width == 0 || height == 0 || width > static_cast<std::uint32_t>(kMaxPictureSide) ||
       height > static_cast<std::uint32_t>(kMaxPictureSide))
-    return nullptr;
+    return false;
   const size_t stride = size_t{width} * 4;
-  std::vector<unsigned char> raw((stride + 1) * height);
+  raw.resize((stride + 1) * height);
   std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
       libdeflate_alloc_decompressor());
   size_t got = 0;
@@ -107,20 +107,44 @@ SurfacePtr ReadRgbaPng(std::string_view bytes) {
       libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.data(),
                                  raw.size(), &got) != LIBDEFLATE_SUCCESS ||
       got != raw.size())
-    return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) return nullptr;
+    return false;
+  return true;
+}
+
+bool UnfilterInto(std::vector<unsigned char>& raw, std::uint32_t width, std::uint32_t height,
+                  unsigned char* pixels, size_t pitch) {
+  const size_t stride = size_t{width} * 4;
   const std::vector<unsigned char> zeros(stride, 0);
   const unsigned char* prior = zeros.data();
   for (std::uint32_t y = 0; y < height; ++y) {
     unsigned char* row = raw.data() + y * (stride + 1);
-    if (!Unfilter(row[0], row + 1, prior, stride)) return nullptr;
-    std::memcpy(static_cast<unsigned char*>(surface->pixels) + size_t{y} * surface->pitch, row + 1,
-                stride);
+    if (!Unfilter(row[0], row + 1, prior, stride)) return false;
+    std::memcpy(pixels + size_t{y} * pitch, row + 1, stride);
     prior = row + 1;
   }
+  return true;
+}
+}  // namespace
+
+SurfacePtr ReadRgbaPng(std::string_view bytes) {
+  std::uint32_t width = 0, height = 0;
+  std::vector<unsigned char> raw;
+  if (!InflateRgbaPng(bytes, width, height, raw)) return nullptr;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || !UnfilterInto(raw, width, height, static_cast<unsigned char*>(surface->pixels),
+                                static_cast<size_t>(surface->pitch)))
+    return nullptr;
   return surface;
+}
+
+bool ReadRgbaPngInto(std::string_view bytes, int width, int height, void* pixels, int pitch) {
+  std::uint32_t w = 0, h = 0;
+  std::vector<unsigned char> raw;
+  if (!pixels || pitch < width * 4 || !InflateRgbaPng(bytes, w, h, raw) ||
+      w != static_cast<std::uint32_t>(width) || h != static_cast<std::uint32_t>(height))
+    return false;
+  return UnfilterInto(raw, w, h, static_cast<unsigned char*>(pixels), static_cast<size_t>(pitch));
 }
 
 bool WritePng(SDL_Surface* rgba, const std::string& path, std::string& error) {

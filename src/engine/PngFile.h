@@ -15,5 +15,8 @@ bool WritePng(SDL_Surface* rgba, const std::string& path, std::string& error);
 // pass over the whole buffer, several times faster than streaming it through libpng. None for
 // anything else or anything damaged: the caller then takes the general decoder.
 SurfacePtr ReadRgbaPng(std::string_view bytes);
+// The same into memory the caller holds (a locked texture): false, with the memory in any
+// state, unless the picture is one ReadRgbaPng reads and of exactly that size.
+bool ReadRgbaPngInto(std::string_view bytes, int width, int height, void* pixels, int pitch);
 
 }  // namespace engine

@@ -222,12 +222,31 @@ void Sprite::Fill(Color c) {
   MarkDirty();
 }
 
+bool Sprite::DecodeIntoTexture() {
+  std::optional<std::string> bytes = ReadFile(sourcePath_, nullptr, kMaxPictureBytes);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!bytes || SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool ok = ReadRgbaPngInto(*bytes, width_, height_, pixels, pitch);
+  SDL_UnlockTexture(texture_.get());
+  return ok;
+}
+
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const int>& life) {
   if (!renderer || !life || width_ <= 0 || height_ <= 0) return nullptr;
   if (textureRenderer_ != renderer || textureLife_.lock() != life || !texture_) {
     DropTexture();
-    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     width_, height_));
+    // A software renderer's texture is plain memory: a raster still on disk is decoded
+    // straight into it, never into pixels of its own first. (Other renderers keep a second
+    // copy for a texture that can be locked, so they are given the pixels.)
+    SDL_RendererInfo info{};
+    directDecode_ = !surface_ && reloadable_ && sourceBytes_.empty() &&
+                    SDL_strcasecmp(TypeOf(sourcePath_).c_str(), "png") == 0 &&
+                    SDL_GetRendererInfo(renderer, &info) == 0 &&
+                    (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    texture_.reset(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32,
+        directDecode_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width_, height_));
     if (!texture_) {
       Log::Error("cannot make a texture for " + Name() + ": " + SDL_GetError());
       return nullptr;
@@ -238,6 +257,10 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<co
     uploadedVersion_ = 0;
   }
   if (uploadedVersion_ != version_) {
+    if (directDecode_ && !surface_ && reloadable_ && DecodeIntoTexture()) {
+      uploadedVersion_ = version_;
+      return texture_.get();
+    }
     if (!EnsurePixels()) return nullptr;
     SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     uploadedVersion_ = version_;

@@ -72,6 +72,9 @@ class Sprite : public Asset {
 
  private:
   bool EnsurePixels() const;
+  // Decodes the raster file into the locked texture; false leaves the texture to be filled
+  // from the pixels as usual.
+  bool DecodeIntoTexture();
   void DropTexture();
   mutable SurfacePtr surface_;
   mutable std::string sourcePath_;
@@ -87,6 +90,7 @@ class Sprite : public Asset {
   SDL_Renderer* textureRenderer_ = nullptr;
   std::weak_ptr<const int> textureLife_;
   TexturePtr texture_;
+  bool directDecode_ = false;  // the texture can be locked and decoded into
 };
 
 }  // namespace engine
