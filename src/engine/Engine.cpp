@@ -206,7 +206,11 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());
-  world_->AddFrameHook(FramePhase::Network, [this]() { http_->Poll(); });
+  // From the second frame on: the first page is drawn before the network library is loaded
+  // for what it asked for while being built (a third of the start-up, else).
+  world_->AddFrameHook(FramePhase::Network, [this]() {
+    if (framesRun_ > 0) http_->Poll();
+  });
   lastTicks_ = SDL_GetPerformanceCounter();
   return true;
 }

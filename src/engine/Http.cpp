@@ -25,8 +25,6 @@ struct Curl {
   decltype(&curl_easy_setopt) easySetopt = nullptr;
   decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
   decltype(&curl_easy_strerror) easyStrerror = nullptr;
-  decltype(&curl_easy_escape) easyEscape = nullptr;
-  decltype(&curl_free) free = nullptr;
   decltype(&curl_multi_init) multiInit = nullptr;
   decltype(&curl_multi_cleanup) multiCleanup = nullptr;
   decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
@@ -43,7 +41,6 @@ struct Curl {
               library.Find(easySetopt, "curl_easy_setopt") &&
               library.Find(easyGetinfo, "curl_easy_getinfo") &&
               library.Find(easyStrerror, "curl_easy_strerror") &&
-              library.Find(easyEscape, "curl_easy_escape") && library.Find(free, "curl_free") &&
               library.Find(multiInit, "curl_multi_init") &&
               library.Find(multiCleanup, "curl_multi_cleanup") &&
               library.Find(multiAddHandle, "curl_multi_add_handle") &&
@@ -103,18 +100,23 @@ struct Http::Impl {
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     Body body;
     std::string setupError;  // set when the transfer could not even be started
+    std::string url;
+    size_t maxBodyBytes = 0;
+    HttpOptions options;  // as they were when it was asked for
   };
 
   HttpOptions options;
-  // Loaded at the first request, so an app that never asks for anything never loads it.
+  // Loaded when the first request is handed over, so an app that never asks for anything
+  // never loads it.
   const Curl* curl = nullptr;
   bool curlTried = false;
   MultiHandle multi;
   // Keyed by the easy handle curl hands back in its messages; unique_ptr keeps each
   // Transfer at a fixed address, which curl holds for the body and error buffers.
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
-  // Transfers that failed before reaching curl; they complete at the next Poll so callbacks
-  // never run from inside Get().
+  // Asked for and not yet handed to curl: Get only queues, Poll starts them.
+  std::vector<std::unique_ptr<Transfer>> queued;
+  // Transfers that failed before reaching curl; they complete in the Poll that found it.
   std::vector<std::unique_ptr<Transfer>> failedEarly;
   bool polling = false;
 
@@ -136,33 +138,45 @@ struct Http::Impl {
     // Sheet endpoints answer through redirects.
     ok = ok && curl->easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
     ok = ok && curl->easySetopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_TIMEOUT_MS, t.options.timeoutMs) == CURLE_OK;
     ok = ok &&
-         curl->easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds) == CURLE_OK;
-    t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : options.maxBodyBytes;
+         curl->easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, t.options.connectTimeoutMs) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, t.options.lowSpeedBytesPerSecond) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_LOW_SPEED_TIME, t.options.lowSpeedSeconds) == CURLE_OK;
+    t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : t.options.maxBodyBytes;
     // A declared length over the cap is refused before any byte is read.
     ok = ok && curl->easySetopt(h, CURLOPT_MAXFILESIZE_LARGE,
                                 static_cast<curl_off_t>(t.body.cap)) == CURLE_OK;
     // No SIGALRM-based timeouts: signals would hit the whole app.
     ok = ok && curl->easySetopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
-    ok = ok && curl->easySetopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_SSL_VERIFYPEER, t.options.verifyTls ? 1L : 0L) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_SSL_VERIFYHOST, t.options.verifyTls ? 2L : 0L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_USERAGENT, t.options.userAgent.c_str()) == CURLE_OK;
     // Only the common encodings; anything else the server sends is refused by curl.
     ok = ok && curl->easySetopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
     return ok;
   }
 
-  std::shared_ptr<HttpRequest> Start(const std::string& url,
+  std::shared_ptr<HttpRequest> Queue(const std::string& url,
                                      std::function<void(const HttpResult&)> onDone,
                                      size_t maxBodyBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
     transfer->onDone = std::move(onDone);
+    transfer->url = url;
+    transfer->maxBodyBytes = maxBodyBytes;
+    transfer->options = options;
     auto request = transfer->request;
+    queued.push_back(std::move(transfer));
+    return request;
+  }
 
+  void Start(std::unique_ptr<Transfer> transfer) {
+    const std::string& url = transfer->url;
+    const size_t maxBodyBytes = transfer->maxBodyBytes;
     if (!curlTried) {
       curlTried = true;
       curl = CurlLibrary();
@@ -192,7 +206,6 @@ struct Http::Impl {
       CURL* key = transfer->easy.get();
       active.emplace(key, std::move(transfer));
     }
-    return request;
   }
 
   HttpResult ResultOf(Transfer& t, CURLcode code) {
@@ -220,6 +233,9 @@ struct Http::Impl {
       return;  // a callback polling again would re-enter curl_multi_perform
     }
     polling = true;
+    std::vector<std::unique_ptr<Transfer>> starting = std::move(queued);
+    queued.clear();
+    for (auto& t : starting) Start(std::move(t));
     std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
     failedEarly.clear();
     for (auto& t : finished) {
@@ -263,6 +279,8 @@ struct Http::Impl {
     active.clear();
     std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
     failedEarly.clear();
+    for (auto& t : queued) early.push_back(std::move(t));
+    queued.clear();
     HttpResult result;
     result.error = "cancelled";
     for (auto& [easy, t] : cancelled) {
@@ -276,11 +294,21 @@ struct Http::Impl {
 };
 
 std::string EscapeUrlValue(const std::string& value) {
-  const Curl* curl = CurlLibrary();
-  if (!curl) return {};
-  std::unique_ptr<char, decltype(&curl_free)> out(
-      curl->easyEscape(nullptr, value.c_str(), static_cast<int>(value.size())), curl->free);
-  return out ? std::string(out.get()) : std::string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (unsigned char c : value) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  return out;
 }
 
 Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
@@ -295,7 +323,7 @@ Http::~Http() {
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url,
                                        std::function<void(const HttpResult&)> onDone,
                                        size_t maxBodyBytes) {
-  return impl_->Start(url, std::move(onDone), maxBodyBytes);
+  return impl_->Queue(url, std::move(onDone), maxBodyBytes);
 }
 
 void Http::Poll() {
@@ -303,7 +331,7 @@ void Http::Poll() {
 }
 
 bool Http::Busy() const {
-  return !impl_->active.empty() || !impl_->failedEarly.empty();
+  return !impl_->active.empty() || !impl_->failedEarly.empty() || !impl_->queued.empty();
 }
 
 void Http::SetOptions(HttpOptions options) {
