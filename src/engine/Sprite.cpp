@@ -60,24 +60,22 @@ static std::string TypeOf(const std::string& path) {
   return dot == std::string::npos ? std::string() : path.substr(dot + 1);
 }
 
+// Stops at the first pixel one can see through: most pictures have one in their first row.
+static bool AllOpaque(const void* pixels, int w, int h, int pitch) {
+  for (int y = 0; y < h; ++y) {
+    const auto* p = static_cast<const Uint8*>(pixels) + y * pitch;
+    for (int x = 0; x < w; ++x)
+      if (p[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 Sprite::Sprite(std::string name, SurfacePtr surface)
     : Asset(std::move(name)), surface_(ToRGBA(surface.release())) {
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
   }
-}
-
-Sprite::~Sprite() {
-  DropTexture();
-}
-
-void Sprite::DropTexture() {
-  // A texture whose renderer is gone was freed with it.
-  if (textureLife_.expired()) (void)texture_.release();
-  texture_.reset();
-  textureRenderer_ = nullptr;
-  textureLife_.reset();
 }
 
 std::shared_ptr<Sprite> Sprite::CreateBlank(std::string name, int width, int height) {
@@ -228,14 +226,23 @@ bool Sprite::DecodeIntoTexture() {
   int pitch = 0;
   if (!bytes || SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
   const bool ok = ReadRgbaPngInto(*bytes, width_, height_, pixels, pitch);
+  if (ok) opaque_ = AllOpaque(pixels, width_, height_, pitch);
   SDL_UnlockTexture(texture_.get());
   return ok;
 }
 
-SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const int>& life) {
+Sprite::~Sprite() {
+  // A renderer that is gone destroyed the texture already.
+  if (textureLife_.expired()) (void)texture_.release();
+}
+
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life) {
   if (!renderer || !life || width_ <= 0 || height_ <= 0) return nullptr;
-  if (textureRenderer_ != renderer || textureLife_.lock() != life || !texture_) {
-    DropTexture();
+  const bool gone = textureLife_.expired();
+  if (gone) (void)texture_.release();
+  const bool same = !gone && textureRenderer_ == renderer && !textureLife_.owner_before(life) &&
+                    !life.owner_before(textureLife_);
+  if (!same || !texture_) {
     // A software renderer's texture is plain memory: a raster still on disk is decoded
     // straight into it, never into pixels of its own first. (Other renderers keep a second
     // copy for a texture that can be locked, so they are given the pixels.)
@@ -264,6 +271,7 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<co
     if (!EnsurePixels()) return nullptr;
     SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     uploadedVersion_ = version_;
+    opaque_ = AllOpaque(surface_->pixels, surface_->w, surface_->h, surface_->pitch);
     if (reloadable_) surface_.reset();
   }
   return texture_.get();

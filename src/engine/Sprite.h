@@ -64,9 +64,11 @@ class Sprite : public Asset {
     ++version_;
     reloadable_ = false;
   }
-  // The renderer's copy of the pixels. `life` expires with the renderer: SDL frees a
-  // renderer's textures with it, and a later renderer may be given the same address.
-  SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const int>& life);
+  // The texture for a renderer; `life` lives exactly as long as that renderer, whose end
+  // takes its textures with it.
+  SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
+  // Every pixel fully opaque, as of the last upload by TextureFor.
+  bool Opaque() const { return opaque_; }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
@@ -75,7 +77,6 @@ class Sprite : public Asset {
   // Decodes the raster file into the locked texture; false leaves the texture to be filled
   // from the pixels as usual.
   bool DecodeIntoTexture();
-  void DropTexture();
   mutable SurfacePtr surface_;
   mutable std::string sourcePath_;
   mutable std::string fallbackPath_;  // the SVG behind a raster, should the raster be damaged
@@ -87,8 +88,9 @@ class Sprite : public Asset {
   int height_ = 0;
   unsigned version_ = 1;
   unsigned uploadedVersion_ = 0;
+  bool opaque_ = false;
   SDL_Renderer* textureRenderer_ = nullptr;
-  std::weak_ptr<const int> textureLife_;
+  std::weak_ptr<const void> textureLife_;
   TexturePtr texture_;
   bool directDecode_ = false;  // the texture can be locked and decoded into
 };
