@@ -244,6 +244,17 @@ void Renderer::Render(World& world) {
   bool clipping = false, clipEmpty = false;
   Rect clip;
   SDL_Rect clipBox{};  // the clip in window pixels, while clipping
+  // Something opaque about to fill the box: the paper is drawn first unless the box hides all
+  // of it.
+  auto paperUnder = [&](const SDL_Rect& box) {
+    if (!paperPending || clipping || !SDL_HasIntersection(&box, &paper)) return;
+    SDL_Rect both;
+    SDL_IntersectRect(&box, &paper, &both);
+    if (SDL_RectEquals(&both, &paper))
+      paperPending = false;
+    else
+      drawPaper();
+  };
   auto flush = [&]() {
     if (!indices_.empty()) {
       drawPaper();
@@ -342,10 +353,15 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
+        // An opaque picture shown opaque covers what is under it: a straight copy.
+        const bool cover = c.a == 255 && b.texture->OpaqueTexture();
+        if (cover) paperUnder(fill);
         drawPaper();
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        if (cover) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        if (cover) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++drawCalls_;
@@ -355,14 +371,7 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
-        if (paperPending && !clipping && SDL_HasIntersection(&fill, &paper)) {
-          SDL_Rect both;
-          SDL_IntersectRect(&fill, &paper, &both);
-          if (SDL_RectEquals(&both, &paper))
-            paperPending = false;  // hidden under this fill
-          else
-            drawPaper();
-        }
+        paperUnder(fill);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, &fill);

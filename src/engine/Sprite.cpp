@@ -157,6 +157,15 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     if (!EnsurePixels()) return nullptr;
     SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     uploadedVersion_ = version_;
+    opaque_ = true;
+    for (int y = 0; y < height_ && opaque_; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+      for (int x = 0; x < width_; ++x)
+        if (row[x * 4 + 3] != 255) {
+          opaque_ = false;
+          break;
+        }
+    }
     if (reloadable_) surface_.reset();
   }
   return texture_.get();

@@ -52,6 +52,8 @@ class Sprite : public Asset {
     reloadable_ = false;
   }
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Every pixel fully opaque, as of the last upload (false before the first).
+  bool OpaqueTexture() const { return opaque_; }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
@@ -67,6 +69,7 @@ class Sprite : public Asset {
   unsigned uploadedVersion_ = 0;
   SDL_Renderer* textureRenderer_ = nullptr;
   TexturePtr texture_;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -116,6 +116,50 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
          content::MakeImage(*view, "glass", content::Place::Center({60, 40}, {400, 400}), nullptr,
                             Color(0.9f, 0.2f, 0.2f, 0.5f));
        }},
+      {"opaque pies beside a see-through one and a clipped one",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {600, 900}), nullptr,
+                            Color(0.9f, 0.8f, 0.2f));
+         for (int i = 0; i < 4; ++i) {
+           auto* pie = content::MakeImage(
+               c, "pie", content::Place::Center({-150.0f + 100 * i, 250}, {230, 230}), nullptr,
+               Color(0.2f * i, 0.5f, 1 - 0.2f * i, i == 2 ? 0.5f : 1));
+           pie->SetType(Image::Type::Filled);
+           pie->SetFillAmount(0.15f + 0.2f * i);
+           pie->Transform().SetLocalEulerAngles({0, 0, 33.0f * i});
+         }
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, -250}, {200, 150}));
+         view->AddComponent<RectMask>();
+         auto* clipped =
+             content::MakeImage(*view, "pie", content::Place::Center({50, 30}, {300, 300}), nullptr,
+                                Color(0.8f, 0.1f, 0.3f));
+         clipped->SetType(Image::Type::Filled);
+         clipped->SetFillAmount(0.7f);
+       }},
+      {"opaque pictures at their own size: covering the canvas, tinted, faded, one with a hole",
+       [](Node& c) {
+         auto wall = Sprite::CreateBlank("wall", 720, 1280);
+         wall->Fill(Color(0.3f, 0.6f, 0.4f));
+         content::MakeImage(c, "wall", content::Place::Center({0, 0}, {720, 1280}), wall);
+         auto tile = Sprite::CreateBlank("tile", 120, 80);
+         for (int y = 0; y < 80; ++y)
+           for (int x = 0; x < 120; ++x) tile->SetPixel(x, y, Color(x / 120.0f, y / 80.0f, 0.5f));
+         content::MakeImage(c, "tinted", content::Place::Center({-200, 300}, {120, 80}), tile,
+                            Color(1, 0.5f, 0.8f));
+         content::MakeImage(c, "faded", content::Place::Center({0, 300}, {120, 80}), tile,
+                            Color(1, 1, 1, 0.4f));
+         auto holed = Sprite::CreateBlank("holed", 120, 80);
+         holed->Fill(Color(0.9f, 0.2f, 0.1f));
+         for (int y = 30; y < 50; ++y)
+           for (int x = 40; x < 80; ++x) holed->SetPixel(x, y, Color(0, 0, 0, 0.3f));
+         content::MakeImage(c, "holed", content::Place::Center({200, 300}, {120, 80}), holed);
+       }},
+      {"an opaque picture over part of the paper",
+       [](Node& c) {
+         auto tile = Sprite::CreateBlank("tile", 300, 200);
+         tile->Fill(Color(0.1f, 0.2f, 0.7f));
+         content::MakeImage(c, "tile", content::Place::Center({-100, 100}, {300, 200}), tile);
+       }},
   };
   auto renderer = Renderer::CreateHeadless();
   ASSERT_TRUE(renderer);
