@@ -212,6 +212,7 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
+  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads()) picture->TextureFor(renderer_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};

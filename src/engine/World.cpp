@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 

@@ -381,6 +381,8 @@ void Game01View::SetNotification() {
   if (m_CharacterData && m_CharacterData->Sprite()) frames.push_back(m_CharacterData->Sprite());
   n->SetCharacterAniSprite(frames);
   n->SetCharacterRect(m_CharacterTargetPos, EAlignment::CENT);
+  // The dart has landed: the result is known long before it is announced.
+  n->PrepareAnnounce(m_sResult);
 }
 
 void Game01View::SetNotiCharacterAnim() {
