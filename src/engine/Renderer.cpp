@@ -15,6 +15,7 @@
 namespace engine {
 
 namespace {
+bool BlitBlendMatchesSdl();
 const Color kLetterbox = Color::Hex("#2B2233");
 const Color kPaper = Color::Hex("#FFF6E5");
 
@@ -36,6 +37,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
     Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
     return nullptr;
   }
+  const SDL_PixelFormat& f = *r->target_->format;
+  r->ownTriangles_ = f.BytesPerPixel == 4 && !f.Rloss && !f.Gloss && !f.Bloss && f.Amask &&
+                     !f.Aloss && BlitBlendMatchesSdl();
   r->UpdateViewport();
   return r;
 }
@@ -168,6 +172,210 @@ bool BlendFill(SDL_Surface& s, const SDL_Rect& area, SDL_Color c) {
   return true;
 }
 
+// SDL's software renderer draws a see-through triangle into a scratch surface and blits it
+// with per-pixel alpha; on this blitter a channel comes out as src * a / 256 + dst * (255 - a)
+// / 256, each quotient cut down (the alpha channel as if its source were 255), copied when
+// opaque and left alone when clear. One pixel's worth, in memory order.
+struct PixelBlend {
+  Uint8 add[4];
+  Uint16 keep;
+  Uint32 solid;  // the opaque pixel
+  Uint8 alpha;
+};
+
+PixelBlend MakeBlend(const SDL_PixelFormat& f, SDL_Color c) {
+  PixelBlend b{};
+  b.solid = SDL_MapRGBA(&f, c.r, c.g, c.b, 255);
+  Uint8 bytes[4];
+  std::memcpy(bytes, &b.solid, 4);
+  for (int k = 0; k < 4; ++k) b.add[k] = static_cast<Uint8>((bytes[k] * c.a) >> 8);
+  b.keep = static_cast<Uint16>(255 - c.a);
+  b.alpha = c.a;
+  return b;
+}
+
+void BlendSpan(Uint8* p, int count, const PixelBlend& b) {
+  if (b.alpha == 255) {
+    for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, &b.solid, 4);
+    return;
+  }
+  Uint8 add[16];
+  for (int k = 0; k < 16; ++k) add[k] = b.add[k & 3];
+  const Uint16 keep = b.keep;
+  const int n = count * 4;
+  int i = 0;
+  // Sixteen bytes a step, as in BlendFill, so the compiler makes vector code of it.
+  for (; i + 16 <= n; i += 16)
+    for (int k = 0; k < 16; ++k) p[i + k] = static_cast<Uint8>(((p[i + k] * keep) >> 8) + add[k]);
+  for (; i < n; ++i) p[i] = static_cast<Uint8>(((p[i] * keep) >> 8) + add[i & 3]);
+}
+
+// Whether the blend above is what SDL's blitter does here, checked once against SDL itself
+// over every alpha: another build of SDL may blit differently, and then its own path stays.
+bool BlitBlendMatchesSdl() {
+  constexpr int kValues[] = {0, 1, 2, 64, 127, 128, 200, 254, 255};
+  constexpr int kN = static_cast<int>(sizeof kValues / sizeof kValues[0]);
+  SurfacePtr src(SDL_CreateRGBSurfaceWithFormat(0, 256, kN * kN, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, 256, kN * kN, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!src || !dst) return false;
+  auto at = [](SDL_Surface& s, int x, int y) {
+    return static_cast<Uint8*>(s.pixels) + y * s.pitch + x * 4;
+  };
+  for (int y = 0; y < kN * kN; ++y)
+    for (int a = 0; a < 256; ++a) {
+      const int sv = kValues[y / kN], dv = kValues[y % kN];
+      Uint8* ps = at(*src, a, y);
+      Uint8* pd = at(*dst, a, y);
+      ps[0] = static_cast<Uint8>(sv), ps[1] = static_cast<Uint8>(255 - sv), ps[2] = 37;
+      ps[3] = static_cast<Uint8>(a);
+      pd[0] = static_cast<Uint8>(dv), pd[1] = 90, pd[2] = static_cast<Uint8>(255 - dv);
+      pd[3] = static_cast<Uint8>(dv);
+    }
+  std::vector<Uint8> before(static_cast<size_t>(dst->pitch * dst->h));
+  std::memcpy(before.data(), dst->pixels, before.size());
+  SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
+  if (SDL_BlitSurface(src.get(), nullptr, dst.get(), nullptr) != 0) return false;
+  for (int y = 0; y < kN * kN; ++y)
+    for (int a = 0; a < 256; ++a) {
+      const Uint8* ps = at(*src, a, y);
+      Uint8 mine[4];
+      std::memcpy(mine, before.data() + y * dst->pitch + a * 4, 4);
+      if (a > 0) {
+        PixelBlend b = MakeBlend(*dst->format, SDL_Color{ps[0], ps[1], ps[2], ps[3]});
+        BlendSpan(mine, 1, b);
+      }
+      if (std::memcmp(mine, at(*dst, a, y), 4) != 0) return false;
+    }
+  return true;
+}
+
+// Corners the way SDL's software renderer takes them: cut to whole pixels toward zero, then
+// doubled so a pixel's centre is the odd point between. Far corners could overflow its
+// integer arithmetic; those triangles stay with SDL.
+constexpr float kOwnRasterLimit = 7000;
+
+struct FixedCorner {
+  int x, y;
+};
+
+FixedCorner Fixed(const SDL_FPoint& p) {
+  return {static_cast<int>(p.x) * 2, static_cast<int>(p.y) * 2};
+}
+
+long long Cross(FixedCorner a, FixedCorner b, long long cx, long long cy) {
+  return static_cast<long long>(b.x - a.x) * (cy - a.y) -
+         static_cast<long long>(b.y - a.y) * (cx - a.x);
+}
+
+bool TopLeft(FixedCorner a, FixedCorner b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// The first x at which v + x * step >= 0 (step > 0), or the last at which it still holds
+// (step < 0): a floating guess, then put right in integers (integer division is slow here).
+long long FirstInside(long long v, long long step) {
+  auto x = static_cast<long long>(std::ceil(static_cast<double>(-v) / static_cast<double>(step)));
+  while (v + x * step < 0) ++x;
+  while (v + (x - 1) * step >= 0) --x;
+  return x;
+}
+long long LastInside(long long v, long long step) {
+  auto x = static_cast<long long>(std::floor(static_cast<double>(v) / static_cast<double>(-step)));
+  while (v + x * step < 0) --x;
+  while (v + (x + 1) * step >= 0) ++x;
+  return x;
+}
+
+// One flat-coloured triangle, pixel for pixel as SDL's software renderer fills it: the
+// corners' box cut to the surface and the clip, every pixel whose centre is inside by the
+// top-left rule, blended as its blit would.
+void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, const SDL_FPoint& p1,
+                  const SDL_FPoint& p2, const PixelBlend& blend) {
+  const FixedCorner d[3] = {Fixed(p0), Fixed(p1), Fixed(p2)};
+  long long area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area == 0) return;
+  const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
+  const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+  SDL_Rect box{minX / 2, minY / 2, (maxX - minX) / 2, (maxY - minY) / 2}, cut;
+  if (!SDL_IntersectRect(&box, &clip, &cut)) return;
+  const bool clockwise = area > 0;
+  const long long sign = clockwise ? 1 : -1;
+  // Edge i is the one facing corner i; its value rises by step per pixel along x.
+  long long row[3], step[3], down[3], bias[3];
+  const long long cx = 2LL * cut.x + 1, cy = 2LL * cut.y + 1;
+  for (int i = 0; i < 3; ++i) {
+    const FixedCorner a = d[(i + 1) % 3], b = d[(i + 2) % 3];
+    row[i] = sign * Cross(a, b, cx, cy);
+    step[i] = sign * 2LL * (a.y - b.y);
+    down[i] = sign * 2LL * (b.x - a.x);
+    bias[i] = TopLeft(a, b, clockwise) ? 0 : -1;
+  }
+  for (int y = 0; y < cut.h; ++y) {
+    long long lo = 0, hi = cut.w - 1;
+    for (int i = 0; i < 3 && lo <= hi; ++i) {
+      const long long v = row[i] + bias[i];  // inside where v + x * step >= 0
+      if (step[i] > 0)
+        lo = std::max(lo, FirstInside(v, step[i]));
+      else if (step[i] < 0)
+        hi = std::min(hi, LastInside(v, step[i]));
+      else if (v < 0)
+        hi = -1;
+    }
+    if (lo <= hi) {
+      Uint8* p = static_cast<Uint8*>(s.pixels) + (cut.y + y) * s.pitch + (cut.x + lo) * 4;
+      BlendSpan(p, static_cast<int>(hi - lo + 1), blend);
+    }
+    for (int i = 0; i < 3; ++i) row[i] += down[i];
+  }
+}
+
+// A flat batch whose triangles this renderer fills itself: one colour per triangle, corners
+// near the output, and no two triangles in a row that SDL would take for an upright
+// rectangle (it fills those as rectangles, with their own edges).
+bool OwnTriangles(const Batch& b, const std::vector<SDL_Vertex>& v, int base) {
+  if (b.indices.size() % 3 != 0) return false;
+  for (size_t i = 0; i < b.indices.size(); ++i) {
+    int k = b.indices[i];
+    if (k < 0 || static_cast<size_t>(k) >= b.vertices.size()) return false;
+    const SDL_Vertex& p = v[static_cast<size_t>(base + k)];
+    if (!(std::fabs(p.position.x) < kOwnRasterLimit && std::fabs(p.position.y) < kOwnRasterLimit))
+      return false;
+    const SDL_Color& c = p.color;
+    const SDL_Color& first = v[static_cast<size_t>(base + b.indices[i - i % 3])].color;
+    if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) return false;
+  }
+  for (size_t t = 3; t < b.indices.size(); t += 3) {
+    const int* prev = &b.indices[t - 3];
+    const int* cur = &b.indices[t];
+    int shared = 0;
+    for (int j = 0; j < 3; ++j)
+      shared += prev[j] == cur[0] || prev[j] == cur[1] || prev[j] == cur[2];
+    if (shared != 2) continue;
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    bool upright = true;
+    for (const int* tri : {prev, cur})
+      for (int j = 0; j < 3 && upright; ++j) {
+        const SDL_FPoint& p = v[static_cast<size_t>(base + tri[j])].position;
+        if (std::find(xs, xs + nx, p.x) == xs + nx) {
+          if (nx == 2)
+            upright = false;
+          else
+            xs[nx++] = p.x;
+        }
+        if (std::find(ys, ys + ny, p.y) == ys + ny) {
+          if (ny == 2)
+            upright = false;
+          else
+            ys[ny++] = p.y;
+        }
+      }
+    if (upright) return false;
+  }
+  return true;
+}
+
 // True when a graphic drawn within its rectangle lies wholly outside the output.
 bool OffOutput(const DrawItem& item, const Renderer& r, Vec2 output) {
   Rect rect;
@@ -269,7 +477,10 @@ void Renderer::Render(World& world) {
     vertices_.clear();
     indices_.clear();
   };
-  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : CollectGraphics(world);
+  // Both arms lvalues: a conditional with one temporary would copy the cached list.
+  std::vector<DrawItem> plain;
+  if (!fastPaths_) plain = CollectGraphics(world);
+  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : plain;
   if (fastPaths_ && (visibleVersion_ != world.SceneVersion() || visibleList_ != &items ||
                      !(visibleOutput_ == output_))) {
     visible_.clear();
@@ -399,6 +610,27 @@ void Renderer::Render(World& world) {
           SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
           SDL_RenderFillRect(renderer_, &fill);
         }
+        ++drawCalls_;
+        continue;
+      }
+      // A turned or slanted flat shape: SDL's triangle path allocates and blits a scratch
+      // surface for every triangle; filling the same pixels straight away is far cheaper.
+      if (!tex && ownTriangles_ && fastPaths_ && OwnTriangles(b, vertices_, base)) {
+        flush();
+        drawPaper();
+        SDL_RenderFlush(renderer_);
+        SDL_Rect whole{0, 0, target_->w, target_->h}, area = whole;
+        if (!clipping || SDL_IntersectRect(&clipBox, &whole, &area)) {
+          for (size_t t = 0; t < b.indices.size(); t += 3) {
+            const SDL_Vertex& a = vertices_[static_cast<size_t>(base + b.indices[t])];
+            if (a.color.a == 0) continue;
+            PixelBlend blend = MakeBlend(*target_->format, a.color);
+            FillTriangle(*target_, area, a.position,
+                         vertices_[static_cast<size_t>(base + b.indices[t + 1])].position,
+                         vertices_[static_cast<size_t>(base + b.indices[t + 2])].position, blend);
+          }
+        }
+        vertices_.resize(static_cast<size_t>(base));
         ++drawCalls_;
         continue;
       }

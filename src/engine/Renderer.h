@@ -54,6 +54,8 @@ class Renderer {
   Vec2 output_;
   long drawCalls_ = 0;
   bool fastPaths_ = true;
+  // Flat turned triangles filled straight into the headless surface (SDL's blend checked).
+  bool ownTriangles_ = false;
   // Which draw-list entries are on the output, kept while the scene and the output stay.
   std::vector<size_t> visible_;
   unsigned visibleVersion_ = 0;

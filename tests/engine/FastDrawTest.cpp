@@ -1,8 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 
 #include "content/Kit.h"
 #include "engine/Canvas.h"
@@ -174,6 +177,64 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
     ASSERT_TRUE(slow && fast);
     EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
   }
+}
+
+// Turned and slanted flat shapes are filled by the renderer itself; every pixel must come out
+// exactly as SDL's own triangle path draws it.
+TEST(FastDraw, TurnedFlatQuadsMatchSdlPixelForPixel) {
+  struct Quad {
+    const char* name;
+    Vec2 center, size;
+    float angle;
+    float alpha;
+  };
+  const Quad quads[] = {
+      {"slight turn, opaque", {-200, 400}, {120, 60}, 1, 1},
+      {"quarter-ish turn, half", {-40, 380}, {90, 90}, 45, 0.5f},
+      {"nearly upright, faint", {150, 420}, {80, 140}, 89, 1.0f / 255},
+      {"past a right angle, nearly opaque", {-220, 150}, {100, 30}, 135, 254.0f / 255},
+      {"fractional corners", {20.37f, 170.81f}, {61.3f, 33.9f}, 17, 0.3f},
+      {"negative angle", {200.5f, 160.25f}, {70, 70}, -30, 0.7f},
+      {"over the left and top edges", {-350, 630}, {120, 120}, 20, 0.6f},
+      {"over the right and bottom edges", {355, -630}, {90, 150}, 200, 0.8f},
+      {"tiny", {-100.4f, -100.6f}, {2.2f, 1.7f}, 33, 0.9f},
+      {"smaller than a pixel", {-60.2f, -100.3f}, {0.6f, 0.4f}, 60, 1},
+      {"flat", {0, -100}, {80, 0}, 10, 1},
+      {"overlapping the one before", {-40, 360}, {90, 40}, 70, 0.4f},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  content::MakeImage(*canvas, "under", content::Place::Center({0, 200}, {600, 700}), nullptr,
+                     Color(0.9f, 0.6f, 0.2f));
+  for (const Quad& q : quads) {
+    auto* img = content::MakeImage(*canvas, q.name, content::Place::Center(q.center, q.size),
+                                   nullptr, Color(0.2f, 0.5f, 1.0f, q.alpha));
+    img->Transform().SetLocalEulerAngles({0, 0, q.angle});
+  }
+  // One inside a scroll viewport: the clip cuts the triangles too.
+  Node* view = content::MakeNode(*canvas, "view", content::Place::Center({0, -400}, {200, 150}));
+  view->AddComponent<RectMask>();
+  auto* clipped = content::MakeImage(*view, "clipped", content::Place::Center({40, 20}, {260, 90}),
+                                     nullptr, Color(1, 0.1f, 0.4f, 0.55f));
+  clipped->Transform().SetLocalEulerAngles({0, 0, 28});
+  tw.world.Step();
+  auto slow = Shot(*renderer, tw.world, false);
+  auto fast = Shot(*renderer, tw.world, true);
+  ASSERT_TRUE(slow && fast);
+  // Every turned quad is its own fill (SDL's path takes them all in one call).
+  EXPECT_GE(renderer->DrawCalls(), static_cast<long>(std::size(quads)));
+  long apart = 0;
+  for (int y = 0; y < slow->Height(); ++y)
+    for (int x = 0; x < slow->Width(); ++x) {
+      const auto* a =
+          static_cast<const Uint8*>(slow->Surface()->pixels) + y * slow->Surface()->pitch;
+      const auto* b =
+          static_cast<const Uint8*>(fast->Surface()->pixels) + y * fast->Surface()->pitch;
+      if (std::memcmp(a + x * 4, b + x * 4, 3) != 0) ++apart;
+    }
+  EXPECT_EQ(apart, 0);
 }
 
 // Hit tests share the list drawing built; any change to the scene must still be seen.
