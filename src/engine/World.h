@@ -113,8 +113,8 @@ class World {
   void RequestCapture(CaptureCallback callback) { captures_.push_back(std::move(callback)); }
   bool CapturePending() const { return !captures_.empty(); }
   std::vector<CaptureCallback> TakeCaptures() { return std::move(captures_); }
-  // A picture about to be shown: the next frame drawn uploads it, so the frame that first
-  // shows it does not pay for that too.
+  // A picture about to be shown: this frame's drawing uploads it (a frame not drawn drops it),
+  // so the frame that first shows it does not pay for that too.
   void UploadAhead(std::shared_ptr<Sprite> picture) {
     if (picture) uploads_.push_back(std::move(picture));
   }

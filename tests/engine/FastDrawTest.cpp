@@ -319,3 +319,31 @@ TEST(FastDraw, ALoadedPictureLetGoAfterUploadStillReadsAndDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture handed ahead for upload is held for one frame only, drawn or not: headless runs
+// that never draw (fairness runs of thousands of plays) must not pile pictures up.
+TEST(FastDraw, APictureHandedAheadIsLetGoAfterTheFrameDrawnOrNot) {
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn);
+    TestWorld tw;
+    content::MakeCanvas(tw.world, "c", 0);
+    std::weak_ptr<Sprite> held;
+    {
+      auto pic = Sprite::CreateBlank("ahead", 64, 32);
+      held = pic;
+      tw.world.UploadAhead(pic);
+    }
+    ASSERT_FALSE(held.expired());
+    if (drawn)
+      tw.world.Frame(1.0 / 30, [&] { renderer->Render(tw.world); });
+    else
+      tw.world.Frame(1.0 / 30);
+    EXPECT_TRUE(held.expired());
+  }
+}
+
+}  // namespace
