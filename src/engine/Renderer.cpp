@@ -446,10 +446,6 @@ void Renderer::Render(World& world) {
 
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
-  // Flat triangles all of whose corners are opaque: SDL blends each blended triangle through
-  // a scratch surface of its box, while unblended ones are written straight into the pixels
-  // and come out the same.
-  bool currentOpaque = false;
   bool clipping = false, clipEmpty = false;
   Rect clip;
   SDL_Rect clipBox{};  // the clip in window pixels, while clipping
@@ -467,11 +463,8 @@ void Renderer::Render(World& world) {
   auto flush = [&]() {
     if (!indices_.empty()) {
       drawPaper();
-      const bool straight = !current && currentOpaque;
-      if (straight) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_RenderGeometry(renderer_, current, vertices_.data(), static_cast<int>(vertices_.size()),
                          indices_.data(), static_cast<int>(indices_.size()));
-      if (straight) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
       ++drawCalls_;
     }
     vertices_.clear();
@@ -532,19 +525,9 @@ void Renderer::Render(World& world) {
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
       SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
-      bool opaque = false;
-      if (!tex && fastPaths_) {
-        opaque = true;
-        for (const Vertex& v : b.vertices)
-          if (To8(v.color.Clamped().a) != 255) {
-            opaque = false;
-            break;
-          }
-      }
-      if (tex != current || opaque != currentOpaque) {
+      if (tex != current) {
         flush();
         current = tex;
-        currentOpaque = opaque;
       }
       int base = static_cast<int>(vertices_.size());
       for (const Vertex& v : b.vertices) {
