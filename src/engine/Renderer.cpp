@@ -172,6 +172,22 @@ bool BlendFill(SDL_Surface& s, const SDL_Rect& area, SDL_Color c) {
   return true;
 }
 
+// Rows of 32-bit pixels from one surface to another of the same layout, the area inside both.
+void CopyPixels(const SDL_Surface& from, const SDL_Rect& area, SDL_Surface& to, int x, int y) {
+  if (from.format->BytesPerPixel != 4 || to.format->BytesPerPixel != 4) return;
+  const SDL_Rect source{0, 0, from.w, from.h}, target{0, 0, to.w, to.h};
+  SDL_Rect src;
+  if (!SDL_IntersectRect(&area, &source, &src)) return;
+  SDL_Rect dst{x + src.x - area.x, y + src.y - area.y, src.w, src.h}, cut;
+  if (!SDL_IntersectRect(&dst, &target, &cut)) return;
+  src.x += cut.x - dst.x;
+  src.y += cut.y - dst.y;
+  for (int row = 0; row < cut.h; ++row)
+    std::memcpy(static_cast<Uint8*>(to.pixels) + (cut.y + row) * to.pitch + cut.x * 4,
+                static_cast<const Uint8*>(from.pixels) + (src.y + row) * from.pitch + src.x * 4,
+                static_cast<size_t>(cut.w) * 4);
+}
+
 // SDL's software renderer draws a see-through triangle into a scratch surface and blits it
 // with per-pixel alpha; on this blitter a channel comes out as src * a / 256 + dst * (255 - a)
 // / 256, each quotient cut down (the alpha channel as if its source were 255), copied when
@@ -420,7 +436,8 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
-  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads()) picture->TextureFor(renderer_);
+  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads())
+    picture->TextureFor(renderer_, life_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
@@ -524,7 +541,7 @@ void Renderer::Render(World& world) {
     }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
-      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
+      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
       if (tex != current) {
         flush();
         current = tex;
@@ -550,6 +567,20 @@ void Renderer::Render(World& world) {
         flush();
         // An opaque picture shown opaque covers what is under it: a straight copy.
         const bool cover = c.a == 255 && b.texture->OpaqueTexture();
+        // A see-through one over nothing but the paper, the paper's size: the same pixels
+        // every frame, kept from SDL's blend the first time and copied after.
+        const bool overPaper = target_ && !cover && paperPending && !clipping &&
+                               SDL_RectEquals(&fill, &paper) && c.r == 255 && c.g == 255 &&
+                               c.b == 255 && c.a == 255;
+        if (overPaper)
+          if (SDL_Surface* kept = b.texture->KeptDrawing(target_->format->format);
+              kept && kept->w == fill.w && kept->h == fill.h) {
+            SDL_RenderFlush(renderer_);
+            CopyPixels(*kept, {0, 0, fill.w, fill.h}, *target_, fill.x, fill.y);
+            paperPending = false;
+            ++drawCalls_;
+            continue;
+          }
         if (cover) paperUnder(fill);
         drawPaper();
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -559,6 +590,15 @@ void Renderer::Render(World& world) {
         if (cover) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        if (overPaper) {
+          SDL_RenderFlush(renderer_);
+          SurfacePtr drawn(
+              SDL_CreateRGBSurfaceWithFormat(0, fill.w, fill.h, 32, target_->format->format));
+          if (drawn) {
+            CopyPixels(*target_, fill, *drawn, 0, 0);
+            b.texture->KeepDrawing(target_->format->format, std::move(drawn));
+          }
+        }
         ++drawCalls_;
         continue;
       }

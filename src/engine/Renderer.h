@@ -48,6 +48,8 @@ class Renderer {
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Renderer* renderer_ = nullptr;
+  // Gone with the renderer: pictures then know SDL took their textures down.
+  std::shared_ptr<const void> life_ = std::make_shared<const int>(0);
   SurfacePtr target_;  // headless only
   float scale_ = 1;
   Vec2 offset_;

@@ -140,9 +140,17 @@ void Sprite::Fill(Color c) {
   MarkDirty();
 }
 
-SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
+Sprite::~Sprite() {
+  // A renderer that is gone destroyed its textures already.
+  if (textureLife_.expired()) (void)texture_.release();
+}
+
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life) {
   if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
-  if (textureRenderer_ != renderer || !texture_) {
+  if (textureLife_.expired()) (void)texture_.release();
+  const bool sameLife = !textureLife_.owner_before(life) && !life.owner_before(textureLife_);
+  if (textureRenderer_ != renderer || !texture_ || !sameLife) {
+    textureLife_ = life;
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width_, height_));
     if (!texture_) {

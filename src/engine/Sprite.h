@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +52,22 @@ class Sprite : public Asset {
     ++version_;
     reloadable_ = false;
   }
-  SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  ~Sprite() override;
+  // The texture for a renderer; life is that renderer's token, gone once SDL has taken its
+  // textures down with it (a new renderer may then come at the same address).
+  SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
   // Every pixel fully opaque, as of the last upload (false before the first).
   bool OpaqueTexture() const { return opaque_; }
+  // This picture as drawn once over a fixed background (key: the background and the pixel
+  // layout), kept while the pixels stay: none when nothing was kept for these pixels.
+  SDL_Surface* KeptDrawing(std::uint32_t key) const {
+    return keptKey_ == key && keptVersion_ == version_ ? kept_.get() : nullptr;
+  }
+  void KeepDrawing(std::uint32_t key, SurfacePtr drawn) {
+    kept_ = std::move(drawn);
+    keptKey_ = key;
+    keptVersion_ = version_;
+  }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
@@ -68,8 +82,12 @@ class Sprite : public Asset {
   unsigned version_ = 1;
   unsigned uploadedVersion_ = 0;
   SDL_Renderer* textureRenderer_ = nullptr;
+  std::weak_ptr<const void> textureLife_;
   TexturePtr texture_;
   bool opaque_ = false;
+  SurfacePtr kept_;
+  std::uint32_t keptKey_ = 0;
+  unsigned keptVersion_ = 0;
 };
 
 }  // namespace engine

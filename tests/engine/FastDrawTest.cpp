@@ -35,6 +35,18 @@ long DifferingPixels(const Sprite& a, const Sprite& b) {
   return n;
 }
 
+// Pixels of two captures that differ at all in colour.
+long ApartPixels(const Sprite& a, const Sprite& b) {
+  long apart = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const auto* p = static_cast<const Uint8*>(a.Surface()->pixels) + y * a.Surface()->pitch;
+      const auto* q = static_cast<const Uint8*>(b.Surface()->pixels) + y * b.Surface()->pitch;
+      if (std::memcmp(p + x * 4, q + x * 4, 3) != 0) ++apart;
+    }
+  return apart;
+}
+
 std::shared_ptr<Sprite> Shot(Renderer& r, World& world, bool fast) {
   r.SetFastPaths(fast);
   r.Render(world);
@@ -225,16 +237,55 @@ TEST(FastDraw, TurnedFlatQuadsMatchSdlPixelForPixel) {
   ASSERT_TRUE(slow && fast);
   // Every turned quad is its own fill (SDL's path takes them all in one call).
   EXPECT_GE(renderer->DrawCalls(), static_cast<long>(std::size(quads)));
-  long apart = 0;
-  for (int y = 0; y < slow->Height(); ++y)
-    for (int x = 0; x < slow->Width(); ++x) {
-      const auto* a =
-          static_cast<const Uint8*>(slow->Surface()->pixels) + y * slow->Surface()->pitch;
-      const auto* b =
-          static_cast<const Uint8*>(fast->Surface()->pixels) + y * fast->Surface()->pitch;
-      if (std::memcmp(a + x * 4, b + x * 4, 3) != 0) ++apart;
+  EXPECT_EQ(ApartPixels(*slow, *fast), 0);
+}
+
+// A see-through picture the size of the screen over nothing but the paper is blended once and
+// its result kept; every later frame, and every change of its pixels, looks as SDL blends it.
+TEST(FastDraw, ASeeThroughPictureOverThePaperIsKeptAndFollowsItsPixels) {
+  auto paint = [](Sprite& s, float shift) {
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        s.SetPixel(x, y, Color(x / 720.0f, shift, y / 1280.0f, (x + y + shift * 300) / 2000.0f));
+    s.MarkDirty();
+  };
+  struct Case {
+    const char* name;
+    Color tint;
+    bool fillUnder;  // an opaque fill drawn before it
+  };
+  const Case cases[] = {
+      {"over the bare paper", Color::White(), false},
+      {"tinted", Color(1, 0.5f, 0.7f), false},
+      {"faded", Color(1, 1, 1, 0.6f), false},
+      {"over a fill", Color::White(), true},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    if (c.fillUnder)
+      content::MakeImage(*canvas, "under", content::Place::Center({0, 300}, {400, 300}), nullptr,
+                         Color(0.1f, 0.7f, 0.3f));
+    auto wall = Sprite::CreateBlank("wall", 720, 1280);
+    paint(*wall, 0.2f);
+    content::MakeImage(*canvas, "wall", content::Place::Center({0, 0}, {720, 1280}), wall, c.tint);
+    tw.world.Step();
+    for (int frame = 0; frame < 2; ++frame) {
+      SCOPED_TRACE(frame);
+      auto fast = Shot(*renderer, tw.world, true);
+      auto slow = Shot(*renderer, tw.world, false);
+      ASSERT_TRUE(slow && fast);
+      EXPECT_EQ(ApartPixels(*slow, *fast), 0);
     }
-  EXPECT_EQ(apart, 0);
+    paint(*wall, 0.9f);
+    auto fast = Shot(*renderer, tw.world, true);
+    auto slow = Shot(*renderer, tw.world, false);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(ApartPixels(*slow, *fast), 0) << "the new pixels, not the kept ones";
+  }
 }
 
 // Hit tests share the list drawing built; any change to the scene must still be seen.

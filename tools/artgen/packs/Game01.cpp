@@ -36,9 +36,6 @@ void Bulb(Svg& svg, Pt c, double r, bool lit) {
 
 std::string ShootBase() {
   Svg svg(720, 1280);
-  // Cloth under the stripes: their shared smoothed edges would leave see-through seams, and a
-  // wholly opaque picture is copied onto the screen instead of blended.
-  svg.Rect(0, 0, 720, 1280, 0, Fill(kRed));
   // Tent cloth: stripes that flare towards the floor.
   for (int i = 0; i < 10; ++i) {
     const double x0 = i * 80 - 40, x1 = x0 + 80;
