@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/SurfaceBlend.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -565,11 +566,11 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
-        // An opaque picture shown opaque covers what is under it: a straight copy.
-        const bool cover = c.a == 255 && b.texture->OpaqueTexture();
+        // Nothing shows through an opaque picture: a straight copy instead of a blend.
+        const bool copy = b.texture->Opaque() && c.a == 255;
         // A see-through one over nothing but the paper, the paper's size: the same pixels
         // every frame, kept from SDL's blend the first time and copied after.
-        const bool overPaper = target_ && !cover && paperPending && !clipping &&
+        const bool overPaper = target_ && !copy && paperPending && !clipping &&
                                SDL_RectEquals(&fill, &paper) && c.r == 255 && c.g == 255 &&
                                c.b == 255 && c.a == 255;
         if (overPaper)
@@ -581,13 +582,27 @@ void Renderer::Render(World& world) {
             ++drawCalls_;
             continue;
           }
-        if (cover) paperUnder(fill);
+        if (copy) paperUnder(fill);
         drawPaper();
+        // Tinted or fading, SDL's blitter takes a generic path several times slower than
+        // blending straight into the headless surface with the same integers.
+        if (target_ && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+          SDL_Rect whole{0, 0, target_->w, target_->h}, area;
+          if (!SDL_IntersectRect(&fill, clipping ? &clipBox : &whole, &area) ||
+              !SDL_IntersectRect(&area, &whole, &area))
+            continue;
+          const SDL_Surface* pixels = b.texture->Surface();
+          if (pixels) SDL_RenderFlush(renderer_);
+          if (pixels && BlendPicture(*target_, *pixels, {fill.x, fill.y}, area, c)) {
+            ++drawCalls_;
+            continue;
+          }
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        if (cover) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
-        if (cover) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         if (overPaper) {

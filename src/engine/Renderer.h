@@ -48,8 +48,9 @@ class Renderer {
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Renderer* renderer_ = nullptr;
-  // Gone with the renderer: pictures then know SDL took their textures down.
-  std::shared_ptr<const void> life_ = std::make_shared<const int>(0);
+  // Lives as long as this renderer: pictures tell by it that their texture went with it, even
+  // when a later renderer gets the same address.
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
   SurfacePtr target_;  // headless only
   float scale_ = 1;
   Vec2 offset_;

@@ -28,6 +28,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 class Sprite : public Asset {
  public:
   Sprite(std::string name, SurfacePtr surface);
+  ~Sprite() override;
   // A blank RGBA picture whose pixels the CPU writes (render targets, raw images).
   static std::shared_ptr<Sprite> CreateBlank(std::string name, int width, int height);
   // Decodes PNG, SVG or anything SDL_image reads; none (logged) when it is not a picture.
@@ -52,12 +53,11 @@ class Sprite : public Asset {
     ++version_;
     reloadable_ = false;
   }
-  ~Sprite() override;
-  // The texture for a renderer; life is that renderer's token, gone once SDL has taken its
-  // textures down with it (a new renderer may then come at the same address).
+  // The texture for a renderer; `life` lives exactly as long as that renderer, whose end
+  // takes its textures with it.
   SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
-  // Every pixel fully opaque, as of the last upload (false before the first).
-  bool OpaqueTexture() const { return opaque_; }
+  // Every pixel fully opaque, as of the last upload by TextureFor.
+  bool Opaque() const { return opaque_; }
   // This picture as drawn once over a fixed background (key: the background and the pixel
   // layout), kept while the pixels stay: none when nothing was kept for these pixels.
   SDL_Surface* KeptDrawing(std::uint32_t key) const {
@@ -81,10 +81,10 @@ class Sprite : public Asset {
   int height_ = 0;
   unsigned version_ = 1;
   unsigned uploadedVersion_ = 0;
+  bool opaque_ = false;
   SDL_Renderer* textureRenderer_ = nullptr;
   std::weak_ptr<const void> textureLife_;
   TexturePtr texture_;
-  bool opaque_ = false;
   SurfacePtr kept_;
   std::uint32_t keptKey_ = 0;
   unsigned keptVersion_ = 0;
