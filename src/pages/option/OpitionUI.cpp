@@ -201,7 +201,7 @@ void OpitionUI::ReadBankLists() {
   optionCounts_.clear();
   if (const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr)
     for (const auto& list : lists->m_ListListOptionsView())
-      optionCounts_.push_back(static_cast<int>(list.ListOptions().size()));
+      optionCounts_.push_back(static_cast<int>(list.OptionCount()));
   optionCounts_.resize(m_ListCustomListNames.size(), 0);
 }
 
