@@ -84,6 +84,12 @@ Sprite* Font::Page(int pixelSize, int page) {
   return d->pages[static_cast<size_t>(page)].get();
 }
 
+std::shared_ptr<Sprite> Font::SharedPage(int pixelSize, int page) {
+  SizeData* d = Size(pixelSize);
+  if (!d || page < 0 || page >= static_cast<int>(d->pages.size())) return nullptr;
+  return d->pages[static_cast<size_t>(page)];
+}
+
 const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
   static const Glyph kNone{};
   SizeData* d = Size(pixelSize);

@@ -34,6 +34,7 @@ class Font {
   float Height(int pixelSize);
   float LineSkip(int pixelSize);
   Sprite* Page(int pixelSize, int page);
+  std::shared_ptr<Sprite> SharedPage(int pixelSize, int page);
 
  private:
   struct SizeData {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ class Sprite : public Asset {
   SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
   // Every pixel fully opaque, as of the last upload by TextureFor.
   bool Opaque() const { return opaque_; }
+  // This picture as drawn once over a fixed background (key: the background and the pixel
+  // layout), kept while the pixels stay: none when nothing was kept for these pixels.
+  SDL_Surface* KeptDrawing(std::uint32_t key) const {
+    return keptKey_ == key && keptVersion_ == version_ ? kept_.get() : nullptr;
+  }
+  void KeepDrawing(std::uint32_t key, SurfacePtr drawn) {
+    kept_ = std::move(drawn);
+    keptKey_ = key;
+    keptVersion_ = version_;
+  }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 
@@ -93,6 +104,9 @@ class Sprite : public Asset {
   std::weak_ptr<const void> textureLife_;
   TexturePtr texture_;
   bool directDecode_ = false;  // the texture can be locked and decoded into
+  SurfacePtr kept_;
+  std::uint32_t keptKey_ = 0;
+  unsigned keptVersion_ = 0;
 };
 
 }  // namespace engine
