@@ -50,7 +50,7 @@ void PositionTween::Place(Vec2 screenPixels) const {
 
 void PositionTween::OnUpdate(float progress) {
   Vec2 px = Vec2::Scale(PointAt(Ease(progress)), kScreen);
-  if (Effect()) px += effectPixels_ * EffectAt(progress);
+  if (HasEffect()) px += effectPixels_ * EffectAt(progress);
   Place(px);
 }
 

@@ -11,7 +11,7 @@ void RotationTween::OnUpdate(float progress) {
   Node* n = node_.Get();
   if (!n) return;
   Quat q = Quat::Slerp(origin_, target_, Clamp01(Ease(progress)));
-  if (Effect()) q = (q * Quat::AngleAxis(EffectAt(progress), effectAxis_)).Normalized();
+  if (HasEffect()) q = (q * Quat::AngleAxis(EffectAt(progress), effectAxis_)).Normalized();
   n->Transform().SetLocalRotation(q);
 }
 

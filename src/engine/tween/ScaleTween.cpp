@@ -11,7 +11,7 @@ void ScaleTween::OnUpdate(float progress) {
   Node* n = node_.Get();
   if (!n) return;
   Vec3 s = Vec3::Lerp(origin_, target_, Clamp01(Ease(progress)));
-  if (Effect()) s += effectDir_ * EffectAt(progress);
+  if (HasEffect()) s += effectDir_ * EffectAt(progress);
   n->Transform().SetLocalScale(s);
 }
 

@@ -9,7 +9,8 @@
 
 namespace engine::tween {
 
-Tween::Tween(float duration) : duration_(std::max(duration, kMinDuration)) {}
+Tween::Tween(float duration)
+    : duration_(std::max(duration, kMinDuration)), cold_(std::make_unique<Cold>()) {}
 
 Tween& Tween::SetEffect(EffectCurve, const Quat&) {
   return *this;
@@ -33,18 +34,21 @@ Tween& Tween::SetDelay(float seconds) {
 }
 
 Tween& Tween::SetEasing(Easing easing) {
-  easing_ = std::move(easing);
+  const EasingFn* fn = easing.target<EasingFn>();
+  easingFn_ = fn ? *fn : nullptr;
+  customEasing_ = easing && !easingFn_;
+  cold_->easing = std::move(easing);
   return *this;
 }
 
 Tween& Tween::SetCallback(Callback callback, bool add) {
-  if (!add) callbacks_.clear();
-  if (callback) callbacks_.push_back(std::move(callback));
+  if (!add) cold_->callbacks.clear();
+  if (callback) cold_->callbacks.push_back(std::move(callback));
   return *this;
 }
 
 Tween& Tween::ClearCallbacks() {
-  callbacks_.clear();
+  cold_->callbacks.clear();
   return *this;
 }
 
@@ -73,14 +77,14 @@ Tween& Tween::Restart() {
 }
 
 Tween& Tween::SetDriver(TweenDriver& driver) {
-  driver_ = driver.Handle<TweenDriver>();
+  cold_->driver = driver.Handle<TweenDriver>();
   return *this;
 }
 
 TweenDriver* Tween::FindDriver() const {
   if (Node* node = TargetNode())
     if (TweenDriver* d = TweenDriver::Of(node->GetWorld())) return d;
-  return driver_.Get();
+  return cold_->driver.Get();
 }
 
 Tween& Tween::Stop() {
@@ -90,8 +94,8 @@ Tween& Tween::Stop() {
 
 Tween& Tween::SetLoop(bool pingPong) {
   std::weak_ptr<Tween> self = weak_from_this();
-  callbacks_.clear();
-  callbacks_.push_back([self, pingPong] {
+  cold_->callbacks.clear();
+  cold_->callbacks.push_back([self, pingPong] {
     if (auto t = self.lock()) {
       if (pingPong) t->Reverse();
       t->Play();

@@ -82,16 +82,21 @@ class Tween : public std::enable_shared_from_this<Tween> {
     paused_ = false;
     return *this;
   }
-  const Easing& GetEasing() const { return easing_; }
+  const Easing& GetEasing() const { return cold_->easing; }
   // An empty function means linear.
   Tween& SetEasing(Easing easing);
-  // The eased progress (linear when no easing is set).
-  float Ease(float t) const { return easing_ ? easing_(t) : t; }
-  const EffectCurve& Effect() const { return effect_; }
-  const Quat& EffectDirection() const { return effectDirection_; }
+  // The eased progress (linear when no easing is set). A plain function is called directly,
+  // without reaching the rarely read part of the tween.
+  float Ease(float t) const {
+    if (easingFn_) return easingFn_(t);
+    return customEasing_ ? cold_->easing(t) : t;
+  }
+  const EffectCurve& Effect() const { return cold_->effect; }
+  bool HasEffect() const { return hasEffect_; }
+  const Quat& EffectDirection() const { return cold_->effectDirection; }
 
   // ---- end callbacks: run once when the tween is taken off the driver ----
-  const std::vector<Callback>& OnFinish() const { return callbacks_; }
+  const std::vector<Callback>& OnFinish() const { return cold_->callbacks; }
   // add = true appends to the list, false replaces the list with this one callback.
   Tween& SetCallback(Callback callback, bool add = false);
   Tween& ClearCallbacks();
@@ -120,27 +125,36 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
  protected:
   // The effect of the kind at linear progress t (0 when none is set).
-  float EffectAt(float t) const { return effect_ ? effect_(t) : 0.0f; }
+  float EffectAt(float t) const { return hasEffect_ ? cold_->effect(t) : 0.0f; }
   // Lets kinds keep the curve and direction they were given.
   void StoreEffect(EffectCurve effect, const Quat& direction) {
-    effect_ = std::move(effect);
-    effectDirection_ = direction;
+    hasEffect_ = static_cast<bool>(effect);
+    cold_->effect = std::move(effect);
+    cold_->effectDirection = direction;
   }
 
  private:
   friend class TweenDriver;
   TweenDriver* FindDriver() const;
+  // What a frame does not read lives apart, so the driver's pass touches few cache lines
+  // per tween: the state above and the kind's own fields right after it.
+  struct Cold {
+    Easing easing;
+    EffectCurve effect;
+    Quat effectDirection{};
+    std::vector<Callback> callbacks;
+    Ref<TweenDriver> driver;
+  };
   float progress_ = 0;
   float duration_;
   float delay_ = 0;
   bool paused_ = false;
   bool registered_ = false;
   bool stopRequested_ = false;
-  Easing easing_;
-  EffectCurve effect_;
-  Quat effectDirection_{};
-  std::vector<Callback> callbacks_;
-  Ref<TweenDriver> driver_;
+  bool hasEffect_ = false;
+  bool customEasing_ = false;  // an easing that is not a plain function
+  EasingFn easingFn_ = nullptr;
+  std::unique_ptr<Cold> cold_;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenDriver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -97,7 +98,7 @@ void TweenDriver::Tick(float deltaTime) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) {
       const Slot& ahead = slots_[i + kAhead];
-      Fetch(ahead.tween.get(), 0, 256);
+      Fetch(ahead.tween.get(), 0, 160);
       if (ahead.node) Fetch(ahead.node, -16, 160);
       if (ahead.part) Fetch(ahead.part, -16, 192);
     }
@@ -147,8 +148,8 @@ void TweenDriver::Tick(float deltaTime) {
       Log::Debug("tween: element destroyed, tween dropped without callbacks: " + p->Describe());
       continue;
     }
-    if (p->callbacks_.empty()) continue;
-    auto callbacks = p->callbacks_;  // a callback may replace the list (SetLoop)
+    if (p->cold_->callbacks.empty()) continue;
+    auto callbacks = p->cold_->callbacks;  // a callback may replace the list (SetLoop)
     for (auto& cb : callbacks)
       if (cb) cb();
   }

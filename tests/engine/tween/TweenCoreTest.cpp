@@ -54,6 +54,29 @@ TEST_F(TweenTest, ProgressIsNegativeDuringTheDelayAndTheStartStateShows) {
   EXPECT_EQ(e->Transform().LocalScale(), (Vec3{2, 2, 2}));
 }
 
+// Each easing replaces the one before, whatever its form: a plain function, a closure or none.
+TEST_F(TweenTest, SetEasingReplacesAnyEarlierEasing) {
+  auto t = Probe(1.0f);
+  const float k = 3;  // a closure with state
+  struct Case {
+    Easing easing;
+    float atHalf;
+  };
+  const std::vector<Case> cases = {
+      {easing::QuadIn, 0.25f},
+      {[k](float x) { return x / k; }, 0.5f / 3},
+      {easing::CubicIn, 0.125f},
+      {Easing{}, 0.5f},
+      {MakeEasing(EasingType::QuadOut), 0.75f},
+      {[](float x) { return x; }, 0.5f},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    t->SetEasing(cases[i].easing);
+    EXPECT_FLOAT_EQ(t->Ease(0.5f), cases[i].atHalf) << i;
+    EXPECT_EQ(static_cast<bool>(t->GetEasing()), static_cast<bool>(cases[i].easing)) << i;
+  }
+}
+
 TEST_F(TweenTest, SinglePlayResumesAPausedTweenElseRestarts) {
   auto t = Probe(1.0f);
   t->Play();
