@@ -458,22 +458,24 @@ void Renderer::Render(World& world) {
     vertices_.clear();
     indices_.clear();
   };
-  // Both arms lvalues: a conditional with one temporary would copy the cached list.
   std::vector<DrawItem> plain;
   if (!fastPaths_) plain = CollectGraphics(world);
-  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : plain;
-  if (fastPaths_ && (visibleVersion_ != world.SceneVersion() || visibleList_ != &items ||
-                     !(visibleOutput_ == output_))) {
-    visible_.clear();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (!OffOutput(items[i], *this, output_)) visible_.push_back(i);
-    visibleVersion_ = world.SceneVersion();
-    visibleList_ = &items;
-    visibleOutput_ = output_;
+  if (fastPaths_) {
+    // What is on the output, kept while the scene and the output stay; subtrees wholly off
+    // it are never visited.
+    Vec2 a = WindowToScreen({0, 0}), b = WindowToScreen(output_);
+    Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    std::vector<DrawItem>& cached = world.VisibleListCache();
+    if (world.VisibleListVersion() != world.SceneVersion() ||
+        !(world.VisibleListScreen() == screen)) {
+      cached = CollectVisibleGraphics(world, screen);
+      std::erase_if(cached, [&](const DrawItem& item) { return OffOutput(item, *this, output_); });
+      world.VisibleListVersion() = world.SceneVersion();
+      world.VisibleListScreen() = screen;
+    }
   }
-  size_t count = fastPaths_ ? visible_.size() : items.size();
-  for (size_t n = 0; n < count; ++n) {
-    const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
+  const std::vector<DrawItem>& items = fastPaths_ ? world.VisibleListCache() : plain;
+  for (const DrawItem& item : items) {
     // A clear graphic that only catches touches draws nothing.
     if (item.graphic->Alpha() <= 0) continue;
     if (item.clipped != clipping || (clipping && !(item.clip == clip))) {

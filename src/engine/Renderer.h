@@ -56,11 +56,6 @@ class Renderer {
   bool fastPaths_ = true;
   // Flat turned triangles filled straight into the headless surface (SDL's blend checked).
   bool ownTriangles_ = false;
-  // Which draw-list entries are on the output, kept while the scene and the output stay.
-  std::vector<size_t> visible_;
-  unsigned visibleVersion_ = 0;
-  const void* visibleList_ = nullptr;
-  Vec2 visibleOutput_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -193,6 +193,88 @@ TEST(FastDraw, TurnedFlatQuadsMatchSdlPixelForPixel) {
   EXPECT_EQ(apart, 0);
 }
 
+// A long list keeps what it knows of each row's drawing between frames; after every kind of
+// change the drawn frame must still be what plain geometry over every graphic draws.
+TEST(FastDraw, LongListDrawsRightAfterEveryChange) {
+  struct Change {
+    const char* name;
+    std::function<void(Node& content)> apply;
+  };
+  auto row = [](Node& content, int i) { return content.Child(static_cast<size_t>(i)); };
+  const Change changes[] = {
+      {"scrolled down",
+       [](Node& c) {
+         c.Transform().SetAnchoredPosition({0, 2000});
+       }},
+      {"scrolled back a little",
+       [](Node& c) {
+         c.Transform().SetAnchoredPosition({0, 1933.5f});
+       }},
+      {"a row far below moved into view",
+       [&](Node& c) {
+         row(c, 150)->Transform().SetAnchoredPosition({0, -2200});
+       }},
+      {"a visible row's label grown past its row",
+       [&](Node& c) {
+         row(c, 25)->GetComponentInChildren<Text>()->SetText(
+             "今天吃什麼 今天吃什麼 今天吃什麼 wide");
+       }},
+      {"a visible row hidden", [&](Node& c) { row(c, 26)->SetActive(false); }},
+      {"the hidden row shown again", [&](Node& c) { row(c, 26)->SetActive(true); }},
+      {"a visible row's image switched off",
+       [&](Node& c) { row(c, 27)->GetComponent<Image>()->SetEnabled(false); }},
+      {"a row's child moved out of its row into view",
+       [&](Node& c) {
+         row(c, 190)->Child(0)->Transform().SetAnchoredPosition({-100, 13700});
+       }},
+      {"rows reordered", [&](Node& c) { row(c, 24)->SetAsLastSibling(); }},
+      {"a row added in view",
+       [](Node& c) {
+         content::MakeImage(c, "new", content::Place::Center({100, -2300}, {200, 60}), nullptr,
+                            Color(0.1f, 0.8f, 0.2f));
+       }},
+      {"the list turned",
+       [](Node& c) {
+         c.Transform().SetLocalEulerAngles({0, 0, 12});
+       }},
+      {"the list widened",
+       [](Node& c) {
+         c.Transform().SetSizeDelta({900, 0});
+       }},
+      {"the list flipped halfway",
+       [](Node& c) {
+         c.Transform().SetLocalEulerAngles({0, 50, 0});
+       }},
+      {"a row destroyed", [&](Node& c) { c.GetWorld().DestroyImmediate(row(c, 28)); }},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  Node* list =
+      content::MakeNode(*canvas, "content", content::Place::At({0.5f, 1}, {0, 0}, {680, 0}));
+  for (int i = 0; i < 200; ++i) {
+    auto* r = content::MakeImage(*list, "row" + std::to_string(i),
+                                 content::Place::Center({0, -85.0f * (i + 0.5f)}, {660, 80}),
+                                 nullptr, Color(i % 2 ? 1.0f : 0.8f, 0.7f, 0.3f));
+    content::MakeText(r->GetNode(), "label", content::Place::Stretch(), "選項 " + std::to_string(i),
+                      32);
+  }
+  tw.world.Step();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    // Drawn once before the change, so what was kept is what is tested.
+    renderer->SetFastPaths(true);
+    renderer->Render(tw.world);
+    c.apply(*list);
+    tw.world.Step();
+    auto fast = Shot(*renderer, tw.world, true);
+    auto slow = Shot(*renderer, tw.world, false);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
+  }
+}
+
 // Hit tests share the list drawing built; any change to the scene must still be seen.
 TEST(FastDraw, HitTestsSeeEveryChangeSinceTheLastDraw) {
   struct Change {
