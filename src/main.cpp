@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/FairnessCommand.h"
+#include "app/ListCommand.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -17,6 +18,7 @@ std::string ExeDir(const char* argv0) {
 
 int main(int argc, char** argv) {
   if (int code = 0; app::RunFairnessCommand(argc, argv, ExeDir(argv[0]), code)) return code;
+  if (int code = 0; app::RunListCommand(argc, argv, ExeDir(argv[0]), code)) return code;
   engine::CommandLine cl = engine::CommandLine::Parse(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "dilly: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage().c_str());

@@ -156,7 +156,7 @@ bool InputField::InsertTyped(const std::string& utf8) {
   return InsertUnits(Utf8ToUtf16(utf8));
 }
 
-bool InputField::InsertUnits(const std::u16string& units) {
+bool InputField::Accept(std::u16string& base, int& pos, const std::u16string& units) const {
   // One line: no breaks, tabs or other control characters; no lone surrogates.
   std::u16string clean;
   for (char16_t c : WholePairsOnly(units))
@@ -167,14 +167,10 @@ bool InputField::InsertUnits(const std::u16string& units) {
   for (size_t g = 0; g + 1 < starts.size(); ++g) {
     const std::u16string piece = clean.substr(static_cast<size_t>(starts[g]),
                                               static_cast<size_t>(starts[g + 1] - starts[g]));
-    // The text as it will be once the selection is replaced.
-    int lo = std::min(caret_, anchor_), hi = std::max(caret_, anchor_);
-    std::u16string base = text16_;
-    base.erase(static_cast<size_t>(lo), static_cast<size_t>(hi - lo));
     std::u16string out;
     bool refused = false;
     for (size_t k = 0; k < piece.size() && !refused; ++k) {
-      char16_t r = validator_ ? validator_(base, lo + static_cast<int>(k), piece[k]) : piece[k];
+      char16_t r = validator_ ? validator_(base, pos + static_cast<int>(k), piece[k]) : piece[k];
       if (r == u'\0') refused = true;
       out += r;
     }
@@ -183,14 +179,31 @@ bool InputField::InsertUnits(const std::u16string& units) {
     if (out.empty()) continue;
     if (characterLimit_ > 0 && static_cast<int>(base.size() + out.size()) > characterLimit_)
       continue;
-
-    base.insert(static_cast<size_t>(lo), out);
-    caret_ = anchor_ = lo + static_cast<int>(out.size());
-    Store(std::move(base));
+    base.insert(static_cast<size_t>(pos), out);
+    pos += static_cast<int>(out.size());
     inserted = true;
   }
-  if (inserted) RestartBlink();
   return inserted;
+}
+
+bool InputField::InsertUnits(const std::u16string& units) {
+  // The text as it will be once the selection is replaced.
+  int lo = std::min(caret_, anchor_), hi = std::max(caret_, anchor_);
+  std::u16string base = text16_;
+  base.erase(static_cast<size_t>(lo), static_cast<size_t>(hi - lo));
+  int pos = lo;
+  if (!Accept(base, pos, units)) return false;
+  caret_ = anchor_ = pos;
+  Store(std::move(base));
+  RestartBlink();
+  return true;
+}
+
+std::string InputField::Filtered(const std::string& utf8) const {
+  std::u16string base;
+  int pos = 0;
+  Accept(base, pos, Utf8ToUtf16(utf8));
+  return Utf16ToUtf8(base);
 }
 
 // ---- clipboard ----
@@ -291,6 +304,11 @@ void InputField::OnFocusedUpdate() {
         DeactivateInputField();
         return;
       }
+      // A paste handler may have ended the edit: the frame's other keys are not this field's.
+      if (!focused_) {
+        notify();
+        return;
+      }
     }
   }
   notify();
@@ -353,9 +371,17 @@ void InputField::HandleKey(Key key, bool& ended) {
         DeleteSelection();
       }
       break;
-    case Key::Paste:
-      InsertUnits(Utf8ToUtf16(GetClipboard().GetText()));
+    case Key::Paste: {
+      std::string pasted = GetClipboard().GetText();
+      bool lines = pasted.find_first_of("\r\n") != std::string::npos;
+      if (lines && linesPaste_) {
+        // The handler may rebind or end this field.
+        auto keep = shared_from_this();
+        if (linesPaste_(pasted)) break;
+      }
+      InsertUnits(Utf8ToUtf16(pasted));
       break;
+    }
     default:
       return;
   }

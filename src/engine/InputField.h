@@ -94,6 +94,14 @@ class InputField : public Component,
   // Inserts at the caret as if typed (the validator and the limit apply); returns whether
   // anything went in. Does not run the value-changed listeners.
   bool InsertTyped(const std::string& utf8);
+  // What typing utf8 into the emptied field would leave in it (the validator and the limit
+  // apply); the field is not changed.
+  std::string Filtered(const std::string& utf8) const;
+  // A paste of text with a line break goes to this first; when it returns true it has taken
+  // the text and the field inserts none of it.
+  using LinesPaste = std::function<bool(const std::string& text)>;
+  void SetLinesPaste(LinesPaste handler) { linesPaste_ = std::move(handler); }
+
   // The caret index (UTF-16) nearest to a screen point.
   int IndexAtScreenPoint(Vec2 screen);
 
@@ -127,6 +135,9 @@ class InputField : public Component,
   int Snap(int i) const;
   bool DeleteSelection();
   bool InsertUnits(const std::u16string& units);
+  // Puts the units the validator and the limit let through into base at pos, moving pos past
+  // them; whether any went in.
+  bool Accept(std::u16string& base, int& pos, const std::u16string& units) const;
   void HandleKey(Key key, bool& ended);
   Clipboard& GetClipboard();
   void RestartBlink();
@@ -140,6 +151,7 @@ class InputField : public Component,
   int anchor_ = 0;
   int characterLimit_ = 0;
   Validator validator_;
+  LinesPaste linesPaste_;
   bool interactable_ = true;
   bool focused_ = false;
   bool dragSelecting_ = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Canvas.h"
+#include "engine/Clipboard.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -180,7 +181,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       Key k;
       if (argc != 1 || !ParseKey(Unquote(arg(0)), k)) return bad("unknown key");
       c.args = {Unquote(arg(0))};
-    } else if (c.verb == "type" || c.verb == "log") {
+    } else if (c.verb == "type" || c.verb == "log" || c.verb == "clipboard") {
       if (argc != 1 || !IsQuoted(arg(0))) return bad("expects one \"quoted text\"");
       c.args = {Unquote(arg(0))};
     } else if (c.verb == "screenshot") {
@@ -192,7 +193,8 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       if (argc < 2) return bad("expect needs what and a value");
       c.what = Unquote(arg(0));
       for (size_t i = 1; i < argc; ++i) c.args.push_back(Unquote(arg(i)));
-      bool textual = c.what == "text" || c.what == "no-text" || c.what == "text-any";
+      bool textual =
+          c.what == "text" || c.what == "no-text" || c.what == "text-any" || c.what == "clipboard";
       if (c.what == "text-in") {
         // The node path first, then the texts.
         if (argc < 3 || IsQuoted(arg(1))) return bad("expects a node path and texts");
@@ -382,6 +384,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     Log::Info("script: " + c.args[0]);
     return true;
   }
+  if (c.verb == "clipboard") {
+    if (Clipboard* clipboard = Clipboard::Of(world_)) {
+      clipboard->SetText(c.args[0]);
+      return true;
+    }
+    Fail(c, "the app has no clipboard");
+    return false;
+  }
   if (c.verb == "quit") {
     Finish(0);
     return false;
@@ -422,6 +432,11 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
                                 [&](Node* n) { return PathEndsWith(n->Path(), v); });
       if (c.what == "active" && !active) Fail(c, "expected an active node " + v);
       if (c.what == "inactive" && active) Fail(c, "expected no active node " + v);
+    } else if (c.what == "clipboard") {
+      const Clipboard* clipboard = Clipboard::Of(world_);
+      std::string held = clipboard ? clipboard->GetText() : std::string();
+      if (held != v)
+        Fail(c, "expected the clipboard to hold \"" + v + "\", it holds \"" + held + "\"");
     } else if (c.what == "file") {
       const Paths* paths = world_.GetPaths();
       if (!paths || !FileExists(paths->Data(v)))

@@ -1,5 +1,8 @@
 #include "model/QuestionBank.h"
 
+#include <climits>
+
+#include "core/ConstClass.h"
 #include "core/DataManager.h"
 #include "core/PublicFunction.h"
 #include "engine/Log.h"
@@ -27,6 +30,10 @@ std::string QuestionBank::GetFileName() const {
 std::string QuestionBank::GetSheetName() const {
   return info_.GetInfo<EQuestionBank>() == EQuestionBank::UNLIMITED ? UNLIMITED_SHEET_NAME
                                                                     : DEFAULT_SHEET_NAME;
+}
+
+int QuestionBank::OptionLimit(EQuestionBank bank) {
+  return bank == EQuestionBank::UNLIMITED ? INT_MAX : ConstClass::MAX_OPTION;
 }
 
 void QuestionBank::LoadCustomQuestion() {
@@ -70,6 +77,15 @@ std::vector<std::string> QuestionBank::GetCustomAllListNames() {
 
 std::vector<std::string> QuestionBank::GetCustomListOptions(int list) {
   return Loaded().GetListOptions(list);
+}
+
+int QuestionBank::FindList(const std::string& name) {
+  const std::vector<std::string>& stored = Loaded().m_ListListNamesView();
+  for (size_t i = 0; i < stored.size(); ++i)
+    if (QuestionsClass::GetNameWithoutRandomNumber(stored[i]) == name) return static_cast<int>(i);
+  for (size_t i = 0; i < stored.size(); ++i)
+    if (stored[i] == name) return static_cast<int>(i);
+  return -1;
 }
 
 std::vector<std::string> QuestionBank::GetListOptions(int list, int count) {

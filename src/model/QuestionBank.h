@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Enums.h"
 #include "core/IQuestionBank.h"
 #include "model/QuestionsClass.h"
 
@@ -27,9 +28,14 @@ class QuestionBank : public IQuestionBank {
   QuestionBank(IOManager& io, StringManager& strings, DataManager& data,
                ResourceManager* resources);
 
+  // Most options a list of the bank may hold.
+  static int OptionLimit(EQuestionBank bank);
+
   void LoadCustomQuestion();
   std::vector<std::string> GetCustomAllListNames();
   std::vector<std::string> GetCustomListOptions(int list);
+  // The first list whose shown name (or stored name) is name; -1 when none is.
+  int FindList(const std::string& name);
   // All options in stored order when count is at least their number, else count of them in a
   // random order.
   std::vector<std::string> GetListOptions(int list, int count) override;

@@ -301,6 +301,67 @@ TEST(InputField, CopyAndPasteThroughTheInProcessClipboard) {
   EXPECT_EQ(s.b->GetText(), "ld");
 }
 
+TEST(InputField, APasteOfSeveralLinesGoesToItsHandlerAndOneLineStaysInTheField) {
+  FieldScene s;
+  std::vector<std::string> handed;
+  bool take = true;
+  s.a->SetLinesPaste([&](const std::string& text) {
+    handed.push_back(text);
+    return take;
+  });
+  s.a->SetText("x");
+  s.Tap(FieldScene::kA);
+  s.clipboard.SetText("one line");
+  s.Press(Key::Paste);
+  EXPECT_EQ(s.a->GetText(), "xone line");
+  EXPECT_TRUE(handed.empty()) << "text without a break is the field's own";
+
+  for (const char* lines : {"a\nb", "a\r\nb", "a\rb"}) {
+    s.clipboard.SetText(lines);
+    s.Press(Key::Paste);
+  }
+  EXPECT_EQ(handed, (std::vector<std::string>{"a\nb", "a\r\nb", "a\rb"}));
+  EXPECT_EQ(s.a->GetText(), "xone line") << "a taken paste leaves the field alone";
+
+  take = false;
+  s.clipboard.SetText("c\nd");
+  s.Press(Key::Paste);
+  EXPECT_EQ(s.a->GetText(), "xone linecd") << "a refused paste is pasted as one line";
+}
+
+TEST(InputField, KeysAfterAPasteThatEndedTheEditAreNotTheFields) {
+  FieldScene s;
+  int ended = 0;
+  s.a->AddOnEndEdit([&](const std::string&) { ++ended; });
+  s.a->SetLinesPaste([&](const std::string&) {
+    s.a->DeactivateInputField();
+    return true;
+  });
+  s.a->SetText("keep");
+  s.Tap(FieldScene::kA);
+  s.clipboard.SetText("a\nb");
+  // One frame: the paste, then a backspace that must not reach the field.
+  s.tw.input.InjectKey(Key::Paste);
+  s.tw.input.InjectKey(Key::Backspace);
+  s.tw.Frame();
+  EXPECT_FALSE(s.a->IsFocused());
+  EXPECT_EQ(s.a->GetText(), "keep");
+  EXPECT_EQ(ended, 1);
+}
+
+TEST(InputField, FilteredIsWhatTypingIntoTheEmptiedFieldWouldLeave) {
+  FieldScene s;
+  s.a->SetValidator(NoEmoji);
+  s.a->SetCharacterLimit(6);
+  s.a->SetText("kept");
+  EXPECT_EQ(s.a->Filtered("a\t\xE2\x9C\x82"
+                          "b\xF0\x9F\x98\x80"
+                          "c defgh"),
+            "abc de");
+  EXPECT_EQ(s.a->Filtered("\xE2\x9C\x82"), "");
+  EXPECT_EQ(s.a->GetText(), "kept") << "the field is not changed";
+}
+
 TEST(InputField, EditingKeysStepOverSurrogatePairs) {
   FieldScene s;
   s.a->SetText(

@@ -37,18 +37,20 @@ TEST(Script, ParseRefusesBadLinesNamingThem) {
     const char* text;
     const char* mention;
   };
-  for (const Case& c : {Case{"wait 1\nfly away\n", "line 2"}, Case{"tap\n", "line 1"},
-                        Case{"type unquoted\n", "line 1"}, Case{"expect text \"open\n", "line 1"},
-                        Case{"# ok\n\nexpect colour red\n", "line 3"},
-                        Case{"drag A 1 2\n", "line 1"}, Case{"key flyaway\n", "line 1"},
-                        // A wait that never ends, a count no frame counter reaches.
-                        Case{"wait nan\n", "line 1"}, Case{"wait 1\nwait inf\n", "line 2"},
-                        Case{"hold A inf\n", "line 1"}, Case{"frames 1e30\n", "line 1"},
-                        Case{"frames 2.5\n", "line 1"},
-                        // A scoped text needs its node path unquoted and at least one text.
-                        Case{"expect text-in Field\n", "line 1"},
-                        Case{"expect text-in \"Field\" \"a\"\n", "line 1"},
-                        Case{"expect text-in Field a\n", "line 1"}}) {
+  for (const Case& c :
+       {Case{"wait 1\nfly away\n", "line 2"}, Case{"tap\n", "line 1"},
+        Case{"type unquoted\n", "line 1"}, Case{"expect text \"open\n", "line 1"},
+        Case{"# ok\n\nexpect colour red\n", "line 3"}, Case{"drag A 1 2\n", "line 1"},
+        Case{"key flyaway\n", "line 1"},
+        // A wait that never ends, a count no frame counter reaches.
+        Case{"wait nan\n", "line 1"}, Case{"wait 1\nwait inf\n", "line 2"},
+        Case{"hold A inf\n", "line 1"}, Case{"frames 1e30\n", "line 1"},
+        Case{"frames 2.5\n", "line 1"},
+        // A scoped text needs its node path unquoted and at least one text.
+        Case{"expect text-in Field\n", "line 1"},
+        Case{"expect text-in \"Field\" \"a\"\n", "line 1"},
+        Case{"expect text-in Field a\n", "line 1"}, Case{"clipboard unquoted\n", "line 1"},
+        Case{"expect clipboard \"a\" \"b\"\n", "line 1"}}) {
     std::vector<ScriptCommand> cmds;
     std::string error;
     EXPECT_FALSE(Script::Parse(c.text, cmds, error)) << c.text;
@@ -92,6 +94,29 @@ expect file shot.png
 )");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_TRUE(FileExists(dir.File("shot.png")));
+}
+
+TEST(Script, ClipboardPutsTextForAPasteAndExpectClipboardReadsIt) {
+  TempDir dir;
+  auto r = RunDilly(dir, R"(tap SampleCanvas/Field
+clipboard "晚餐\"吃\"麵"
+key paste
+key enter
+wait 0.1
+expect text "你寫了：晚餐\"吃\"麵"
+tap SampleCanvas/Field
+key select-all
+key copy
+expect clipboard "晚餐\"吃\"麵"
+clipboard "a\nb"
+expect clipboard "a\nb"
+expect clipboard "a"
+log "never"
+)");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("s.txt:13"), std::string::npos)
+      << "the last expectation fails: " << r.output;
+  EXPECT_EQ(r.output.find("never"), std::string::npos);
 }
 
 TEST(Script, FailedExpectationExitsOneNamingTheLineAndTheScreen) {

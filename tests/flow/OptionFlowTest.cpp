@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "flow/BankFile.h"
 #include "flow/FlowSteps.h"
 #include "model/JsonHelper.h"
 #include "support/RunApp.h"
@@ -14,24 +15,9 @@ using testing_support::TempDir;
 
 namespace {
 
-// The lists of a bank file, by stored name, in file order.
+using bank_file::Find;
 std::vector<std::pair<std::string, std::vector<std::string>>> Lists(const std::string& file) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> out;
-  auto text = engine::ReadFile(file);
-  if (!text) return out;
-  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(*text)) {
-    if (out.empty() || out.back().first != row.Key) out.push_back({row.Key, {}});
-    out.back().second.push_back(row.Data);
-  }
-  return out;
-}
-
-const std::vector<std::string>* Find(
-    const std::vector<std::pair<std::string, std::vector<std::string>>>& lists,
-    const std::string& name) {
-  for (const auto& [n, options] : lists)
-    if (n == name) return &options;
-  return nullptr;
+  return bank_file::Read(file);
 }
 
 const char* kToTheEnd = flow_steps::kToTheEndOfTheLists;

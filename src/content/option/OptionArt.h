@@ -28,9 +28,11 @@ struct OptionArt {
   static constexpr std::string_view OPTION_FIELD_FOCUSED = "Option_field_focused";
   static constexpr std::string_view REMOVE_OPTION = "Btn_RemoveOption";  // 96 x 96
   static constexpr std::string_view REMOVE_OPTION_PRESSED = "Btn_RemoveOption_pressed";
-  static constexpr std::string_view ADD_OPTION = "Btn_AddOption";  // 600 x 104
+  static constexpr std::string_view ADD_OPTION = "Btn_AddOption";  // 400 x 104
   static constexpr std::string_view ADD_OPTION_PRESSED = "Btn_AddOption_pressed";
   static constexpr std::string_view ADD_OPTION_DISABLED = "Btn_AddOption_disabled";
+  static constexpr std::string_view COPY_LIST = "Btn_CopyList";  // 184 x 104, icon on the left
+  static constexpr std::string_view COPY_LIST_PRESSED = "Btn_CopyList_pressed";
   static constexpr std::string_view NAME_FIELD = "Name_field";  // 600 x 104
   static constexpr std::string_view NAME_FIELD_FOCUSED = "Name_field_focused";
   // Page furniture: the boards behind the chooser (672 x 700) and the editor (672 x 600), the
@@ -77,6 +79,8 @@ inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
     OptionArt::ADD_OPTION,
     OptionArt::ADD_OPTION_PRESSED,
     OptionArt::ADD_OPTION_DISABLED,
+    OptionArt::COPY_LIST,
+    OptionArt::COPY_LIST_PRESSED,
     OptionArt::NAME_FIELD,
     OptionArt::NAME_FIELD_FOCUSED,
     OptionArt::CHOOSER_BOARD,

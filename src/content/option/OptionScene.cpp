@@ -42,8 +42,10 @@ constexpr engine::Vec2 kEditorBoardPos{0, -140};
 constexpr engine::Vec2 kEditorBoardSize{672, 600};
 constexpr engine::Vec2 kEditorViewSize{620, 520};
 constexpr float kOptionSpacing = 8;
-constexpr engine::Vec2 kAddOptionPos{0, -510};
-constexpr engine::Vec2 kAddOptionSize{600, 104};
+constexpr engine::Vec2 kAddOptionPos{-100, -510};
+constexpr engine::Vec2 kAddOptionSize{400, 104};
+constexpr engine::Vec2 kCopyListPos{208, -510};
+constexpr engine::Vec2 kCopyListSize{184, 104};
 constexpr int kButtonFont = 32;
 // The remove confirmation (header 40..150 from its top).
 constexpr engine::Vec2 kWindowSize{600, 460};
@@ -155,8 +157,13 @@ void BuildOptionScene(engine::World& world) {
       MakeButton(*editor, "AddOptionButton", Place::Center(kAddOptionPos, kAddOptionSize),
                  OptionSprite(world, OptionArt::ADD_OPTION),
                  OptionSprite(world, OptionArt::ADD_OPTION_PRESSED));
-  MakeText(addOption->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "新增選項",
+  MakeText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "新增選項",
            kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  CustomButton* copyList = MakeButton(
+      *editor, "CopyListButton", Place::Center(kCopyListPos, kCopyListSize),
+      OptionSprite(world, OptionArt::COPY_LIST), OptionSprite(world, OptionArt::COPY_LIST_PRESSED));
+  engine::Text* copyLabel = MakeText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
+                                     "複製", kButtonFont, engine::Color::Hex("#FFF6E5"));
   editor->SetActive(false);
 
   engine::Image* character =
@@ -184,6 +191,8 @@ void BuildOptionScene(engine::World& world) {
   page->m_EditorOptionListNameText = name.field;
   page->m_EditorOptionListNamePlaceholder = name.placeholder;
   page->m_AddCustomOptionBtn = addOption;
+  page->m_CopyListBtn = copyList;
+  page->m_CopyListLabel = copyLabel;
   page->addOptionSprite_ = OptionSprite(world, OptionArt::ADD_OPTION);
   page->addOptionDisabledSprite_ = OptionSprite(world, OptionArt::ADD_OPTION_DISABLED);
   page->m_CustomOptionDynamicScroll = options;

@@ -19,6 +19,17 @@ void CustomOptionBtn::SetOnEndEditorLinstener(std::function<void(const std::stri
     });
 }
 
+void CustomOptionBtn::SetOnPasteLines(
+    std::function<bool(CustomOptionBtn& row, const std::string& text)> action) {
+  if (!m_InputField) return;
+  if (!action) {
+    m_InputField->SetLinesPaste(nullptr);
+    return;
+  }
+  m_InputField->SetLinesPaste(
+      [this, action = std::move(action)](const std::string& text) { return action(*this, text); });
+}
+
 void CustomOptionBtn::SetChildData(const std::string& text, int index) {
   // text may belong to the list that the end of the edit replaces.
   std::string shown = text;

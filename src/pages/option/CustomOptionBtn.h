@@ -23,6 +23,9 @@ class CustomOptionBtn : public engine::Component, public IDynamicScrollChild {
   void Init(const std::string& placeholder, DRecoveryObject recovery,
             engine::ScrollRect* scrollView);
   void SetOnEndEditorLinstener(std::function<void(const std::string&)> action);
+  // A paste of several lines into the field goes to action instead (it returns whether it
+  // took the text).
+  void SetOnPasteLines(std::function<bool(CustomOptionBtn& row, const std::string& text)> action);
   // A focused row that is given another item first ends its edit, so what was typed reaches
   // its own item.
   void SetChildData(const std::string& text, int index) override;

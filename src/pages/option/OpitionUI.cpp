@@ -4,14 +4,17 @@
 
 #include "core/EnumFactory.h"
 #include "core/GameCatalog.h"
+#include "core/INotification.h"
 #include "core/IToolbar.h"
 #include "core/IViewManager.h"
 #include "core/OptionProcess.h"
 #include "core/PageFactory.h"
 #include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
+#include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "model/ListText.h"
 #include "model/QuestionBank.h"
 #include "model/StringManager.h"
 #include "pages/option/BouncingWindow.h"
@@ -24,11 +27,6 @@ Model::QuestionBank* Bank() {
   return SingletonManager::Instance().QuestionBank();
 }
 
-bool IsBlank(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
-         c == 0x00A0 || c == 0x3000 || c == 0xFEFF;
-}
-
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
@@ -37,15 +35,7 @@ void ReplaceAll(std::string& s, const std::string& from, const std::string& to) 
 }  // namespace
 
 std::string OpitionUI::CleanText(const std::string& text) {
-  std::u32string cps = engine::DecodeUtf8(text);
-  size_t b = 0, e = cps.size();
-  while (b < e && IsBlank(cps[b])) ++b;
-  while (e > b && IsBlank(cps[e - 1])) --e;
-  size_t n = std::min(e - b, static_cast<size_t>(pages::option::kMaxTextLength));
-  std::u32string cut = cps.substr(b, n);
-  // A cut may leave blanks at the new end.
-  while (!cut.empty() && IsBlank(cut.back())) cut.pop_back();
-  return engine::EncodeUtf8(cut);
+  return Model::TrimListText(text, pages::option::kMaxTextLength);
 }
 
 void OpitionUI::WakeUp() {
@@ -81,6 +71,8 @@ void OpitionUI::WakeUp() {
         [this](const std::string& text) { OnEndEditorOptionListener(text); });
   }
   if (m_AddCustomOptionBtn) m_AddCustomOptionBtn->AddListener([this] { AddCustomOptionUI(); });
+  if (m_CopyListBtn) m_CopyListBtn->AddListener([this] { CopyListListener(); });
+  if (m_CopyListLabel) m_CopyListLabel->SetText(Text(pages::option::kCopyListLabel));
 
   m_ListCustomOptionNames.clear();
   m_ListCustomOptionBtn.clear();
@@ -97,6 +89,9 @@ void OpitionUI::WakeUp() {
           placeholder, [this](CustomOptionBtn& r) { RemoveCustomOptionBtn(r); }, view);
       row->SetOnEndEditorLinstener(
           [this](const std::string& text) { OnEndEditorOptionUIListener(text); });
+      row->SetOnPasteLines([this](CustomOptionBtn& r, const std::string& text) {
+        return PasteOptionLines(r, text);
+      });
       if (row->m_InputField) row->m_InputField->SetMaxCodePoints(pages::option::kMaxTextLength);
       m_ListCustomOptionBtn.push_back(row);
     }
@@ -124,13 +119,9 @@ void OpitionUI::WakeUp() {
 }
 
 void OpitionUI::SetEQuestionBank() {
-  m_MaxOptionLength = ConstClass::MAX_OPTION;
   EGame game = m_ViewManager->GetInformation<EGame>();
-  EQuestionBank bank = EQuestionBank::DEFAULT;
-  if (game == EGame::LOTTERY) {
-    m_MaxOptionLength = INT_MAX;
-    bank = EQuestionBank::UNLIMITED;
-  }
+  EQuestionBank bank = game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT;
+  m_MaxOptionLength = Model::QuestionBank::OptionLimit(bank);
   m_ViewManager->SetInformation<EQuestionBank>(bank);
   const GameEntry* entry = GameCatalog::Instance().Find(game);
   gameMin_ = entry ? entry->minOptions : 2;
@@ -331,6 +322,69 @@ void OpitionUI::RemoveCustomOptionBtn(CustomOptionBtn& row) {
     if (!CleanText(option).empty() && ++filled >= 2) break;
   ResetToolbar(true, filled >= 2);
   SetAddOptionInteractable(static_cast<int>(m_ListCustomOptionNames.size()) < m_MaxOptionLength);
+}
+
+bool OpitionUI::PasteOptionLines(CustomOptionBtn& row, const std::string& text) {
+  CustomInputField* field = row.m_InputField;
+  const int at = row.GetIndex();
+  if (!field || at < 0 || at >= static_cast<int>(m_ListCustomOptionNames.size())) return false;
+  std::vector<std::string> lines;
+  for (const std::string& line : Model::SplitLines(text)) {
+    // Blanks are trimmed before the field's length limit counts them.
+    std::string option = CleanText(field->Filtered(Model::TrimListText(line, 0)));
+    if (!option.empty()) lines.push_back(std::move(option));
+  }
+  if (lines.empty()) return true;
+  // The first line goes where the paste was, as a one-line paste would.
+  int leftOut = field->InsertTyped(lines.front()) ? 0 : 1;
+  // The rows are about to be rebound: the edit ends first, so no row is focused while they
+  // move (a focused row given another item would harvest rows not yet rebound).
+  if (field->IsFocused()) field->DeactivateInputField();
+  HarvestOptionRows();
+  // The rest fill the empty rows right below, then new rows in their place.
+  auto& names = m_ListCustomOptionNames;
+  size_t next = static_cast<size_t>(at) + 1;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    if (next < names.size() && CleanText(names[next]).empty()) {
+      names[next++] = lines[k];
+    } else if (static_cast<int>(names.size()) < m_MaxOptionLength) {
+      names.insert(names.begin() + static_cast<std::ptrdiff_t>(next++), lines[k]);
+    } else {
+      ++leftOut;
+    }
+  }
+  if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(names);
+  SetAddOptionInteractable(static_cast<int>(names.size()) < m_MaxOptionLength);
+  CheckCustomOptionRequire();
+  if (leftOut > 0) {
+    engine::Log::Info("OpitionUI: " + std::to_string(leftOut) +
+                      " pasted line(s) left out, the list is full");
+    std::string line = Text(pages::option::kPasteLeftOutTalk);
+    ReplaceAll(line, "{0}", std::to_string(leftOut));
+    ReplaceAll(line, "{1}", std::to_string(m_MaxOptionLength));
+    Say(line);
+  }
+  return true;
+}
+
+void OpitionUI::CopyListListener() {
+  HarvestOptionRows();
+  std::vector<std::string> options;
+  for (const std::string& option : m_ListCustomOptionNames)
+    if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
+  if (options.empty()) {
+    Say(Text(pages::option::kNothingToCopyTalk));
+    return;
+  }
+  engine::Clipboard* clipboard = engine::Clipboard::Of(GetWorld());
+  if (!clipboard) {
+    engine::Log::Error("OpitionUI: no clipboard; the list is not copied");
+    return;
+  }
+  clipboard->SetText(Model::OptionsToText(options));
+  if (ICellphoneNotification* toast =
+          m_ViewManager ? m_ViewManager->GetCellphoneNotification() : nullptr)
+    toast->ShowToast(Text(pages::option::kListCopiedToast));
 }
 
 bool OpitionUI::CheckCustomOptionRequire() {

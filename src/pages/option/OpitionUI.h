@@ -44,6 +44,8 @@ class OpitionUI : public View::ViewBehavior {
   UIInputField* m_EditorOptionListNameText = nullptr;
   engine::Text* m_EditorOptionListNamePlaceholder = nullptr;
   CustomButton* m_AddCustomOptionBtn = nullptr;
+  CustomButton* m_CopyListBtn = nullptr;
+  engine::Text* m_CopyListLabel = nullptr;
   std::shared_ptr<engine::Sprite> addOptionSprite_;
   std::shared_ptr<engine::Sprite> addOptionDisabledSprite_;
   View::DynamicScrollVerticalManager* m_CustomOptionDynamicScroll = nullptr;
@@ -79,6 +81,12 @@ class OpitionUI : public View::ViewBehavior {
   void AddCustomOptionUI() { AddCustomOptionUI(std::string()); }
   void AddCustomOptionUI(const std::string& name);
   void RemoveCustomOptionBtn(CustomOptionBtn& row);
+  // Text of several lines pasted into an option row: one option a line from that row down
+  // (blank lines skipped, each filtered as if typed), up to the bank's limit; the mascot says
+  // how many lines were left out. The field's edit ends. Always takes the text.
+  bool PasteOptionLines(CustomOptionBtn& row, const std::string& text);
+  // The list's options, one a line, to the clipboard, with the copied toast.
+  void CopyListListener();
   void SaveButtonListener();
   bool CheckCustomOptionRequire();
   void ResetToolbar(bool activate, bool interactable);

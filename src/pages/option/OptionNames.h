@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ListText.h"
+
 // The names the page goes by: its scene and its pack (empty: the page's member name).
 namespace pages::option {
 
@@ -21,8 +23,15 @@ inline constexpr OwnText kGameAtLeastTalk{"Option_GameAtLeast",
 inline constexpr OwnText kSaveFailedTalk{"Option_SaveFailed", "清單沒有存成功，請再按一次儲存。"};
 inline constexpr OwnText kRemoveFailedTalk{"Option_RemoveFailed", "清單沒有刪除成功，請再試一次。"};
 inline constexpr OwnText kNameFullTalk{"Option_NameFull", "這個名字的清單太多了，換個名字吧！"};
+// {0}: how many pasted lines found no row; {1}: the most options a list takes.
+inline constexpr OwnText kPasteLeftOutTalk{"Option_PasteLeftOut",
+                                           "有 {0} 個選項放不下，一個清單最多 {1} 個。"};
+inline constexpr OwnText kCopyListLabel{"Option_CopyList", "複製"};
+inline constexpr OwnText kListCopiedToast{"Option_ListCopied", "清單已複製，一行一個選項"};
+inline constexpr OwnText kNothingToCopyTalk{"Option_NothingToCopy",
+                                            "清單還沒有選項，沒有東西可以複製。"};
 
 // Longest list name or option, in code points.
-inline constexpr int kMaxTextLength = 30;
+inline constexpr int kMaxTextLength = Model::kMaxListTextLength;
 
 }  // namespace pages::option

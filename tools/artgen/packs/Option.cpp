@@ -45,6 +45,25 @@ std::string Unplayable() {
   return svg.Finish();
 }
 
+// Two sheets of paper, the front one with lines of text: the copy-out button's icon.
+void CopyIcon(Svg& svg, Pt c, Color line, double s) {
+  const double w = 30 * s, h = 38 * s, r = 6 * s, lw = 4.5 * s;
+  svg.Path(RoundRectPath(c.x - w / 2 - 7 * s, c.y - h / 2 - 7 * s, w, h, r),
+           FillLine(kCream.Mix(kSky, 0.35), line, lw));
+  svg.Path(RoundRectPath(c.x - w / 2 + 7 * s, c.y - h / 2 + 7 * s, w, h, r),
+           FillLine(kCream, line, lw));
+  for (double y : {-6.0, 3.0, 12.0})
+    svg.Segment(c + Pt{-2, y} * s, c + Pt{y > 10 ? 10.0 : 16.0, y} * s, Line(line, 3.5 * s));
+}
+
+// The copy-out button: the icon at its left, the page lays the label on the right.
+std::string CopyButton(bool pressed) {
+  return pieces::Picture(184, 104, [pressed](Svg& s) {
+    const Pt c = LippedButtonAt(s, {0, 0}, {184, 104, 38, 10}, kLilac, pressed);
+    CopyIcon(s, c + Pt{-46, 0}, OutlineOf(kLilac), 1.05);
+  });
+}
+
 // The remove confirmation: a cream card with a coral header and a bin badge; the question
 // and the two buttons are laid over it by the page.
 std::string Bouncing() {
@@ -95,9 +114,11 @@ std::vector<Asset> Option() {
   add("Option_field_focused", Field(480, 96, true));
   pair("Btn_RemoveOption",
        [](bool p) { return Button(96, 96, 32, kCoral, pieces::MinusIcon, 1.1, p); });
+  // The add button shares its line with the copy-out button.
   pair("Btn_AddOption",
-       [](bool p) { return Button(600, 104, 38, kMint, pieces::PlusIcon, 1.2, p); });
-  add("Btn_AddOption_disabled", Button(600, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true));
+       [](bool p) { return Button(400, 104, 38, kMint, pieces::PlusIcon, 1.2, p); });
+  add("Btn_AddOption_disabled", Button(400, 104, 38, kDisabled, pieces::PlusIcon, 1.2, true));
+  pair("Btn_CopyList", CopyButton);
   add("Name_field", Field(600, 104, false));
   add("Name_field_focused", Field(600, 104, true));
   // Page furniture.

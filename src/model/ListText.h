@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Model {
+
+// Longest list name or option, in code points.
+inline constexpr int kMaxListTextLength = 30;
+
+// Leading and trailing blanks (spaces, tabs, line breaks, the ideographic space, no-break
+// space, byte-order mark) off, then at most maxCodePoints code points (0: no cut).
+std::string TrimListText(std::string_view text, int maxCodePoints = kMaxListTextLength);
+
+// The lines of a text, split at "\n", "\r\n" or "\r", as they are (blank ones too).
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The options a file brings: one a line (plain text) or the first field of every record (CSV,
+// RFC 4180 quoting, a first record "option" is a header and skipped). Line breaks and tabs in
+// a quoted field become spaces; every option is trimmed and cut as TrimListText does; blank
+// ones are dropped. A leading byte-order mark is ignored.
+struct ParsedOptions {
+  std::vector<std::string> options;
+  int cut = 0;        // options longer than the limit, cut to it
+  std::string error;  // empty when the text was read
+};
+ParsedOptions ParseOptionsText(std::string_view text, bool csv);
+
+// The options one a line, each ending with "\n".
+std::string OptionsToText(const std::vector<std::string>& options);
+
+}  // namespace Model

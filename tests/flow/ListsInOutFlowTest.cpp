@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "flow/BankFile.h"
+#include "flow/FlowSteps.h"
+#include "support/RunApp.h"
+
+using testing_support::RunAppScript;
+using testing_support::TempDir;
+
+namespace {
+
+const std::string kOpen = "--scene ChooseOpition";
+
+// A new list named NAME with one empty option row (OptionRow1), its field focused.
+std::string NewListWithOneRow(const std::string& name) {
+  return "wait 0.3\n"
+         "tap AddListButton\nwait 0.2\n"
+         "tap ListNameField\ntype \"" +
+         name +
+         "\"\nwait 0.1\n"
+         "tap AddOptionButton\nwait 0.2\n"
+         "tap OptionRow1/Field\nwait 0.1\n";
+}
+
+using Options = std::optional<std::vector<std::string>>;
+
+// The options of a list in the default bank's file, by stored name; none without that list.
+Options Saved(const std::string& data, const std::string& stored) {
+  const bank_file::Lists lists = bank_file::Read(data + "/DefaultQuestion.json");
+  const std::vector<std::string>* options = bank_file::Find(lists, stored);
+  return options ? Options(*options) : std::nullopt;
+}
+
+const char* kSave = "tap Toolbar/Save\nwait 0.3\nexpect active ChooseListPanel\n";
+
+TEST(ListsInOutFlow, PastedLinesFillOneRowEachAndTheCopyButtonGivesThemBack) {
+  TempDir work;
+  const std::string data = work.File("data");
+  auto run = RunAppScript(work, data,
+                          NewListWithOneRow("飲料") +
+                              "clipboard \"咖啡\\n茶\\n\\n果汁 \"\nkey paste\nwait 0.2\n"
+                              "expect text-in OptionRow1/Field \"咖啡\"\n"
+                              "expect text-in OptionRow2/Field \"茶\"\n"
+                              "expect text-in OptionRow3/Field \"果汁\"\n"
+                              "expect inactive OptionRow4\n"
+                              "expect no-text \"放不下\"\n"
+                              "tap CopyListButton\nwait 0.2\n"
+                              "expect clipboard \"咖啡\\n茶\\n果汁\\n\"\n"
+                              "expect text \"清單已複製\"\n" +
+                              kSave,
+                          kOpen);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Saved(data, "飲料00"), Options(std::vector<std::string>{"咖啡", "茶", "果汁"}));
+}
+
+TEST(ListsInOutFlow, TwelveLinesIntoADefaultListGiveTenRowsAndTheMascotSaysTwoWereLeftOut) {
+  TempDir work;
+  const std::string data = work.File("data");
+  std::string lines;
+  for (int i = 1; i <= 12; ++i) lines += "選項" + std::to_string(i) + "\\n";
+  auto run = RunAppScript(work, data,
+                          NewListWithOneRow("十二") + "clipboard \"" + lines +
+                              "\"\nkey paste\nwait 0.2\n"
+                              "expect text \"有 2 個選項放不下，一個清單最多 10 個。\"\n"
+                              "tap OptionRow1/Field\nwait 0.1\n" +
+                              kSave,
+                          kOpen);
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> ten;
+  for (int i = 1; i <= 10; ++i) ten.push_back("選項" + std::to_string(i));
+  EXPECT_EQ(Saved(data, "十二00"), Options(ten));
+}
+
+TEST(ListsInOutFlow, APasteBetweenRowsFillsDownwardAndKeepsTheRowsBelow) {
+  TempDir work;
+  const std::string data = work.File("data");
+  // Rows 甲, (empty), 乙; the paste goes into the empty one. Refused characters (a dingbat)
+  // are filtered as typing filters them; a line left empty by that is skipped.
+  auto run =
+      RunAppScript(work, data,
+                   NewListWithOneRow("中間") +
+                       "type \"甲\"\nwait 0.1\ntap AddOptionButton\ntap AddOptionButton\nwait 0.2\n"
+                       "tap OptionRow3/Field\ntype \"乙\"\nwait 0.1\n"
+                       "tap OptionRow2/Field\nwait 0.1\n"
+                       "clipboard \"x\xE2\x9C\x82\\n\xE2\x9C\x82\\ny\\nz\"\nkey paste\n"
+                       "wait 0.2\n"
+                       "tap ListNameField\nwait 0.1\n" +
+                       kSave,
+                   kOpen);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Saved(data, "中間00"), Options(std::vector<std::string>{"甲", "x", "y", "z", "乙"}));
+}
+
+// Lines pasted above filled rows push them down; the list scrolls to show the new rows and
+// every row keeps its own text.
+TEST(ListsInOutFlow, APasteAboveFilledRowsKeepsThemInOrderBelowTheNewOnes) {
+  TempDir work;
+  const std::string data = work.File("data");
+  std::string script = NewListWithOneRow("順序") +
+                       "tap AddOptionButton\ntap AddOptionButton\ntap AddOptionButton\n"
+                       "tap AddOptionButton\nwait 0.2\n";
+  for (int row = 2; row <= 5; ++row)
+    script += "tap OptionRow" + std::to_string(row) + "/Field\ntype \"" +
+              std::string(1, static_cast<char>('a' + row - 1)) + "\"\nwait 0.1\n";
+  script +=
+      "tap OptionRow1/Field\nwait 0.1\n"
+      "clipboard \"1\\n2\\n3\\n4\\n5\\n6\\n7\"\nkey paste\nwait 0.3\n"
+      "expect text \"有 1 個選項放不下\"\n";
+  auto run = RunAppScript(work, data, script + kSave, kOpen);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(Saved(data, "順序00"),
+            Options(std::vector<std::string>{"1", "2", "3", "4", "5", "6", "b", "c", "d", "e"}));
+}
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// dilly with the arguments on a data folder, stdout and stderr apart.
+CommandRun Dilly(const TempDir& work, const std::string& data, const std::string& args) {
+  const std::string out = work.File("cmd-out.txt"), err = work.File("cmd-err.txt");
+  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --data-dir " + data + " " + args + " > " +
+                    out + " 2> " + err;
+  int rc = std::system(cmd.c_str());
+  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, engine::ReadFile(out).value_or(""),
+          engine::ReadFile(err).value_or("")};
+}
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(ListsInOutFlow, ACsvImportedIsExportedTheSameAndTheAppShowsIt) {
+  TempDir work;
+  const std::string data = work.File("data");
+  const std::string csv = work.File("lunch.csv");
+  Write(csv,
+        "option,note\r\n"
+        "\"Pizza, large\",with a comma\r\n"
+        "\"The \"\"special\"\"\",quotes\r\n"
+        "牛肉麵,\r\n"
+        "  滷肉飯  \r\n");
+  auto in = Dilly(work, data, "--import " + csv);
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_NE(in.out.find("lunch"), std::string::npos) << in.out;
+
+  auto out = Dilly(work, data, "--export lunch");
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, "Pizza, large\nThe \"special\"\n牛肉麵\n滷肉飯\n");
+
+  // The export read back as a text file is the same list; its name is in use, so it is
+  // numbered apart, as the editor numbers it.
+  const std::string txt = work.File("lunch.txt");
+  Write(txt, out.out);
+  ASSERT_EQ(Dilly(work, data, "--import " + txt).status, 0);
+  const auto lists = bank_file::Read(data + "/DefaultQuestion.json");
+  ASSERT_GE(lists.size(), 3u);
+  EXPECT_GT(lists.size(), 3u) << "the stored lists stay";
+  const auto& first = lists[lists.size() - 2];
+  const auto& second = lists.back();
+  EXPECT_EQ(first.first, "lunch00");
+  EXPECT_EQ(second.first, "lunch01") << "the new lists go to the end";
+  EXPECT_EQ(first.second, second.second);
+  // The stored name picks one of two lists of the same name.
+  Write(txt, "只有這個\n");
+  ASSERT_EQ(Dilly(work, data, "--import " + txt).status, 0);
+  EXPECT_EQ(Dilly(work, data, "--export lunch02").out, "只有這個\n");
+  EXPECT_EQ(Dilly(work, data, "--export lunch").out, out.out) << "the name gives the first";
+
+  auto app = RunAppScript(
+      work, data,
+      "wait 0.3\n" + std::string(flow_steps::kToTheEndOfTheLists) + "expect text \"lunch\"\n",
+      kOpen);
+  EXPECT_EQ(app.status, 0) << app.output;
+}
+
+TEST(ListsInOutFlow, TheUnlimitedBankTakesMoreThanTenOptions) {
+  TempDir work;
+  const std::string data = work.File("data");
+  std::string lines;
+  for (int i = 1; i <= 25; ++i) lines += "號碼" + std::to_string(i) + "\n";
+  Write(work.File("抽獎.txt"), lines);
+  auto in = Dilly(work, data, "--import " + work.File("抽獎.txt") + " --bank unlimited");
+  ASSERT_EQ(in.status, 0) << in.err;
+  auto out = Dilly(work, data, "--export 抽獎 --bank unlimited");
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, lines);
+  EXPECT_EQ(Dilly(work, data, "--export 抽獎 --bank default").status, 2)
+      << "the list is in the other bank";
+}
+
+TEST(ListsInOutFlow, BadInputIsRefusedWithExitTwoAndTheBankStaysAsItWas) {
+  TempDir work;
+  const std::string data = work.File("data");
+  Write(work.File("latin1.txt"), "caf\xE9\n");
+  Write(work.File("blank.txt"), "\n  \n\t\n");
+  std::string eleven;
+  for (int i = 1; i <= 11; ++i) eleven += std::to_string(i) + "\n";
+  Write(work.File("eleven.txt"), eleven);
+  Write(work.File("open.csv"), "\"never closed\n");
+  Write(work.File("good.txt"), "a\nb\n");
+  std::filesystem::create_directories(work.File("folder.txt"));
+  // A first import makes the bank file the refusals must leave alone.
+  ASSERT_EQ(Dilly(work, data, "--import " + work.File("good.txt")).status, 0);
+  const std::string bank = data + "/DefaultQuestion.json";
+  const std::string before = engine::ReadFile(bank).value_or("");
+  ASSERT_FALSE(before.empty());
+
+  struct Refusal {
+    std::string args;
+    const char* mention;
+  };
+  const Refusal cases[] = {
+      {"--import " + work.File("latin1.txt"), "UTF-8"},
+      {"--import " + work.File("blank.txt"), "no option"},
+      {"--import " + work.File("eleven.txt"), "at most 10"},
+      {"--import " + work.File("open.csv"), "not closed"},
+      {"--import " + work.File("missing.txt"), "cannot read"},
+      {"--import " + work.File("folder.txt"), "cannot read"},
+      {"--import " + work.File("good.txt") + " --bank huge", "unknown --bank value: huge"},
+      {"--import", "--import needs a value"},
+      {"--export nobody", "no list named \"nobody\""},
+      {"--export a --import " + work.File("good.txt"), "together"},
+      {"--export good --frobnicate", "unknown argument"},
+  };
+  for (const Refusal& c : cases) {
+    auto run = Dilly(work, data, c.args);
+    EXPECT_EQ(run.status, 2) << c.args << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.mention), std::string::npos) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.args;
+    EXPECT_EQ(engine::ReadFile(bank).value_or(""), before) << c.args;
+  }
+}
+
+}  // namespace
