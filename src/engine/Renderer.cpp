@@ -96,7 +96,8 @@ namespace {
 // A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
 // with texture coordinates running corner to corner; SDL fills or copies it far faster than
 // as two triangles.
-bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out,
+              bool wholePixels = true) {
   if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (int i = 0; i < 6; ++i)
@@ -131,12 +132,36 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
     bool aTopLeft = a.x < d.x && a.y < d.y;
     if (!aTopLeft || ta.x != 0 || ta.y != 0 || td.x != 1 || td.y != 1) return false;
   }
+  if (!wholePixels) {
+    out = {0, 0, 0, 0};
+    if (x0 < 0 || y0 < 0) return false;
+    out.x = static_cast<int>(x0), out.y = static_cast<int>(y0);
+    out.w = static_cast<int>(std::lround(x1 - x0)), out.h = static_cast<int>(std::lround(y1 - y0));
+    return std::fabs(x1 - x0 - static_cast<float>(out.w)) < kEps &&
+           std::fabs(y1 - y0 - static_cast<float>(out.h)) < kEps;
+  }
   // Whole-pixel edges only: there both ways cover the same pixels.
   for (float e : {x0, y0, x1, y1})
     if (std::fabs(e - std::round(e)) > kEps) return false;
   int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
   out = {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
          static_cast<int>(std::lround(y1)) - iy0};
+  return true;
+}
+
+// A cached label off whole pixels: SDL copies each of its glyphs to the pixel its corner is
+// cut down to, so the glyphs, whole pixels apart, land where the label cut down the same
+// way puts them; a corner a hair off a pixel's edge could cut either way and is left alone.
+bool CutLabelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+  if (!b.texture || !PixelBox(b, v, base, out, false)) return false;
+  if (out.w != b.texture->Width() || out.h != b.texture->Height()) return false;
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint& p = v[static_cast<size_t>(base + i)].position;
+    for (float e : {p.x, p.y}) {
+      float frac = e - std::floor(e);
+      if (frac != 0 && (frac < 0.01f || frac > 0.99f)) return false;
+    }
+  }
   return true;
 }
 
@@ -177,7 +202,7 @@ bool BlendFill(SDL_Surface& s, const SDL_Rect& area, SDL_Color c) {
 // / 256, each quotient cut down (the alpha channel as if its source were 255), copied when
 // opaque and left alone when clear. One pixel's worth, in memory order.
 struct PixelBlend {
-  Uint8 add[4];
+  Uint8 add[16];  // four pixels' worth
   Uint16 keep;
   Uint32 solid;  // the opaque pixel
   Uint8 alpha;
@@ -188,7 +213,7 @@ PixelBlend MakeBlend(const SDL_PixelFormat& f, SDL_Color c) {
   b.solid = SDL_MapRGBA(&f, c.r, c.g, c.b, 255);
   Uint8 bytes[4];
   std::memcpy(bytes, &b.solid, 4);
-  for (int k = 0; k < 4; ++k) b.add[k] = static_cast<Uint8>((bytes[k] * c.a) >> 8);
+  for (int k = 0; k < 16; ++k) b.add[k] = static_cast<Uint8>((bytes[k & 3] * c.a) >> 8);
   b.keep = static_cast<Uint16>(255 - c.a);
   b.alpha = c.a;
   return b;
@@ -199,15 +224,15 @@ void BlendSpan(Uint8* p, int count, const PixelBlend& b) {
     for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, &b.solid, 4);
     return;
   }
-  Uint8 add[16];
-  for (int k = 0; k < 16; ++k) add[k] = b.add[k & 3];
+  Uint8 add[16];  // a local copy: the compiler then knows it does not overlap the pixels
+  std::memcpy(add, b.add, 16);
   const Uint16 keep = b.keep;
   const int n = count * 4;
   int i = 0;
   // Sixteen bytes a step, as in BlendFill, so the compiler makes vector code of it.
   for (; i + 16 <= n; i += 16)
     for (int k = 0; k < 16; ++k) p[i + k] = static_cast<Uint8>(((p[i + k] * keep) >> 8) + add[k]);
-  for (; i < n; ++i) p[i] = static_cast<Uint8>(((p[i] * keep) >> 8) + add[i & 3]);
+  for (; i < n; ++i) p[i] = static_cast<Uint8>(((p[i] * keep) >> 8) + add[i & 15]);
 }
 
 // Whether the blend above is what SDL's blitter does here, checked once against SDL itself
@@ -275,37 +300,39 @@ bool TopLeft(FixedCorner a, FixedCorner b, bool clockwise) {
 // The first x at which v + x * step >= 0 (step > 0), or the last at which it still holds
 // (step < 0): a floating guess, then put right in integers (integer division is slow here).
 long long FirstInside(long long v, long long step) {
-  auto x = static_cast<long long>(std::ceil(static_cast<double>(-v) / static_cast<double>(step)));
+  auto x = static_cast<long long>(static_cast<double>(-v) / static_cast<double>(step));
   while (v + x * step < 0) ++x;
   while (v + (x - 1) * step >= 0) --x;
   return x;
 }
 long long LastInside(long long v, long long step) {
-  auto x = static_cast<long long>(std::floor(static_cast<double>(v) / static_cast<double>(-step)));
+  auto x = static_cast<long long>(static_cast<double>(v) / static_cast<double>(-step));
   while (v + x * step < 0) --x;
   while (v + (x + 1) * step >= 0) ++x;
   return x;
 }
 
-// One flat-coloured triangle, pixel for pixel as SDL's software renderer fills it: the
+// Flat-coloured triangles, pixel for pixel as SDL's software renderer fills them: the
 // corners' box cut to the surface and the clip, every pixel whose centre is inside by the
-// top-left rule, blended as its blit would.
-void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, const SDL_FPoint& p1,
-                  const SDL_FPoint& p2, const PixelBlend& blend) {
-  const FixedCorner d[3] = {Fixed(p0), Fixed(p1), Fixed(p2)};
-  long long area = Cross(d[0], d[1], d[2].x, d[2].y);
-  if (area == 0) return;
-  const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
-  const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+// top-left rule, blended as its blit would. Given four corners, the two triangles (0, 1, 2)
+// and (0, 2, 3) at once: when both turn the same way and the four make a convex shape, the
+// rule gives each pixel of it to exactly one of them, so the outer edges alone decide.
+void FillConvex(SDL_Surface& s, const SDL_Rect& clip, const FixedCorner* d, int n, long long area,
+                const PixelBlend& blend) {
+  int minX = d[0].x, maxX = d[0].x, minY = d[0].y, maxY = d[0].y;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, d[i].x), maxX = std::max(maxX, d[i].x);
+    minY = std::min(minY, d[i].y), maxY = std::max(maxY, d[i].y);
+  }
   SDL_Rect box{minX / 2, minY / 2, (maxX - minX) / 2, (maxY - minY) / 2}, cut;
   if (!SDL_IntersectRect(&box, &clip, &cut)) return;
   const bool clockwise = area > 0;
   const long long sign = clockwise ? 1 : -1;
-  // Edge i is the one facing corner i; its value rises by step per pixel along x.
-  long long row[3], step[3], down[3], bias[3];
+  // Edge i runs from corner i to the next; its value rises by step per pixel along x.
+  long long row[4], step[4], down[4], bias[4];
   const long long cx = 2LL * cut.x + 1, cy = 2LL * cut.y + 1;
-  for (int i = 0; i < 3; ++i) {
-    const FixedCorner a = d[(i + 1) % 3], b = d[(i + 2) % 3];
+  for (int i = 0; i < n; ++i) {
+    const FixedCorner a = d[i], b = d[(i + 1) % n];
     row[i] = sign * Cross(a, b, cx, cy);
     step[i] = sign * 2LL * (a.y - b.y);
     down[i] = sign * 2LL * (b.x - a.x);
@@ -313,7 +340,7 @@ void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, co
   }
   for (int y = 0; y < cut.h; ++y) {
     long long lo = 0, hi = cut.w - 1;
-    for (int i = 0; i < 3 && lo <= hi; ++i) {
+    for (int i = 0; i < n && lo <= hi; ++i) {
       const long long v = row[i] + bias[i];  // inside where v + x * step >= 0
       if (step[i] > 0)
         lo = std::max(lo, FirstInside(v, step[i]));
@@ -324,10 +351,40 @@ void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, co
     }
     if (lo <= hi) {
       Uint8* p = static_cast<Uint8*>(s.pixels) + (cut.y + y) * s.pitch + (cut.x + lo) * 4;
+      // The next rows start a surface pitch away, beyond what the hardware guesses.
+      if (y + 2 < cut.h) {
+        for (int k = 0; k < (hi - lo + 1) * 4; k += 64) __builtin_prefetch(p + 2 * s.pitch + k, 1);
+      }
       BlendSpan(p, static_cast<int>(hi - lo + 1), blend);
     }
-    for (int i = 0; i < 3; ++i) row[i] += down[i];
+    for (int i = 0; i < n; ++i) row[i] += down[i];
   }
+}
+
+void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, const SDL_FPoint& p1,
+                  const SDL_FPoint& p2, const PixelBlend& blend) {
+  const FixedCorner d[3] = {Fixed(p0), Fixed(p1), Fixed(p2)};
+  long long area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area != 0) FillConvex(s, clip, d, 3, area, blend);
+}
+
+// True (and filled) when the four corners make a convex shape both halves of which turn the
+// same way; otherwise the caller fills the two triangles one by one.
+bool FillQuad(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint* p, const PixelBlend& blend) {
+  const FixedCorner d[4] = {Fixed(p[0]), Fixed(p[1]), Fixed(p[2]), Fixed(p[3])};
+  long long turn[4];
+  for (int i = 0; i < 4; ++i) {
+    const FixedCorner a = d[i], b = d[(i + 1) % 4], c = d[(i + 2) % 4];
+    turn[i] = Cross(a, b, c.x, c.y);
+  }
+  for (int i = 0; i < 4; ++i)
+    if (turn[i] == 0 || (turn[i] > 0) != (turn[0] > 0)) return false;
+  // Both halves, (0, 1, 2) and (0, 2, 3), turn the same way as the corners' sequence.
+  const long long first = Cross(d[0], d[1], d[2].x, d[2].y);
+  const long long second = Cross(d[0], d[2], d[3].x, d[3].y);
+  if (first == 0 || second == 0 || (first > 0) != (second > 0)) return false;
+  FillConvex(s, clip, d, 4, first, blend);
+  return true;
 }
 
 // A flat batch whose triangles this renderer fills itself: one colour per triangle, corners
@@ -414,7 +471,8 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
     v.push_back(SDL_Vertex{{s.x, s.y}, {255, 255, 255, 255}, {p.uv.x, p.uv.y}});
   }
   SDL_Rect box;
-  return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
+  return (PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height()) ||
+         CutLabelBox(b, v, 0, box);
 }
 
 void Renderer::Render(World& world) {
@@ -508,7 +566,9 @@ void Renderer::Render(World& world) {
     else
       item.graphic->PopulatePlain(batches);
     // A cached picture is only the same as its parts copied pixel for pixel.
-    if (fastPaths_ && item.graphic->PopulatedShortcut() && !CopiesExactly(batches, m)) {
+    bool shortcut = fastPaths_ && item.graphic->PopulatedShortcut();
+    if (shortcut && !CopiesExactly(batches, m)) {
+      shortcut = false;
       batches.clear();
       item.graphic->PopulatePlain(batches);
     }
@@ -534,7 +594,8 @@ void Renderer::Render(World& world) {
       SDL_Rect fill;
       bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
       // A picture shown at its own size: a plain blit.
-      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
+      if ((box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) ||
+          (!box && shortcut && tex && CutLabelBox(b, vertices_, base, fill))) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
@@ -596,7 +657,22 @@ void Renderer::Render(World& world) {
         SDL_RenderFlush(renderer_);
         SDL_Rect whole{0, 0, target_->w, target_->h}, area = whole;
         if (!clipping || SDL_IntersectRect(&clipBox, &whole, &area)) {
-          for (size_t t = 0; t < b.indices.size(); t += 3) {
+          static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+          bool quad = b.indices.size() == 6 && b.vertices.size() == 4 &&
+                      std::equal(b.indices.begin(), b.indices.end(), kQuad);
+          if (quad) {
+            const SDL_Vertex* q = &vertices_[static_cast<size_t>(base)];
+            const SDL_Color& c = q[0].color;
+            for (int i = 1; i < 4 && quad; ++i)
+              quad = q[i].color.r == c.r && q[i].color.g == c.g && q[i].color.b == c.b &&
+                     q[i].color.a == c.a;
+            if (quad && c.a != 0) {
+              const SDL_FPoint corners[4] = {q[0].position, q[1].position, q[2].position,
+                                             q[3].position};
+              quad = FillQuad(*target_, area, corners, MakeBlend(*target_->format, c));
+            }
+          }
+          for (size_t t = 0; !quad && t < b.indices.size(); t += 3) {
             const SDL_Vertex& a = vertices_[static_cast<size_t>(base + b.indices[t])];
             if (a.color.a == 0) continue;
             PixelBlend blend = MakeBlend(*target_->format, a.color);

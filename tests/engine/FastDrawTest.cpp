@@ -112,6 +112,22 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
        [](Node& c) {
          content::MakeImage(c, "mask", content::Place::Stretch(), nullptr, Color::Hex("#4A3B5266"));
        }},
+      {"labels off whole pixels, dark, faded and clipped",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {700, 500}), nullptr,
+                            Color(0.3f, 0.6f, 0.9f));
+         const float xs[] = {0.5f, 0.25f, 0.75f, 0};
+         for (int i = 0; i < 4; ++i) {
+           auto* t = content::MakeText(c, "label",
+                                       content::Place::Center({xs[i], 100.0f * i - 150}, {501, 61}),
+                                       "選項 " + std::to_string(i) + " 今天吃什麼", 30 + i);
+           t->SetColor(Color(0.1f * i, 0.2f, 0.3f, i == 2 ? 0.6f : 1.0f));
+         }
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, 230}, {180, 40}));
+         view->AddComponent<RectMask>();
+         content::MakeText(*view, "cut", content::Place::Center({0.5f, 0.5f}, {400, 60}),
+                           "今天吃什麼 今天", 32);
+       }},
       {"a see-through rectangle clipped to a scroll viewport",
        [](Node& c) {
          Node* view = content::MakeNode(c, "view", content::Place::Center({0, 0}, {300, 200}));
