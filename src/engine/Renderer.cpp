@@ -59,6 +59,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsy
 }
 
 Renderer::~Renderer() {
+  scaled_.clear();  // its textures go before the renderer that made them
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -96,8 +97,9 @@ namespace {
 // A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
 // with texture coordinates running corner to corner; SDL fills or copies it far faster than
 // as two triangles.
+enum class Edges { Whole, WholeSize, Any };
 bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out,
-              bool wholePixels = true) {
+              Edges edges = Edges::Whole) {
   if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (int i = 0; i < 6; ++i)
@@ -132,7 +134,17 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
     bool aTopLeft = a.x < d.x && a.y < d.y;
     if (!aTopLeft || ta.x != 0 || ta.y != 0 || td.x != 1 || td.y != 1) return false;
   }
-  if (!wholePixels) {
+  if (edges == Edges::Any) {
+    // Corners exactly on the edges, as SDL needs to take the quad for a rectangle.
+    for (int i = 0; i < 4; ++i) {
+      const SDL_FPoint& p = v[static_cast<size_t>(base + i)].position;
+      if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    }
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+           static_cast<int>(y1 - y0)};
+    return x0 >= 0 && y0 >= 0;
+  }
+  if (edges == Edges::WholeSize) {
     out = {0, 0, 0, 0};
     if (x0 < 0 || y0 < 0) return false;
     out.x = static_cast<int>(x0), out.y = static_cast<int>(y0);
@@ -153,7 +165,7 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
 // cut down to, so the glyphs, whole pixels apart, land where the label cut down the same
 // way puts them; a corner a hair off a pixel's edge could cut either way and is left alone.
 bool CutLabelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
-  if (!b.texture || !PixelBox(b, v, base, out, false)) return false;
+  if (!b.texture || !PixelBox(b, v, base, out, Edges::WholeSize)) return false;
   if (out.w != b.texture->Width() || out.h != b.texture->Height()) return false;
   for (int i = 0; i < 4; ++i) {
     const SDL_FPoint& p = v[static_cast<size_t>(base + i)].position;
@@ -163,6 +175,19 @@ bool CutLabelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL
     }
   }
   return true;
+}
+
+// A picture's quad drawn at another size: SDL's software renderer copies it to the corner
+// and size each cut down to whole pixels, stretching the picture into a scratch surface of
+// that size and blending the scratch in. The same stretch can then be kept and only blended,
+// when the whole copy is inside the surface and the clip (SDL crops the stretch otherwise).
+bool StretchBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, const SDL_Rect& room,
+                SDL_Rect& out) {
+  if (!b.texture || !PixelBox(b, v, base, out, Edges::Any)) return false;
+  if (out.w <= 0 || out.h <= 0) return false;
+  if (out.w == b.texture->Width() && out.h == b.texture->Height()) return false;
+  return out.x >= room.x && out.y >= room.y && out.x + out.w <= room.x + room.w &&
+         out.y + out.h <= room.y + room.h;
 }
 
 // Blends one colour over a rectangle of a 32-bit surface with one byte a channel, in the
@@ -475,9 +500,53 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
          CutLabelBox(b, v, 0, box);
 }
 
+SDL_Texture* Renderer::ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height) {
+  Scaled& s = scaled_[{&sprite, width, height}];
+  s.frame = frame_;
+  if (s.texture && s.from == texture && s.version == sprite.Version() && s.width == width &&
+      s.height == height)
+    return s.texture.get();
+  if (!s.texture || s.width != width || s.height != height) {
+    s.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
+    s.from = nullptr;
+  }
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  // Stretched unblended into a clear target: what SDL stretches into its scratch surface.
+  bool made = s.texture && SDL_SetRenderTarget(renderer_, s.texture.get()) == 0;
+  if (made) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // SDL's own rectangles leave the tint of their last copy on the texture.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    made = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  }
+  if (!made) {
+    Log::Warning("cannot stretch " + sprite.Name() + ", drawn the slow way: " + SDL_GetError());
+    scaled_.erase({&sprite, width, height});
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(s.texture.get(), SDL_BLENDMODE_BLEND);
+  s.from = texture;
+  s.version = sprite.Version();
+  s.width = width;
+  s.height = height;
+  return s.texture.get();
+}
+
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
+  ++frame_;
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
@@ -608,6 +677,21 @@ void Renderer::Render(World& world) {
         ++drawCalls_;
         continue;
       }
+      SDL_Rect room{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
+      if (clipping && !SDL_IntersectRect(&clipBox, &room, &room)) room = {0, 0, 0, 0};
+      if (fastPaths_ && target_ && tex && StretchBox(b, vertices_, base, room, fill)) {
+        if (SDL_Texture* stretched = ScaledCopy(*b.texture, tex, fill.w, fill.h)) {
+          SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+          vertices_.resize(static_cast<size_t>(base));
+          flush();
+          drawPaper();
+          SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+          SDL_SetTextureAlphaMod(stretched, c.a);
+          SDL_RenderCopy(renderer_, stretched, nullptr, &fill);
+          ++drawCalls_;
+          continue;
+        }
+      }
       if (box && !tex && vertices_[static_cast<size_t>(base)].color.a == 255) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
@@ -692,6 +776,7 @@ void Renderer::Render(World& world) {
   drawPaper();
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
+  std::erase_if(scaled_, [&](const auto& entry) { return entry.second.frame < frame_; });
 }
 
 std::shared_ptr<Sprite> Renderer::Capture() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -47,6 +49,7 @@ class Renderer {
   Renderer() = default;
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
+  SDL_Texture* ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height);
   SDL_Renderer* renderer_ = nullptr;
   SurfacePtr target_;  // headless only
   float scale_ = 1;
@@ -56,6 +59,17 @@ class Renderer {
   bool fastPaths_ = true;
   // Flat turned triangles filled straight into the headless surface (SDL's blend checked).
   bool ownTriangles_ = false;
+  // Pictures drawn smaller or larger than their own size, stretched once the way SDL
+  // stretches them on every copy; an entry not drawn in the last frame is let go.
+  struct Scaled {
+    SDL_Texture* from = nullptr;
+    unsigned version = 0;
+    int width = 0, height = 0;
+    long frame = 0;
+    TexturePtr texture;
+  };
+  std::map<std::tuple<const Sprite*, int, int>, Scaled> scaled_;
+  long frame_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -52,6 +52,8 @@ class Sprite : public Asset {
     reloadable_ = false;
   }
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Rises whenever the pixels change.
+  unsigned Version() const { return version_; }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 

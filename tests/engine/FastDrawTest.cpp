@@ -128,6 +128,47 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
          content::MakeText(*view, "cut", content::Place::Center({0.5f, 0.5f}, {400, 60}),
                            "今天吃什麼 今天", 32);
        }},
+      {"pictures shown smaller and larger, tinted, faded, at fractions and clipped",
+       [](Node& c) {
+         // One picture shown at several sizes and tints: a tint must not carry over.
+         auto stripes = [] {
+           auto p = Sprite::CreateBlank("stripes", 37, 23);
+           for (int y = 0; y < 23; ++y)
+             for (int x = 0; x < 37; ++x)
+               p->SetPixel(x, y,
+                           Color(x / 36.0f, (x * y % 7) / 6.0f, y / 22.0f, ((x + y) % 5) / 4.0f));
+           return p;
+         };
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {700, 900}), nullptr,
+                            Color(0.3f, 0.6f, 0.9f));
+         struct Shown {
+           Vec2 at, size;
+           Color tint;
+         };
+         const Shown shown[] = {
+             {{-250, 300}, {20, 12}, Color(1, 1, 1)},
+             {{-100, 300}, {111, 70}, Color(1, 1, 1)},
+             {{60.3f, 300.7f}, {80.6f, 41.2f}, Color(0.5f, 0.8f, 1, 0.7f)},
+             {{200.5f, 280.25f}, {37, 46}, Color(0.1f, 0.1f, 0.1f)},
+             {{-250.9f, 100.1f}, {5.5f, 3.3f}, Color(1, 1, 1, 0.5f)},
+             {{-100, 100}, {74, 23}, Color(1, 0.2f, 0.2f, 1)},
+             {{100, 100}, {74, 46}, Color(1, 0.2f, 0.2f, 1)},
+             {{-100, 0}, {74, 23}, Color(1, 1, 1, 1)},
+             {{100, 0}, {60, 23}, Color(1, 1, 1, 1)},
+             {{-100, -200}, {60, 24}, Color(1, 1, 1, 1)},
+             {{100, -200}, {37, 40}, Color(1, 1, 1, 1)},
+             {{350, -300}, {90, 60}, Color(1, 1, 1)},  // over the right edge
+         };
+         auto one = stripes();
+         for (const Shown& s : shown)
+           content::MakeImage(c, "pic", content::Place::Center(s.at, s.size), one, s.tint);
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, -100}, {120, 80}));
+         view->AddComponent<RectMask>();
+         content::MakeImage(*view, "cut", content::Place::Center({0.5f, 0.5f}, {150, 60}),
+                            stripes());
+         content::MakeImage(*view, "inside", content::Place::Center({-0.3f, 0.2f}, {50, 30}),
+                            stripes());
+       }},
       {"a see-through rectangle clipped to a scroll viewport",
        [](Node& c) {
          Node* view = content::MakeNode(c, "view", content::Place::Center({0, 0}, {300, 200}));
