@@ -144,6 +144,34 @@ std::string KeepAsideDamaged(const std::string& path) {
   return KeepAside(path, suffix);
 }
 
+std::string VersionPath(const std::string& path, int n) {
+  return path + "." + std::to_string(n);
+}
+
+bool KeepVersion(const std::string& path, int keep) {
+  if (keep < 1 || !FileExists(path)) return false;
+  std::error_code ec;
+  // Oldest first, so no version is renamed over one not yet moved.
+  for (int n = keep - 1; n >= 1; --n) {
+    const std::string from = VersionPath(path, n);
+    if (!fs::exists(fs::symlink_status(from, ec))) continue;
+    fs::rename(from, VersionPath(path, n + 1), ec);
+    if (ec) Log::Warning("cannot move " + from + " up: " + ec.message());
+  }
+  // A second name for the current file: it stays where it is until the new one replaces it.
+  const std::string newest = VersionPath(path, 1);
+  const std::string tmp = TemporarySibling(newest);
+  if (::link(path.c_str(), tmp.c_str()) == 0) return RenameOver(tmp, newest);
+  // A folder without links gets a copy instead.
+  std::string why;
+  std::optional<std::string> text = ReadFile(path, &why);
+  if (!text) {
+    Log::Error("cannot keep a version of " + path + ": " + why);
+    return false;
+  }
+  return WriteFileAtomic(newest, *text);
+}
+
 int RemoveStaleTemporaries(const std::string& folder) {
   int removed = 0;
   std::error_code ec;

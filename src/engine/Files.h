@@ -25,6 +25,13 @@ std::string KeepAside(const std::string& path, const std::string& suffix);
 // Moves a damaged file aside as "<path>.corrupt-<local time>" (a number added when that name
 // is taken, so no kept copy is overwritten); returns the new path or empty.
 std::string KeepAsideDamaged(const std::string& path);
+// "<path>.<n>": the n-th newest earlier version of the file at path (1 is the newest).
+std::string VersionPath(const std::string& path, int n);
+// Keeps the file at path as its newest earlier version: the older versions move up one
+// number and the one past keep is dropped. Every step is a rename or a link of a whole file,
+// so an interrupted run leaves only whole files (at worst a gap in the numbers). False
+// (logged) when the file could not be kept; the file itself is never touched.
+bool KeepVersion(const std::string& path, int keep);
 // Removes the temporaries of interrupted writes (TemporarySibling names) in the folder whose
 // process is gone; returns how many.
 int RemoveStaleTemporaries(const std::string& folder);

@@ -59,6 +59,19 @@ bool IOManager::WriteAllStringToFile(const std::string& fileName, const std::str
   return engine::WriteFileAtomic(path, text);
 }
 
+bool IOManager::WriteKeepingVersions(const std::string& fileName, const std::string& text,
+                                     int keep) {
+  std::string path = FullPath(fileName);
+  if (path.empty()) return false;
+  if (engine::FileExists(path) && !engine::KeepVersion(path, keep))
+    engine::Log::Warning("IOManager: no earlier version of " + path + " kept for this save");
+  return WriteAllStringToFile(fileName, text);
+}
+
+std::string IOManager::VersionName(const std::string& fileName, int n) {
+  return engine::VersionPath(fileName, n);
+}
+
 bool IOManager::CheckFileNameExist(const std::string& fileName) {
   std::string path = FullPath(fileName);
   return !path.empty() && engine::FileExists(path);

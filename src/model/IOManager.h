@@ -16,6 +16,11 @@ class IOManager {
   // Creates or replaces the file with the whole text, atomically. False (logged) on failure;
   // the old file then stays as it was.
   bool WriteAllStringToFile(const std::string& fileName, const std::string& text);
+  // The same, first keeping the file it replaces as its newest numbered version (the last
+  // keep of them). A version that cannot be kept is logged and the text still written.
+  bool WriteKeepingVersions(const std::string& fileName, const std::string& text, int keep);
+  // "<name>.<n>": the n-th newest earlier version of the file (1 is the newest).
+  static std::string VersionName(const std::string& fileName, int n);
   bool CheckFileNameExist(const std::string& fileName);
   // The whole text; none when the file does not exist or cannot be read.
   std::optional<std::string> ReadAllStringFromFile(const std::string& fileName);

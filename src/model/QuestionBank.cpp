@@ -1,5 +1,6 @@
 #include "model/QuestionBank.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "core/ConstClass.h"
@@ -38,11 +39,19 @@ int QuestionBank::OptionLimit(EQuestionBank bank) {
 
 void QuestionBank::LoadCustomQuestion() {
   const std::string file = GetFileName();
-  if (std::optional<QuestionsClass> lists = ReadSheetListsFile(io_, file)) {
+  const bool present = io_.CheckFileNameExist(file);
+  bool versions = false;
+  for (int n = 1; n <= kKeptVersions && !versions; ++n)
+    versions = io_.CheckFileNameExist(IOManager::VersionName(file, n));
+  if (std::optional<QuestionsClass> lists = ReadSheetListsFile(
+          io_, file,
+          versions ? "trying its saved versions" : "starting again from the stored sheet")) {
     data_ = std::make_unique<QuestionsClass>(std::move(*lists));
     loadedFile_ = file;
     return;
   }
+  // A missing file is a first start (or one the user cleared): only a damaged one is mended.
+  if (present && versions && LoadNewestGoodVersion(file)) return;
   std::optional<std::string> stored = StoredSheetText(resources_, GetSheetName());
   if (!stored) {
     // Nothing is written: an empty file would hide the stored sheet from every later start.
@@ -54,6 +63,33 @@ void QuestionBank::LoadCustomQuestion() {
   }
   SetQuestionsClass(*stored);
   SaveCustomQuestionEditor(file);
+}
+
+bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
+  for (int n = 1; n <= kKeptVersions; ++n) {
+    const std::string version = IOManager::VersionName(file, n);
+    if (!io_.CheckFileNameExist(version)) continue;
+    std::optional<std::string> text = io_.ReadAllStringFromFile(version);
+    std::string why = "cannot be read";
+    std::optional<QuestionsClass> lists = text ? ParseWholeSheetLists(*text, &why) : std::nullopt;
+    if (!lists) {
+      // Kept as it is: it may still be mended by hand.
+      engine::Log::Warning(version + " is damaged too (" + why + "); trying an older one");
+      continue;
+    }
+    data_ = std::make_unique<QuestionsClass>(std::move(*lists));
+    loadedFile_ = file;
+    mendedFrom_ = version;
+    std::string line = strings_.GetString(kVersionLoadedKey);
+    if (line.empty()) line = kVersionLoadedFallback;
+    engine::Log::Warning(engine::FormatArgs(line, file, version));
+    // The bank file is whole again; the damaged one is kept aside.
+    SaveCustomQuestionEditor(file);
+    return true;
+  }
+  engine::Log::Error("no whole version of " + file +
+                     " is left; starting again from the stored sheet");
+  return false;
 }
 
 void QuestionBank::SetQuestionsClass(const std::string& json) {
@@ -126,6 +162,46 @@ void QuestionBank::RemoveCustomList(int list) {
   Loaded().RemoveList(list);
 }
 
+bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
+  QuestionsClass& lists = Loaded();
+  if (list < 0 || list >= lists.Count()) {
+    engine::Log::Error("QuestionBank: no list " + std::to_string(list) + " to remove");
+    return false;
+  }
+  const size_t i = static_cast<size_t>(list);
+  RemovedList kept{GetSheetName(), lists.m_ListListNamesView()[i],
+                   lists.m_ListListOptionsView()[i].ListOptions(), list, now};
+  lists.RemoveList(list);
+  if (!SaveCustomQuestionEditor(GetFileName())) {
+    lists.InsertList(list, kept.storedName, std::move(kept.options));
+    return false;
+  }
+  // The bank's newest version still holds the list should this fail.
+  removed_.Add(std::move(kept), now);
+  return true;
+}
+
+std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
+  return removed_.Of(GetSheetName(), now);
+}
+
+std::optional<int> QuestionBank::RestoreRemovedList(const RemovedList& list, std::int64_t now) {
+  std::vector<RemovedList> recent = RecentlyRemoved(now);
+  if (std::find(recent.begin(), recent.end(), list) == recent.end()) {
+    engine::Log::Error("QuestionBank: " + list.storedName + " is not among the recently removed");
+    return std::nullopt;
+  }
+  QuestionsClass& lists = Loaded();
+  std::optional<int> at = lists.InsertList(list.index, list.storedName, list.options);
+  if (!at) return std::nullopt;
+  if (!SaveCustomQuestionEditor(GetFileName())) {
+    lists.RemoveList(*at);
+    return std::nullopt;
+  }
+  removed_.Take(list, now);
+  return at;
+}
+
 bool QuestionBank::SaveCustomQuestionEditor() {
   // The file the lists came from, not the bank chosen now: saving after the choice changed
   // must not write one bank's lists over the other's file.
@@ -138,7 +214,7 @@ bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
     return false;
   }
   std::string text = JsonHelper::ToJson(*data_);
-  if (!io_.WriteAllStringToFile(fileName, text)) {
+  if (!io_.WriteKeepingVersions(fileName, text, kKeptVersions)) {
     engine::Log::Error("QuestionBank: the lists could not be saved to " + fileName);
     return false;
   }

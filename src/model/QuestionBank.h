@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Enums.h"
 #include "core/IQuestionBank.h"
 #include "model/QuestionsClass.h"
+#include "model/RemovedLists.h"
 
 namespace Model {
 
@@ -22,6 +26,11 @@ class QuestionBank : public IQuestionBank {
  public:
   static constexpr const char* DEFAULT_SHEET_NAME = "DefaultQuestion";
   static constexpr const char* UNLIMITED_SHEET_NAME = "Unlimited";
+  // Earlier files of a bank kept beside it, one more at every save.
+  static constexpr int kKeptVersions = 5;
+  // The text table's line for a bank loaded from a version; {0} the bank's file, {1} the version.
+  static constexpr const char* kVersionLoadedKey = "Bank_VersionLoaded";
+  static constexpr const char* kVersionLoadedFallback = "{0} 壞掉了，已改用最近一次完好的備份 {1}";
 
   // resources gives the stored sheet copies (pack "Json"); may be none (then a bank without a
   // file starts empty, logged).
@@ -45,6 +54,18 @@ class QuestionBank : public IQuestionBank {
   // False (logged) for a bad index or a name without a free number; the bank is then unchanged.
   bool RenameCustomList(int list, const std::string& name);
   void RemoveCustomList(int list);
+  // Removes a list and saves the bank, keeping the list among the bank's recently removed.
+  // False (logged) for a bad index or when the bank cannot be saved; nothing changed then.
+  bool RemoveListKeepingIt(int list, std::int64_t now);
+  // The chosen bank's recently removed lists, newest first.
+  std::vector<RemovedList> RecentlyRemoved(std::int64_t now);
+  // Puts a recently removed list back (see QuestionsClass::InsertList), saves the bank and
+  // takes the list out of the recently removed; its place, or none (logged) when it is not
+  // among them, refused or not saved, the bank then unchanged.
+  std::optional<int> RestoreRemovedList(const RemovedList& list, std::int64_t now);
+  // The version a load took the lists from because the bank file was damaged, once: empty
+  // after it was asked for, or when the lists came from the file or the stored sheet.
+  std::string TakeMendedFrom() { return std::exchange(mendedFrom_, {}); }
   // Writes the loaded bank to the file it was loaded from.
   bool SaveCustomQuestionEditor();
   bool SaveCustomQuestionEditor(const std::string& fileName);
@@ -62,6 +83,8 @@ class QuestionBank : public IQuestionBank {
 
  private:
   QuestionsClass& Loaded();
+  // The lists of the newest whole version of the file, if any, logged as the bank's lists.
+  bool LoadNewestGoodVersion(const std::string& file);
 
   IOManager& io_;
   StringManager& strings_;
@@ -69,6 +92,8 @@ class QuestionBank : public IQuestionBank {
   ResourceManager* resources_;
   std::unique_ptr<QuestionsClass> data_;
   std::string loadedFile_;
+  std::string mendedFrom_;
+  RemovedLists removed_{io_};
   const std::string m_sDefaultFileName;
   const std::string m_sUnlimitedFileName;
 };

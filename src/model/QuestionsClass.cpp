@@ -1,5 +1,6 @@
 #include "model/QuestionsClass.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -159,6 +160,24 @@ void QuestionsClass::RemoveList(int index) {
   Track(m_ListListNames[static_cast<size_t>(index)], -1);
   m_ListListOptions.erase(m_ListListOptions.begin() + index);
   m_ListListNames.erase(m_ListListNames.begin() + index);
+}
+
+std::optional<int> QuestionsClass::InsertList(int index, const std::string& storedName,
+                                              std::vector<std::string> options) {
+  std::optional<std::string> stored = storedName;
+  if (storedName.empty() || std::find(m_ListListNames.begin(), m_ListListNames.end(), storedName) !=
+                                m_ListListNames.end())
+    stored = FreeName(GetNameWithoutRandomNumber(storedName));
+  if (!stored) {
+    engine::Log::Error("QuestionsClass: every number of the list name \"" +
+                       GetNameWithoutRandomNumber(storedName) + "\" is taken; list not put back");
+    return std::nullopt;
+  }
+  const int at = index >= 0 && index <= Count() ? index : Count();
+  Track(*stored, 1);
+  m_ListListNames.insert(m_ListListNames.begin() + at, *stored);
+  m_ListListOptions.emplace(m_ListListOptions.begin() + at, std::move(*stored), std::move(options));
+  return at;
 }
 
 std::vector<std::string> QuestionsClass::GetAllListNames() const {

@@ -65,6 +65,11 @@ class QuestionsClass {
   // False (logged) for a bad index or when the name has no free number left.
   bool RenameList(int index, const std::string& name);
   void RemoveList(int index);
+  // Puts a list back: at index when that place exists (0 to Count()), else at the end; under
+  // storedName when no list has it, else under its visible name with the next free number.
+  // Its place, or none (logged) when that name has no free number left.
+  std::optional<int> InsertList(int index, const std::string& storedName,
+                                std::vector<std::string> options);
 
   // name followed by the smallest number (at least RN_LENGTH digits) that no stored name in
   // storedNames with the same visible name uses; none when 00 to 99 are all taken.

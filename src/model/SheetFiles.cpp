@@ -17,7 +17,8 @@ namespace {
 // Reads the file and hands its text to parse, whose result says whether it is whole; a file
 // that is not is logged, kept aside and reported as missing.
 template <typename Parse, typename Take>
-auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take take)
+auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take take,
+                   const std::string& next = "starting again from the stored sheet")
     -> std::optional<decltype(take(std::declval<decltype(parse(std::string_view{}))&>()))> {
   if (!io.CheckFileNameExist(fileName)) return std::nullopt;
   std::optional<std::string> text = io.ReadAllStringFromFile(fileName);
@@ -30,7 +31,7 @@ auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take
     why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"
                     : parsed.error;
   }
-  engine::Log::Error(fileName + " is damaged (" + why + "); starting again from the stored sheet");
+  engine::Log::Error(fileName + " is damaged (" + why + "); " + next);
   io.SetAsideCorruptFile(fileName);
   return std::nullopt;
 }
@@ -43,10 +44,20 @@ std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std:
       [](auto& parsed) { return std::move(parsed.rows); });
 }
 
-std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName) {
+std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName,
+                                                 const std::string& next) {
   return ReadItemsFile(
       io, fileName, [](std::string_view text) { return JsonHelper::ParseLists(text); },
-      [](auto& parsed) { return std::move(parsed.lists); });
+      [](auto& parsed) { return std::move(parsed.lists); }, next);
+}
+
+std::optional<QuestionsClass> ParseWholeSheetLists(std::string_view text, std::string* why) {
+  JsonHelper::ListsResult parsed = JsonHelper::ParseLists(text);
+  if (parsed.ok && parsed.droppedRows == 0) return std::move(parsed.lists);
+  if (why)
+    *why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"
+                     : parsed.error;
+  return std::nullopt;
 }
 
 std::optional<std::string> StoredSheetText(ResourceManager* resources,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/QuestionsClass.h"
@@ -18,8 +19,13 @@ class ResourceManager;
 // aside as "<name>.corrupt-<time>" and reported as missing, so its reader starts again from
 // the stored sheet copy.
 std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName);
-// The same file read straight into the lists of a bank (stored names as they are).
-std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName);
+// The same file read straight into the lists of a bank (stored names as they are); next says
+// in the log what the reader does instead when the file is damaged.
+std::optional<QuestionsClass> ReadSheetListsFile(
+    IOManager& io, const std::string& fileName,
+    const std::string& next = "starting again from the stored sheet");
+// The lists of a bank file's text when it is whole; none, with why in *why, when not.
+std::optional<QuestionsClass> ParseWholeSheetLists(std::string_view text, std::string* why);
 
 // The text of the sheet copy stored with the app (a text asset of the pack "Json"); none when
 // the pack or the sheet is missing (logged by the pack lookup).

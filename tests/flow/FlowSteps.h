@@ -11,7 +11,7 @@ inline std::string Swipe(int dx, int dy = 0) {
 }
 
 // The option page's chooser scrolled to its end, where a new list is: its row is the last one
-// shown.
+// shown (while no list waits in the recently removed section below the lists).
 inline constexpr const char* kToTheEndOfTheLists =
     "drag CustomList 0 900 0.4\nwait 0.6\ndrag CustomList 0 900 0.4\nwait 0.6\n";
 

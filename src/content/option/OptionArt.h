@@ -12,7 +12,11 @@ struct OptionArt {
   static constexpr std::string_view LIST_ROW = "List_row";  // 480 x 112, name right of the tab
   static constexpr std::string_view LIST_ROW_PRESSED = "List_row_pressed";
   static constexpr std::string_view LIST_UNPLAYABLE = "List_unplayable";  // 72 x 72 mark
-  static constexpr std::string_view EDIT_LIST = "Btn_EditList";           // 112 x 112
+  // The recently removed section: its title strip and a removed list's row (600 x 112).
+  static constexpr std::string_view REMOVED_HEADER = "Removed_header";
+  static constexpr std::string_view REMOVED_ROW = "List_row_removed";
+  static constexpr std::string_view REMOVED_ROW_PRESSED = "List_row_removed_pressed";
+  static constexpr std::string_view EDIT_LIST = "Btn_EditList";  // 112 x 112
   static constexpr std::string_view EDIT_LIST_PRESSED = "Btn_EditList_pressed";
   static constexpr std::string_view REMOVE_LIST = "Btn_RemoveList";  // 112 x 112
   static constexpr std::string_view REMOVE_LIST_PRESSED = "Btn_RemoveList_pressed";
@@ -62,6 +66,9 @@ inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
     OptionArt::LIST_ROW,
     OptionArt::LIST_ROW_PRESSED,
     OptionArt::LIST_UNPLAYABLE,
+    OptionArt::REMOVED_HEADER,
+    OptionArt::REMOVED_ROW,
+    OptionArt::REMOVED_ROW_PRESSED,
     OptionArt::EDIT_LIST,
     OptionArt::EDIT_LIST_PRESSED,
     OptionArt::REMOVE_LIST,

@@ -19,6 +19,17 @@ constexpr engine::Vec2 kMarkSize{60, 60};
 constexpr engine::Vec2 kSmallPos{244, 0};
 constexpr engine::Vec2 kSmallSize{112, 112};
 constexpr int kListFont = 34;
+// The recently removed section's faces, over the whole row.
+constexpr engine::Vec2 kSectionTitlePos{-96, 2};
+constexpr engine::Vec2 kSectionTitleSize{200, 70};
+constexpr engine::Vec2 kSectionHintPos{150, 2};
+constexpr engine::Vec2 kSectionHintSize{260, 60};
+constexpr engine::Vec2 kRemovedNamePos{-44, 22};
+constexpr engine::Vec2 kRemovedNameSize{440, 46};
+constexpr engine::Vec2 kRemovedWhenPos{-44, -17};
+constexpr engine::Vec2 kRemovedWhenSize{440, 30};
+constexpr int kSectionTitleFont = 32;
+constexpr int kSectionSmallFont = 24;
 // An editor row: the option's field and its remove button.
 constexpr engine::Vec2 kOptionRowSize{600, 96};
 constexpr engine::Vec2 kFieldPos{-52, 0};
@@ -50,6 +61,31 @@ engine::Node* BuildCustomListRow(engine::Node& parent) {
   row->m_RemoveButton = MakeButton(*root, "RemoveButton", Place::Center(kSmallPos, kSmallSize),
                                    OptionSprite(world, OptionArt::REMOVE_LIST),
                                    OptionSprite(world, OptionArt::REMOVE_LIST_PRESSED));
+
+  auto* face = root->AddComponent<RemovedListRow>();
+  engine::Image* title = MakeImage(*root, "RemovedTitle", Place::Center({0, 0}, kListRowSize),
+                                   OptionSprite(world, OptionArt::REMOVED_HEADER));
+  title->SetRaycastTarget(false);
+  face->m_TitleFace = &title->GetNode();
+  face->m_TitleText =
+      MakeText(*face->m_TitleFace, "Text", Place::Center(kSectionTitlePos, kSectionTitleSize), "",
+               kSectionTitleFont, kInk, engine::TextAnchor::MiddleLeft);
+  face->m_HintText =
+      MakeText(*face->m_TitleFace, "Hint", Place::Center(kSectionHintPos, kSectionHintSize), "",
+               kSectionSmallFont, kInkFaint, engine::TextAnchor::MiddleRight);
+  face->m_RestoreButton = MakeButton(*root, "RestoreButton", Place::Center({0, 0}, kListRowSize),
+                                     OptionSprite(world, OptionArt::REMOVED_ROW),
+                                     OptionSprite(world, OptionArt::REMOVED_ROW_PRESSED));
+  face->m_NameText = MakeText(face->m_RestoreButton->GetNode(), "Text",
+                              Place::Center(kRemovedNamePos, kRemovedNameSize), "", kListFont, kInk,
+                              engine::TextAnchor::MiddleLeft);
+  face->m_NameText->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  face->m_WhenText = MakeText(face->m_RestoreButton->GetNode(), "When",
+                              Place::Center(kRemovedWhenPos, kRemovedWhenSize), "",
+                              kSectionSmallFont, kInkFaint, engine::TextAnchor::MiddleLeft);
+  face->m_TitleFace->SetActive(false);
+  face->m_RestoreButton->GetNode().SetActive(false);
+  row->m_SectionFace = face;
   return root;
 }
 

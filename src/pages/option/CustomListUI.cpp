@@ -27,13 +27,19 @@ void CustomListUI::SetStatus(OpitionUI::ERemoveEditorList status) {
     default:
       return;
   }
+  status_ = status;
+  if (m_SectionFace && m_SectionFace->Showing()) return;
   if (m_RemoveButton) m_RemoveButton->GetNode().SetActive(remove);
   if (m_EditorButton) m_EditorButton->GetNode().SetActive(!remove);
 }
 
 void CustomListUI::SetChildData(const std::string& text, int index) {
-  SetText(text);
   m_iIndex = index;
+  if (m_SectionFace) {
+    if (m_SectionFace->Bind(index)) return;
+    SetStatus(status_);
+  }
+  SetText(text);
   ShowMark();
 }
 

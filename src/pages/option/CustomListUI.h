@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "pages/option/OpitionUI.h"
 #include "pages/option/OptionDelegates.h"
+#include "pages/option/RemovedListRow.h"
 #include "ui/IDynamicScrollChild.h"
 
 // A row of the list chooser: the list's button with its name, and one small button (edit or
@@ -25,6 +26,8 @@ class CustomListUI : public engine::Component, public IDynamicScrollChild {
   DIndexButtonListener m_SmallButtonListener;
   // Whether list index can be played by the chosen game; none: every list can.
   std::function<bool(int)> m_Playable;
+  // The face the row wears for the recently removed section; none: the row shows lists only.
+  RemovedListRow* m_SectionFace = nullptr;
 
   void Init(DIndexButtonListener button, DIndexButtonListener smallButton);
   void SetStatus(OpitionUI::ERemoveEditorList status);
@@ -40,4 +43,5 @@ class CustomListUI : public engine::Component, public IDynamicScrollChild {
 
  private:
   void ShowMark();
+  OpitionUI::ERemoveEditorList status_ = OpitionUI::ERemoveEditorList::Remove;
 };

@@ -1,6 +1,7 @@
 #include "pages/option/OpitionUI.h"
 
 #include <climits>
+#include <ctime>
 
 #include "core/EnumFactory.h"
 #include "core/GameCatalog.h"
@@ -25,6 +26,10 @@ namespace {
 
 Model::QuestionBank* Bank() {
   return SingletonManager::Instance().QuestionBank();
+}
+
+std::int64_t Now() {
+  return static_cast<std::int64_t>(std::time(nullptr));
 }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -58,6 +63,12 @@ void OpitionUI::WakeUp() {
       row->Init([this](int i) { ChooseListListener(i); },
                 [this](int i) { SmallBtnListListener(i); });
       row->m_Playable = [this](int i) { return IsPlayable(i); };
+      if (row->m_SectionFace)
+        row->m_SectionFace->Init(
+            [this](int i) {
+              return removed_.RowOf(i, static_cast<int>(m_ListCustomListNames.size()));
+            },
+            [this](int i) { RestoreListListener(i); });
       m_ListCustomListUI.push_back(row);
     }
   }
@@ -144,7 +155,10 @@ bool OpitionUI::PageBtnListener(EPage page) {
       ResetToolbar(false, false);
       if (m_ChooseListPanel) m_ChooseListPanel->SetActive(true);
       if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(false);
-      Say(Text(pages::option::kChooseListTalk));
+      if (Model::QuestionBank* bank = Bank(); bank && !bank->TakeMendedFrom().empty())
+        Say(Text(pages::option::kVersionLoadedTalk));
+      else
+        Say(Text(pages::option::kChooseListTalk));
       break;
     case EPage::EDITOR_OPTIONS:
       ResetToolbar(true, false);
@@ -161,6 +175,14 @@ bool OpitionUI::PageBtnListener(EPage page) {
 void OpitionUI::ResetAllCustomListUI() {
   if (m_EditorOptionListNamePlaceholder)
     m_EditorOptionListNamePlaceholder->SetText(Text(StringsName::INPUT_SET02));
+  ReadBankLists();
+  removed_.SetTexts({Text(pages::option::kRemovedTitle), Text(pages::option::kRemovedHint),
+                     Text(pages::option::kRemovedToday), Text(pages::option::kRemovedDaysAgo)});
+  ShowChooserItems();
+  if (m_CustomListDynamicScroll) m_CustomListDynamicScroll->SetCurrentFirstIndexHighest();
+}
+
+void OpitionUI::ReadBankLists() {
   Model::QuestionBank* bank = Bank();
   m_ListCustomListNames = bank ? bank->GetCustomAllListNames() : std::vector<std::string>{};
   optionCounts_.clear();
@@ -168,10 +190,35 @@ void OpitionUI::ResetAllCustomListUI() {
     for (const auto& list : lists->m_ListListOptionsView())
       optionCounts_.push_back(static_cast<int>(list.ListOptions().size()));
   optionCounts_.resize(m_ListCustomListNames.size(), 0);
-  if (m_CustomListDynamicScroll) {
-    m_CustomListDynamicScroll->UpdateData(m_ListCustomListNames);
-    m_CustomListDynamicScroll->SetCurrentFirstIndexHighest();
+}
+
+void OpitionUI::ShowChooserItems() {
+  const std::int64_t now = Now();
+  Model::QuestionBank* bank = Bank();
+  removed_.Set(bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{}, now);
+  if (m_CustomListDynamicScroll)
+    m_CustomListDynamicScroll->UpdateData(removed_.Items(m_ListCustomListNames));
+}
+
+void OpitionUI::RestoreListListener(int item) {
+  Model::QuestionBank* bank = Bank();
+  const int k = removed_.RemovedOf(item, static_cast<int>(m_ListCustomListNames.size()));
+  if (!bank || k < 0) return;
+  const Model::RemovedList list = removed_.Lists()[static_cast<size_t>(k)];
+  const std::string name = Model::QuestionsClass::GetNameWithoutRandomNumber(list.storedName);
+  std::optional<int> at = bank->RestoreRemovedList(list, Now());
+  if (!at) {
+    engine::Log::Error("OpitionUI: the list " + name + " could not be put back");
+    Say(Text(pages::option::kRestoreFailedTalk));
+    ShowChooserItems();  // it may have expired meanwhile
+    return;
   }
+  engine::Log::Info("OpitionUI: the list " + name + " is back at place " + std::to_string(*at));
+  ReadBankLists();
+  ShowChooserItems();
+  std::string line = Text(pages::option::kRestoredTalk);
+  ReplaceAll(line, "{0}", m_ListCustomListNames[static_cast<size_t>(*at)]);
+  Say(line);
 }
 
 void OpitionUI::Remove_Editor_ListBtnListener() {
@@ -238,11 +285,8 @@ void OpitionUI::AddCustomListBtnListener() {
 void OpitionUI::RemoveListListener(int index) {
   Model::QuestionBank* bank = Bank();
   if (!bank || index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
-  Model::QuestionsClass before = bank->Snapshot();
-  bank->RemoveCustomList(index);
-  if (!bank->SaveCustomQuestionEditor(bank->GetFileName())) {
+  if (!bank->RemoveListKeepingIt(index, Now())) {
     // The file still holds the list, so the page keeps it too.
-    bank->Restore(std::move(before));
     engine::Log::Error("OpitionUI: the removal of list " + std::to_string(index) +
                        " could not be saved; the list stays");
     Say(Text(pages::option::kRemoveFailedTalk));
@@ -251,7 +295,7 @@ void OpitionUI::RemoveListListener(int index) {
   m_ListCustomListNames.erase(m_ListCustomListNames.begin() + index);
   if (index < static_cast<int>(optionCounts_.size()))
     optionCounts_.erase(optionCounts_.begin() + index);
-  if (m_CustomListDynamicScroll) m_CustomListDynamicScroll->UpdateData(m_ListCustomListNames);
+  ShowChooserItems();
 }
 
 void OpitionUI::EditorListListener(int index) {

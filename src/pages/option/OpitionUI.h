@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "pages/option/OptionNames.h"
+#include "pages/option/RecentlyRemovedSection.h"
 #include "ui/DynamicScrollVerticalManager.h"
 #include "ui/UIInputField.h"
 
@@ -76,6 +77,9 @@ class OpitionUI : public View::ViewBehavior {
   void SetRemoveEditorList(ERemoveEditorList mode, bool mustProcess);
   void EditorListListener(int index);
   void RemoveListListener(int index);
+  // A tap on chooser item item of the recently removed section.
+  void RestoreListListener(int item);
+  const RecentlyRemovedSection& Removed() const { return removed_; }
   void OnEndEditorOptionListener(const std::string& text);
   void OnEndEditorOptionUIListener(const std::string& text);
   void AddCustomOptionUI() { AddCustomOptionUI(std::string()); }
@@ -106,6 +110,10 @@ class OpitionUI : public View::ViewBehavior {
   void SetEQuestionBank();
   void ChangeCharater(ECharacter character);
   void ResetAllCustomListUI();
+  // The bank's list names and option counts.
+  void ReadBankLists();
+  // The chooser's rows from the bank's lists and its recently removed ones.
+  void ShowChooserItems();
   void ResetCustomOptionUI(int index);
   // False when the bank refused the change (no free number for the name); nothing changed then.
   bool ChangeCustomOptions();
@@ -119,6 +127,7 @@ class OpitionUI : public View::ViewBehavior {
   void ShowUnplayableTalk();
   std::string NameText() const;
 
+  RecentlyRemovedSection removed_;
   std::vector<int> optionCounts_;  // option count of every list, parallel to the names
   int gameMin_ = 2;
   int gameMax_ = 0;  // 0: no upper bound

@@ -30,6 +30,19 @@ inline constexpr OwnText kCopyListLabel{"Option_CopyList", "複製"};
 inline constexpr OwnText kListCopiedToast{"Option_ListCopied", "清單已複製，一行一個選項"};
 inline constexpr OwnText kNothingToCopyTalk{"Option_NothingToCopy",
                                             "清單還沒有選項，沒有東西可以複製。"};
+// The recently removed section at the end of the chooser.
+inline constexpr OwnText kRemovedTitle{"Option_RemovedTitle", "最近刪除"};
+inline constexpr OwnText kRemovedHint{"Option_RemovedHint", "點一下就放回原位"};
+inline constexpr OwnText kRemovedToday{"Option_RemovedToday", "今天刪除"};
+// {0}: whole days since the removal.
+inline constexpr OwnText kRemovedDaysAgo{"Option_RemovedDaysAgo", "{0} 天前刪除"};
+// {0}: the list's name.
+inline constexpr OwnText kRestoredTalk{"Option_Restored", "「{0}」回來了！"};
+inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed",
+                                            "清單沒有復原成功，請再試一次。"};
+// The bank file was damaged and its newest whole version was loaded.
+inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
+                                            "清單檔案壞掉了，已經換回最近一次的備份。"};
 
 // Longest list name or option, in code points.
 inline constexpr int kMaxTextLength = Model::kMaxListTextLength;

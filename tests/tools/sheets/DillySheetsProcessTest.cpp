@@ -49,7 +49,7 @@ class ChildServer {
   ChildServer& operator=(const ChildServer&) = delete;
 
   // The first stdout line, or "" if none came within the wait.
-  std::string FirstLine(int waitMs = 10000) {
+  std::string FirstLine(int waitMs = 30000) {
     std::string line;
     char c = 0;
     while (stdout_ >= 0) {
@@ -124,8 +124,9 @@ TEST_F(DillySheetsProcess, ServesSheetsAndFilesOverLoopback) {
 
   httplib::Client client("127.0.0.1", port);
   client.set_url_encode(false);  // send the addresses exactly as the app builds them
-  client.set_connection_timeout(5);
-  client.set_read_timeout(5);
+  // Generous: a loaded machine (a parallel test run) can stall the child for seconds.
+  client.set_connection_timeout(30);
+  client.set_read_timeout(30);
 
   // As the app builds them: only the text after "&sheetName=" differs.
   const std::string base = "/exec?sheetUrl=https://sheets.example/d/abc/edit&sheetName=";

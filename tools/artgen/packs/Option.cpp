@@ -84,6 +84,47 @@ std::string Bouncing() {
   return svg.Finish();
 }
 
+// A turning-back arrow: three quarters of a circle, its head at the left end.
+void RestoreIcon(Svg& svg, Pt c, Color line, double s) {
+  // Wide and thin enough that the ring keeps an open middle at badge size.
+  const double r = 19 * s;
+  PathD d;
+  d.M(c + Pt{-r, 0}).A(r, r, 0, true, true, c + Pt{0, r});
+  IconStroke(svg, d, line, 8 * s);
+  // A solid head reads better than a chevron at this size.
+  const std::vector<Pt> head{c + Pt{-r, 15 * s}, c + Pt{-r - 11 * s, -2 * s},
+                             c + Pt{-r + 11 * s, -2 * s}};
+  svg.Polygon(head, FillLine(kCream, line, 4 * s));
+}
+
+// The title of the recently removed section: a pale strip with a clock badge on its left.
+std::string RemovedHeader() {
+  Svg svg(600, 112);
+  const Color strip = kCream.Mix(kLilac, 0.22);
+  svg.Path(RoundRectPath(8, 22, 584, 72, 36), FillLine(strip, OutlineOf(strip), 4));
+  const Pt c{56, 58};
+  svg.Circle(c, 30, FillLine(kLilac, OutlineOf(kLilac), 5));
+  svg.Segment(c, c + Pt{0, -16}, Line(kCream, 6));
+  svg.Segment(c, c + Pt{12, 6}, Line(kCream, 6));
+  Highlight(svg, {150, 34}, 50, 5, -2, 0.7);
+  return svg.Finish();
+}
+
+// A removed list: a faded card with the restore badge on the right.
+std::string RemovedRow(bool pressed) {
+  Svg svg(600, 112);
+  const double dip = pressed ? 6 : 0;
+  const Color card = pressed ? kCream.Mix(kLilac, 0.3) : kPaper.Mix(kLilac, 0.08);
+  svg.Path(RoundRectPath(6, 14, 588, 88, 28), Fill(kCream.Mix(kInk, 0.18)));
+  svg.Path(RoundRectPath(6, 6 + dip, 588, 88, 28), Fill(card));
+  svg.Path(RoundRectPath(6, 6 + dip, 588, 88, 28), Line(kCream.Mix(kInk, 0.35), 4));
+  const Pt badge{540, 50 + dip};
+  svg.Circle(badge, 34, FillLine(kLilac, OutlineOf(kLilac), 5));
+  RestoreIcon(svg, badge, OutlineOf(kLilac), 1.0);
+  Highlight(svg, {90, 24 + dip}, 40, 5, -2, 0.8);
+  return svg.Finish();
+}
+
 }  // namespace
 
 std::vector<Asset> Option() {
@@ -99,6 +140,9 @@ std::vector<Asset> Option() {
   // Chooser rows and their small buttons.
   pair("List_row", Row);
   add("List_unplayable", Unplayable());
+  // The recently removed section at the chooser's end.
+  add("Removed_header", RemovedHeader());
+  pair("List_row_removed", RemovedRow);
   pair("Btn_EditList",
        [](bool p) { return Button(112, 112, 36, kSunflower, pieces::PencilIcon, 1.25, p); });
   pair("Btn_RemoveList",
