@@ -97,7 +97,7 @@ namespace {
 // A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
 // with texture coordinates running corner to corner; SDL fills or copies it far faster than
 // as two triangles.
-enum class Edges { Whole, WholeSize, Any };
+enum class Edges { Whole, Any };
 bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out,
               Edges edges = Edges::Whole) {
   if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
@@ -144,36 +144,12 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
            static_cast<int>(y1 - y0)};
     return x0 >= 0 && y0 >= 0;
   }
-  if (edges == Edges::WholeSize) {
-    out = {0, 0, 0, 0};
-    if (x0 < 0 || y0 < 0) return false;
-    out.x = static_cast<int>(x0), out.y = static_cast<int>(y0);
-    out.w = static_cast<int>(std::lround(x1 - x0)), out.h = static_cast<int>(std::lround(y1 - y0));
-    return std::fabs(x1 - x0 - static_cast<float>(out.w)) < kEps &&
-           std::fabs(y1 - y0 - static_cast<float>(out.h)) < kEps;
-  }
   // Whole-pixel edges only: there both ways cover the same pixels.
   for (float e : {x0, y0, x1, y1})
     if (std::fabs(e - std::round(e)) > kEps) return false;
   int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
   out = {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
          static_cast<int>(std::lround(y1)) - iy0};
-  return true;
-}
-
-// A cached label off whole pixels: SDL copies each of its glyphs to the pixel its corner is
-// cut down to, so the glyphs, whole pixels apart, land where the label cut down the same
-// way puts them; a corner a hair off a pixel's edge could cut either way and is left alone.
-bool CutLabelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
-  if (!b.texture || !PixelBox(b, v, base, out, Edges::WholeSize)) return false;
-  if (out.w != b.texture->Width() || out.h != b.texture->Height()) return false;
-  for (int i = 0; i < 4; ++i) {
-    const SDL_FPoint& p = v[static_cast<size_t>(base + i)].position;
-    for (float e : {p.x, p.y}) {
-      float frac = e - std::floor(e);
-      if (frac != 0 && (frac < 0.01f || frac > 0.99f)) return false;
-    }
-  }
   return true;
 }
 
@@ -496,8 +472,7 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
     v.push_back(SDL_Vertex{{s.x, s.y}, {255, 255, 255, 255}, {p.uv.x, p.uv.y}});
   }
   SDL_Rect box;
-  return (PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height()) ||
-         CutLabelBox(b, v, 0, box);
+  return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
 }
 
 SDL_Texture* Renderer::ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height) {
@@ -635,9 +610,7 @@ void Renderer::Render(World& world) {
     else
       item.graphic->PopulatePlain(batches);
     // A cached picture is only the same as its parts copied pixel for pixel.
-    bool shortcut = fastPaths_ && item.graphic->PopulatedShortcut();
-    if (shortcut && !CopiesExactly(batches, m)) {
-      shortcut = false;
+    if (fastPaths_ && item.graphic->PopulatedShortcut() && !CopiesExactly(batches, m)) {
       batches.clear();
       item.graphic->PopulatePlain(batches);
     }
@@ -663,8 +636,7 @@ void Renderer::Render(World& world) {
       SDL_Rect fill;
       bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
       // A picture shown at its own size: a plain blit.
-      if ((box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) ||
-          (!box && shortcut && tex && CutLabelBox(b, vertices_, base, fill))) {
+      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
