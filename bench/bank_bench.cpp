@@ -137,6 +137,19 @@ void BM_ParseBankText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseBankText)->Unit(benchmark::kMillisecond);
 
+// Straight into lists, as a load reads the file (the text's copy is untimed).
+void BM_ParseBankLists(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string copy = text;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Model::JsonHelper::ParseLists(std::move(copy)));
+  }
+}
+BENCHMARK(BM_ParseBankLists)->Unit(benchmark::kMillisecond);
+
 void BM_EncodeBankText(benchmark::State& state) {
   BigBank& b = Bank();
   const auto rows = b.bank->m_QuestionData()->AllListOptionsClassToArrSheetRow();

@@ -12,6 +12,7 @@
 #include "model/IOManager.h"
 #include "model/Internet.h"
 #include "model/QuestionBank.h"
+#include "model/ResultHistory.h"
 #include "model/SheetSettings.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
@@ -54,6 +55,7 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   reg.SetInternet(std::make_shared<::Internet>());
   auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
   reg.SetQuestionBank(bank, bank.get());
+  reg.SetResultHistory(std::make_shared<Model::ResultHistory>(*io));
   // The tween driver, made after the dispatcher so it runs after it in every frame.
   UIAnimatorManager::InitAnimator(*root);
 }

@@ -33,6 +33,7 @@ struct SheetSettings;
 class StringManager;
 class QuestionBank;
 class IOManager;
+class ResultHistory;
 }  // namespace Model
 
 // The one registry: every service of the app, built on first use and kept for the run. It
@@ -79,6 +80,8 @@ class SingletonManager {
   Model::StringManager* StringManager() const { return strings_.get(); }
   Model::DataManager* DataManager() const { return data_.get(); }
   Model::IOManager* IOManager() const { return io_.get(); }
+  // What each list drew; none when the app was built without it.
+  Model::ResultHistory* ResultHistory() const { return history_.get(); }
   ::Loader* Loader() const { return loader_.Get(); }
   // The share service, made on first request; none when the app was built without one.
   ::IShareManager* ShareManager() { return makeShareManager_ ? makeShareManager_() : nullptr; }
@@ -91,6 +94,9 @@ class SingletonManager {
   // The composition root puts the services it makes in their places.
   void SetAudioManager(std::shared_ptr<::IAudioManager> audio) { audio_ = std::move(audio); }
   void SetIOManager(std::shared_ptr<Model::IOManager> io) { io_ = std::move(io); }
+  void SetResultHistory(std::shared_ptr<Model::ResultHistory> history) {
+    history_ = std::move(history);
+  }
   void SetStringManager(std::shared_ptr<Model::StringManager> strings) {
     strings_ = std::move(strings);
   }
@@ -130,6 +136,7 @@ class SingletonManager {
   std::shared_ptr<Model::StringManager> strings_;
   std::unique_ptr<Model::DataManager> data_;
   std::shared_ptr<Model::IOManager> io_;
+  std::shared_ptr<Model::ResultHistory> history_;
   std::shared_ptr<const Model::SheetSettings> sheetSettings_;
   engine::Ref<::Loader> loader_;
   // A template that lacked its component is not instantiated again.

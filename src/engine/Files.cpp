@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -92,11 +94,17 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error,
     ::close(fd);
     return fail("larger than " + std::to_string(maxBytes) + " bytes");
   }
-  std::string data;
-  data.reserve(static_cast<size_t>(st.st_size));
-  char buffer[65536];
+  // Read straight into the result; one byte more than the size shows a file that grew
+  // meanwhile, which is still held to the cap.
+  const size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+  std::string data(std::min(static_cast<size_t>(st.st_size) + 1, limit), '\0');
+  size_t done = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (done == data.size()) {
+      if (done > maxBytes) break;
+      data.resize(std::max(std::min(done * 2, limit), done + 1));
+    }
+    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int readError = errno;
@@ -104,13 +112,13 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error,
       return fail(std::strerror(readError));
     }
     if (n == 0) break;
-    // A file that grows while it is read is still held to the cap.
-    if (data.size() + static_cast<size_t>(n) > maxBytes) {
-      ::close(fd);
-      return fail("larger than " + std::to_string(maxBytes) + " bytes");
-    }
-    data.append(buffer, static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
   }
+  if (done > maxBytes) {
+    ::close(fd);
+    return fail("larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  data.resize(done);
   ::close(fd);
   return data;
 }

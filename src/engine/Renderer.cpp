@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/PngFile.h"
+#include "engine/SurfaceBlend.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -616,7 +617,7 @@ void Renderer::Render(World& world) {
     }
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
-      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_) : nullptr;
+      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
       if (tex != current) {
         flush();
         current = tex;
@@ -641,9 +642,27 @@ void Renderer::Render(World& world) {
         vertices_.resize(static_cast<size_t>(base));
         flush();
         drawPaper();
+        // Tinted or fading, SDL's blitter takes a generic path several times slower than
+        // blending straight into the headless surface with the same integers.
+        if (target_ && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+          SDL_Rect whole{0, 0, target_->w, target_->h}, area;
+          if (!SDL_IntersectRect(&fill, clipping ? &clipBox : &whole, &area) ||
+              !SDL_IntersectRect(&area, &whole, &area))
+            continue;
+          const SDL_Surface* pixels = b.texture->Surface();
+          if (pixels) SDL_RenderFlush(renderer_);
+          if (pixels && BlendPicture(*target_, *pixels, {fill.x, fill.y}, area, c)) {
+            ++drawCalls_;
+            continue;
+          }
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // Nothing shows through an opaque picture: a straight copy instead of a blend.
+        const bool copy = b.texture->Opaque() && c.a == 255;
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
+        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++drawCalls_;

@@ -51,6 +51,9 @@ class Renderer {
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Texture* ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height);
   SDL_Renderer* renderer_ = nullptr;
+  // Lives as long as this renderer: pictures tell by it that their texture went with it, even
+  // when a later renderer gets the same address.
+  std::shared_ptr<const void> life_ = std::make_shared<int>(0);
   SurfacePtr target_;  // headless only
   float scale_ = 1;
   Vec2 offset_;

@@ -26,6 +26,16 @@ static SurfacePtr ToRGBA(SDL_Surface* raw) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
 }
 
+// Stops at the first pixel one can see through: most pictures have one in their first row.
+static bool AllOpaque(const SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+    for (int x = 0; x < s.w; ++x)
+      if (p[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 Sprite::Sprite(std::string name, SurfacePtr surface)
     : Asset(std::move(name)), surface_(ToRGBA(surface.release())) {
   if (surface_) {
@@ -140,9 +150,18 @@ void Sprite::Fill(Color c) {
   MarkDirty();
 }
 
-SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
-  if (!renderer || width_ <= 0 || height_ <= 0) return nullptr;
-  if (textureRenderer_ != renderer || !texture_) {
+Sprite::~Sprite() {
+  // A renderer that is gone destroyed the texture already.
+  if (textureLife_.expired()) (void)texture_.release();
+}
+
+SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life) {
+  if (!renderer || !life || width_ <= 0 || height_ <= 0) return nullptr;
+  const bool gone = textureLife_.expired();
+  if (gone) (void)texture_.release();
+  const bool same = !gone && textureRenderer_ == renderer && !textureLife_.owner_before(life) &&
+                    !life.owner_before(textureLife_);
+  if (!same || !texture_) {
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                      width_, height_));
     if (!texture_) {
@@ -151,12 +170,14 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     }
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
     textureRenderer_ = renderer;
+    textureLife_ = life;
     uploadedVersion_ = 0;
   }
   if (uploadedVersion_ != version_) {
     if (!EnsurePixels()) return nullptr;
     SDL_UpdateTexture(texture_.get(), nullptr, surface_->pixels, surface_->pitch);
     uploadedVersion_ = version_;
+    opaque_ = AllOpaque(*surface_);
     if (reloadable_) surface_.reset();
   }
   return texture_.get();

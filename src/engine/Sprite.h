@@ -27,6 +27,7 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 class Sprite : public Asset {
  public:
   Sprite(std::string name, SurfacePtr surface);
+  ~Sprite() override;
   // A blank RGBA picture whose pixels the CPU writes (render targets, raw images).
   static std::shared_ptr<Sprite> CreateBlank(std::string name, int width, int height);
   // Decodes PNG, SVG or anything SDL_image reads; none (logged) when it is not a picture.
@@ -51,7 +52,11 @@ class Sprite : public Asset {
     ++version_;
     reloadable_ = false;
   }
-  SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // The texture for a renderer; `life` lives exactly as long as that renderer, whose end
+  // takes its textures with it.
+  SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
+  // Every pixel fully opaque, as of the last upload by TextureFor.
+  bool Opaque() const { return opaque_; }
   // Rises whenever the pixels change.
   unsigned Version() const { return version_; }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
@@ -67,7 +72,9 @@ class Sprite : public Asset {
   int height_ = 0;
   unsigned version_ = 1;
   unsigned uploadedVersion_ = 0;
+  bool opaque_ = false;
   SDL_Renderer* textureRenderer_ = nullptr;
+  std::weak_ptr<const void> textureLife_;
   TexturePtr texture_;
 };
 

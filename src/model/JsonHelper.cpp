@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -250,40 +254,37 @@ class CanonicalScanner {
   explicit CanonicalScanner(std::string_view text) : s_(text) {}
 
   // The literals are a few bytes long: compared in place rather than through a library call.
-  bool Literal(std::string_view lit) {
-    if (s_.size() - pos_ < lit.size()) return false;
-    const char* p = s_.data() + pos_;
-    for (size_t i = 0; i < lit.size(); ++i)
-      if (p[i] != lit[i]) return false;
+  [[gnu::always_inline]] bool Literal(std::string_view lit) {
+    if (s_.size() - pos_ < lit.size() || !Equal(s_.data() + pos_, lit)) return false;
     pos_ += lit.size();
     return true;
   }
   bool AtEnd() const { return pos_ == s_.size(); }
 
+  // The bytes of plain (a string value without escapes) and its closing quote, as they stand.
+  [[gnu::always_inline]] bool Repeat(std::string_view plain) {
+    const size_t len = plain.size();
+    if (s_.size() - pos_ <= len || s_[pos_ + len] != '"' || !Equal(s_.data() + pos_, plain))
+      return false;
+    pos_ += len + 1;
+    return true;
+  }
+
   // The rest of a string whose opening quote is read, through its closing quote. Gives up on
   // an escaped surrogate (left to the general reader's rules) and on a raw control character.
   // The value as a view of the text, or of scratch when it has escapes to decode.
-  bool String(std::string_view& view, std::string& scratch) {
+  [[gnu::always_inline]] bool String(std::string_view& view, std::string& scratch) {
     const size_t start = pos_;
     const size_t n = s_.size();
-    while (pos_ + 8 <= n) {
-      std::uint64_t w;
-      std::memcpy(&w, s_.data() + pos_, 8);
-      if (SpecialIn(w)) break;
-      pos_ += 8;
-    }
-    while (pos_ < n) {
-      const auto c = static_cast<unsigned char>(s_[pos_]);
-      if (c == '"') {
-        view = s_.substr(start, pos_ - start);
-        ++pos_;
-        return true;
-      }
-      if (c == '\\') break;
-      if (c < 0x20) return false;
-      ++pos_;
-    }
+    pos_ = NextSpecial(pos_);
     if (pos_ >= n) return false;
+    const auto c = static_cast<unsigned char>(s_[pos_]);
+    if (c == '"') {
+      view = std::string_view(s_.data() + start, pos_ - start);
+      ++pos_;
+      return true;
+    }
+    if (c != '\\') return false;  // a raw control character
     scratch.assign(s_.data() + start, pos_ - start);
     if (!Escaped(scratch)) return false;
     view = scratch;
@@ -291,7 +292,56 @@ class CanonicalScanner {
   }
 
  private:
-  bool Escaped(std::string& out) {
+  // p holds b's bytes; those of 8 to 16 bytes (a row's member openings, most list names)
+  // compared as two words.
+  [[gnu::always_inline]] static bool Equal(const char* p, std::string_view b) {
+    const size_t len = b.size();
+    if (len >= 8 && len <= 16) {
+      std::uint64_t w[4];
+      std::memcpy(&w[0], p, 8);
+      std::memcpy(&w[1], b.data(), 8);
+      std::memcpy(&w[2], p + len - 8, 8);
+      std::memcpy(&w[3], b.data() + len - 8, 8);
+      return w[0] == w[1] && w[2] == w[3];
+    }
+    if (len > 16) return std::memcmp(p, b.data(), len) == 0;
+    for (size_t i = 0; i < len; ++i)
+      if (p[i] != b[i]) return false;
+    return true;
+  }
+
+  // The first quote, backslash or control character at or after from; the text's size when
+  // there is none.
+  [[gnu::always_inline]] size_t NextSpecial(size_t from) const {
+    const char* const d = s_.data();
+    const size_t n = s_.size();
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i control = _mm_set1_epi8(0x1F);
+    for (; i + 16 <= n; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i hit =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
+                       _mm_cmpeq_epi8(_mm_min_epu8(v, control), v));  // v <= 0x1F
+      if (const int mask = _mm_movemask_epi8(hit))
+        return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, d + i, 8);
+      if (SpecialIn(w)) break;
+    }
+    for (; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(d[i]);
+      if (c == '"' || c == '\\' || c < 0x20) return i;
+    }
+    return n;
+  }
+
+  [[gnu::noinline]] bool Escaped(std::string& out) {
     const size_t n = s_.size();
     while (pos_ < n) {
       const auto c = static_cast<unsigned char>(s_[pos_]);
@@ -367,27 +417,38 @@ std::array<std::string, RowMembers<T>::list.size()> MemberOpenings() {
   return out;
 }
 
-// Hands each row's values, in member order, to row(values); false when the text is not the
-// writer's shape (row may have been called for the rows before the point it gave up at).
+// Hands each row's values, in member order, to row(values, sameFirst); false when
+// the text is not the writer's shape (row may have been called for the rows before the point
+// it gave up at). sameFirst: the first value is the previous row's (a list's rows come
+// together, so its name is matched as bytes instead of being scanned again). A value with
+// escapes is decoded into a scratch buffer the next row reuses.
 template <typename T, typename RowSink>
 bool ReadCanonical(std::string_view json, RowSink&& row) {
   constexpr size_t N = RowMembers<T>::list.size();
   static const auto openings = MemberOpenings<T>();
+  // Between two rows the writer puts },{ and the first member's opening: matched as one.
+  static const std::string firstRow = "{" + openings[0];
+  static const std::string nextRow = "}," + firstRow;
   CanonicalScanner in(json);
   if (!in.Literal("{\"Items\":[")) return false;
-  if (!in.Literal("]")) {
-    std::array<std::string_view, N> values;
-    std::array<std::string, N> scratch;
-    do {
-      if (!in.Literal("{")) return false;
-      for (size_t i = 0; i < N; ++i)
-        if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
-      if (!in.Literal("}")) return false;
-      row(values);
-    } while (in.Literal(","));
-    if (!in.Literal("]")) return false;
+  if (in.Literal("]")) return in.Literal("}") && in.AtEnd();
+  if (!in.Literal(firstRow)) return false;
+  std::array<std::string_view, N> values;
+  std::array<std::string, N> scratch;
+  bool rawFirst = false;  // values[0] is plain text of the file: no escapes to decode
+  for (;;) {
+    const bool same = rawFirst && in.Repeat(values[0]);
+    if (!same) {
+      if (!in.String(values[0], scratch[0])) return false;
+      rawFirst = values[0].data() != scratch[0].data();
+    }
+    for (size_t i = 1; i < N; ++i) {
+      if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
+    }
+    row(values, same);
+    if (!in.Literal(nextRow)) break;
   }
-  return in.Literal("}") && in.AtEnd();
+  return in.Literal("}]}") && in.AtEnd();
 }
 
 }  // namespace
@@ -396,7 +457,7 @@ template <typename T>
 JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   ParseResult<T> result;
   constexpr size_t N = RowMembers<T>::list.size();
-  auto keep = [&result](const std::array<std::string_view, N>& values) {
+  auto keep = [&result](const std::array<std::string_view, N>& values, bool) {
     T& row = result.rows.emplace_back();
     for (size_t i = 0; i < N; ++i) row.*(RowMembers<T>::list[i].second) = values[i];
   };
@@ -407,17 +468,26 @@ JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   return ParseWithGeneralReader<T>(json);
 }
 
-JsonHelper::ListsResult JsonHelper::ParseLists(std::string_view json) {
+JsonHelper::ListsResult JsonHelper::ParseLists(std::string json) {
   ListsResult result;
-  QuestionsClass::RowAppender lists(result.lists);
-  auto keep = [&lists](const std::array<std::string_view, 2>& values) {
-    lists.Append(values[0], values[1]);
-  };
-  if (engine::IsValidUtf8(json) && ReadCanonical<SheetRow>(json, keep)) {
-    result.ok = true;
-    return result;
+  // The lists keep their options in the text itself: it is read, never copied.
+  auto source = std::make_shared<const std::string>(std::move(json));
+  const std::string_view text = *source;
+  if (engine::IsValidUtf8(text)) {
+    QuestionsClass::RowAppender lists(result.lists, source);
+    auto keep = [&lists](const std::array<std::string_view, 2>& values, bool sameName) {
+      if (sameName)
+        lists.AppendToLast(values[1]);
+      else
+        lists.Append(values[0], values[1]);
+    };
+    if (ReadCanonical<SheetRow>(text, keep)) {
+      lists.Finish();
+      result.ok = true;
+      return result;
+    }
   }
-  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(json);
+  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(text);
   result = ListsResult{};
   result.ok = rows.ok;
   result.error = std::move(rows.error);
@@ -630,11 +700,11 @@ std::string JsonHelper::ToJson(const QuestionsClass& lists) {
   static constexpr auto names = MemberNames<SheetRow>();
   size_t reserve = 16;
   for (const auto& list : lists.m_ListListOptionsView())
-    for (const std::string& option : list.ListOptions())
-      reserve += 24 + list.ListName().size() + option.size() + 4;
+    for (size_t i = 0; i < list.OptionCount(); ++i)
+      reserve += 24 + list.ListName().size() + list.Option(i).size() + 4;
   return WriteItems(names, false, reserve, [&](const auto& emit) {
     for (const auto& list : lists.m_ListListOptionsView())
-      for (const std::string& option : list.ListOptions()) emit({list.ListName(), option});
+      for (size_t i = 0; i < list.OptionCount(); ++i) emit({list.ListName(), list.Option(i)});
   });
 }
 

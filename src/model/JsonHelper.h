@@ -44,7 +44,8 @@ class JsonHelper {
     int incompleteRows = 0;
     QuestionsClass lists;
   };
-  static ListsResult ParseLists(std::string_view json);
+  // The lists keep options in the text they were read from (held as long as they are).
+  static ListsResult ParseLists(std::string json);
   // The general reader alone (what Parse falls back on).
   template <typename T>
   static ParseResult<T> ParseWithGeneralReader(std::string_view json);

@@ -125,16 +125,16 @@ int QuestionBank::FindList(const std::string& name) {
 }
 
 std::vector<std::string> QuestionBank::GetListOptions(int list, int count) {
-  const std::vector<std::string>* options = Loaded().ListOptionsAt(list);
-  if (!options || options->empty()) return {};
-  if (count >= static_cast<int>(options->size())) return *options;
+  const QuestionsClass::ListOptionClass* options = Loaded().ListAt(list);
+  if (!options || options->OptionCount() == 0) return {};
+  if (count >= static_cast<int>(options->OptionCount())) return options->ListOptions();
   std::vector<std::string> picked;
   if (count <= 0) return picked;
   // Only the options drawn are copied.
   std::vector<int> order =
-      PublicFunction::GetRandomListOrder(static_cast<int>(options->size()), count);
+      PublicFunction::GetRandomListOrder(static_cast<int>(options->OptionCount()), count);
   picked.reserve(order.size());
-  for (int i : order) picked.push_back((*options)[static_cast<size_t>(i)]);
+  for (int i : order) picked.emplace_back(options->Option(static_cast<size_t>(i)));
   return picked;
 }
 

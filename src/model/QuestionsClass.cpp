@@ -28,41 +28,66 @@ int CountCharacters(const std::string& s) {
 }
 }  // namespace
 
+std::vector<std::string> QuestionsClass::ListOptionClass::ListOptions() const {
+  std::vector<std::string> out;
+  out.reserve(spans_.size());
+  for (size_t i = 0; i < spans_.size(); ++i) out.emplace_back(Option(i));
+  return out;
+}
+
+void QuestionsClass::ListOptionClass::ResetListOptions(const std::vector<std::string>& options) {
+  size_t bytes = 0;
+  for (const std::string& o : options) bytes += o.size();
+  source_.reset();
+  text_.clear();
+  text_.reserve(bytes);
+  spans_.clear();
+  spans_.reserve(options.size());
+  for (const std::string& o : options) AddOptionToList(std::string_view(o));
+}
+
+bool QuestionsClass::ListOptionClass::operator==(const ListOptionClass& other) const {
+  if (m_sListName != other.m_sListName || spans_.size() != other.spans_.size()) return false;
+  for (size_t i = 0; i < spans_.size(); ++i)
+    if (Option(i) != other.Option(i)) return false;
+  return true;
+}
+
 QuestionsClass::QuestionsClass(std::vector<SheetRow> rows, bool _bAddRandomNumber) {
   RowAppender appender(*this);
   const std::string number(RN_LENGTH, '0');
   for (SheetRow& row : rows) {
     if (row.Key.empty()) continue;
     if (_bAddRandomNumber) row.Key += number;
-    appender.Append(row.Key, std::move(row.Data));
+    appender.Append(row.Key, row.Data);
   }
+  appender.Finish();
 }
 
-void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string_view option) {
-  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(option);
+void QuestionsClass::RowAppender::Place() {
+  if (run_.empty()) return;
+  last_->spans_.insert(last_->spans_.end(), run_.begin(), run_.end());
+  run_.clear();
 }
 
-void QuestionsClass::RowAppender::Append(std::string_view storedName, std::string&& option) {
-  if (ListOptionClass* list = ListFor(storedName)) list->AddOptionToList(std::move(option));
-}
-
-QuestionsClass::ListOptionClass* QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
-  if (storedName.empty()) return nullptr;
+void QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
   auto& names = lists_.m_ListListNames;
-  if (names.empty() || names[last_] != storedName) {
-    std::string name(storedName);
-    auto it = byName_.find(name);
-    if (it != byName_.end()) {
-      last_ = it->second;
-    } else {
-      last_ = names.size();
-      byName_.emplace(name, last_);
-      lists_.Track(name, 1);
-      names.push_back(name);
-      lists_.m_ListListOptions.emplace_back(std::move(name), std::vector<std::string>{});
-    }
+  if (last_ && names[lastIndex_] == storedName) return;
+  Place();
+  last_ = nullptr;
+  if (storedName.empty()) return;
+  std::string name(storedName);
+  auto it = byName_.find(name);
+  if (it != byName_.end()) {
+    lastIndex_ = it->second;
+  } else {
+    lastIndex_ = names.size();
+    byName_.emplace(name, lastIndex_);
+    lists_.Track(name, 1);
+    names.push_back(name);
+    lists_.m_ListListOptions.emplace_back(std::move(name), source_);
   }
-  return &lists_.m_ListListOptions[last_];
+  last_ = &lists_.m_ListListOptions[lastIndex_];
 }
 
 namespace {
@@ -121,7 +146,7 @@ bool QuestionsClass::AddListOption(const std::string& name, std::vector<std::str
   }
   Track(*stored, 1);
   m_ListListNames.push_back(*stored);
-  m_ListListOptions.emplace_back(std::move(*stored), std::move(options));
+  m_ListListOptions.emplace_back(std::move(*stored), options);
   return true;
 }
 
@@ -134,7 +159,7 @@ bool QuestionsClass::ValidIndex(int index, const char* operation) const {
 
 void QuestionsClass::ResetListOptions(int index, std::vector<std::string> options) {
   if (!ValidIndex(index, "ResetListOptions")) return;
-  m_ListListOptions[static_cast<size_t>(index)].ResetListOptions(std::move(options));
+  m_ListListOptions[static_cast<size_t>(index)].ResetListOptions(options);
 }
 
 bool QuestionsClass::RenameList(int index, const std::string& name) {
@@ -188,9 +213,9 @@ std::vector<std::string> QuestionsClass::GetAllListNames() const {
   return names;
 }
 
-const std::vector<std::string>* QuestionsClass::ListOptionsAt(int index) const {
+const QuestionsClass::ListOptionClass* QuestionsClass::ListAt(int index) const {
   if (!ValidIndex(index, "GetListOptions")) return nullptr;
-  return &m_ListListOptions[static_cast<size_t>(index)].ListOptions();
+  return &m_ListListOptions[static_cast<size_t>(index)];
 }
 
 std::vector<std::string> QuestionsClass::GetListOptions(int index) const {
@@ -201,7 +226,8 @@ std::vector<std::string> QuestionsClass::GetListOptions(int index) const {
 std::vector<SheetRow> QuestionsClass::AllListOptionsClassToArrSheetRow() const {
   std::vector<SheetRow> rows;
   for (const ListOptionClass& list : m_ListListOptions)
-    for (const std::string& option : list.ListOptions()) rows.push_back({list.ListName(), option});
+    for (size_t i = 0; i < list.OptionCount(); ++i)
+      rows.push_back({list.ListName(), std::string(list.Option(i))});
   return rows;
 }
 

@@ -19,12 +19,12 @@ namespace {
 template <typename Parse, typename Take>
 auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take take,
                    const std::string& next = "starting again from the stored sheet")
-    -> std::optional<decltype(take(std::declval<decltype(parse(std::string_view{}))&>()))> {
+    -> std::optional<decltype(take(std::declval<decltype(parse(std::string{}))&>()))> {
   if (!io.CheckFileNameExist(fileName)) return std::nullopt;
   std::optional<std::string> text = io.ReadAllStringFromFile(fileName);
   std::string why = "cannot be read";
   if (text) {
-    auto parsed = parse(*text);
+    auto parsed = parse(std::move(*text));
     // One bad row means the file is not what the app wrote: loading the rest would let the next
     // save write the loss over it.
     if (parsed.ok && parsed.droppedRows == 0) return take(parsed);
@@ -47,12 +47,12 @@ std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std:
 std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName,
                                                  const std::string& next) {
   return ReadItemsFile(
-      io, fileName, [](std::string_view text) { return JsonHelper::ParseLists(text); },
+      io, fileName, [](std::string&& text) { return JsonHelper::ParseLists(std::move(text)); },
       [](auto& parsed) { return std::move(parsed.lists); }, next);
 }
 
 std::optional<QuestionsClass> ParseWholeSheetLists(std::string_view text, std::string* why) {
-  JsonHelper::ListsResult parsed = JsonHelper::ParseLists(text);
+  JsonHelper::ListsResult parsed = JsonHelper::ParseLists(std::string(text));
   if (parsed.ok && parsed.droppedRows == 0) return std::move(parsed.lists);
   if (why)
     *why = parsed.ok ? std::to_string(parsed.droppedRows) + " rows are not rows of a sheet"

@@ -41,6 +41,17 @@ std::shared_ptr<Sprite> Shot(Renderer& r, World& world, bool fast) {
   return r.Capture();
 }
 
+// A w x h picture of stripes of colour; see-through ones run from clear to solid across.
+std::shared_ptr<Sprite> Picture(int w, int h, bool seeThrough) {
+  auto p = Sprite::CreateBlank("stripes", w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      p->SetPixel(x, y,
+                  Color((x * 37 % 256) / 255.0f, (y * 53 % 256) / 255.0f, ((x + y) % 5) / 4.0f,
+                        seeThrough ? static_cast<float>(x) / static_cast<float>(w - 1) : 1.0f));
+  return p;
+}
+
 struct Scene {
   const char* name;
   std::function<void(Node& canvas)> build;
@@ -175,6 +186,24 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
          view->AddComponent<RectMask>();
          content::MakeImage(*view, "glass", content::Place::Center({60, 40}, {400, 400}), nullptr,
                             Color(0.9f, 0.2f, 0.2f, 0.5f));
+       }},
+      {"pictures at their own size: opaque, tinted, fading, tinted in a viewport",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {500, 500}), nullptr,
+                            Color(0.9f, 0.7f, 0.1f));
+         auto solid = Picture(64, 48, false), glass = Picture(64, 48, true);
+         content::MakeImage(c, "opaque", content::Place::Center({-150, 150}, {64, 48}), solid);
+         content::MakeImage(c, "glass", content::Place::Center({150, 0}, {64, 48}), glass);
+         content::MakeImage(c, "tinted", content::Place::Center({0, 150}, {64, 48}), glass,
+                            Color::Hex("#E9E0FF"));
+         content::MakeImage(c, "fading", content::Place::Center({150, 150}, {64, 48}), glass,
+                            Color(1, 1, 1, 0.3f));
+         content::MakeImage(c, "tinted solid", content::Place::Center({-150, 0}, {64, 48}), solid,
+                            Color(0.3f, 0.6f, 0.9f, 0.7f));
+         Node* view = content::MakeNode(c, "view", content::Place::Center({100, -100}, {50, 30}));
+         view->AddComponent<RectMask>();
+         content::MakeImage(*view, "clipped", content::Place::Center({10, 5}, {64, 48}), glass,
+                            Color(0.4f, 0.2f, 0.8f, 0.8f));
        }},
   };
   auto renderer = Renderer::CreateHeadless();
@@ -411,6 +440,62 @@ TEST(FastDraw, ALoadedPictureLetGoAfterUploadStillReadsAndDraws) {
     EXPECT_NEAR(drawn.r, 0.2f, 0.02f);
     EXPECT_NEAR(read.g, 0.6f, 0.02f);
   }
+}
+
+// The texture of a picture goes with the renderer that made it; a new renderer that malloc
+// puts at the old one's address must not take the freed texture for its own.
+TEST(FastDraw, APictureDrawsAgainThroughANewRendererAtTheOldAddress) {
+  auto pic = Sprite::CreateBlank("p", 8, 6);
+  ASSERT_TRUE(pic);
+  pic->Fill(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  content::MakeImage(*canvas, "pic", content::Place::Center({0, 0}, {80, 60}), pic);
+  tw.world.Step();
+  const SDL_Renderer* first = nullptr;
+  bool reused = false;
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    auto renderer = Renderer::CreateHeadless();
+    ASSERT_TRUE(renderer);
+    if (!first) first = renderer->Sdl();
+    reused = reused || (round > 0 && renderer->Sdl() == first);
+    renderer->Render(tw.world);
+    Color drawn = renderer->Capture()->GetPixel(360, 640);
+    EXPECT_NEAR(drawn.r, 0.2f, 0.02f);
+    EXPECT_NEAR(drawn.b, 1.0f, 0.02f);
+    if (reused) break;
+  }
+  if (!reused) GTEST_LOG_(INFO) << "no renderer landed at the first one's address here";
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a picture is copied or blended is told again whenever its pixels change: one that
+// was solid and turns see-through must let what lies below show.
+TEST(FastDraw, APictureThatTurnsSeeThroughIsBlendedAgain) {
+  auto pic = Sprite::CreateBlank("p", 40, 30);
+  ASSERT_TRUE(pic);
+  pic->Fill(Color(0.2f, 0.6f, 1.0f, 1.0f));
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  content::MakeImage(*canvas, "under", content::Place::Center({0, 0}, {200, 200}), nullptr,
+                     Color(1.0f, 0.0f, 0.0f));
+  content::MakeImage(*canvas, "pic", content::Place::Center({0, 0}, {40, 30}), pic);
+  tw.world.Step();
+  auto solid = Shot(*renderer, tw.world, true);
+  ASSERT_TRUE(solid);
+  EXPECT_NEAR(solid->GetPixel(360, 640).r, 0.2f, 0.02f);
+  pic->Fill(Color(0.2f, 0.6f, 1.0f, 0.5f));
+  auto fast = Shot(*renderer, tw.world, true);
+  auto slow = Shot(*renderer, tw.world, false);
+  ASSERT_TRUE(fast && slow);
+  EXPECT_NEAR(fast->GetPixel(360, 640).r, 0.6f, 0.02f);  // half the red below
+  EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
 }
 
 }  // namespace

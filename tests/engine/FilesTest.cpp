@@ -88,6 +88,21 @@ TEST(Files, OnlyRegularFilesUnderTheCapAreRead) {
   }
 }
 
+// A file that holds more than its size said when it was opened (one that grew meanwhile, or a
+// /proc file, which says 0) is read to its end, and still held to the cap.
+TEST(Files, AFileLongerThanItsSizeIsReadWholeUnderTheCap) {
+  std::string why;
+  const auto status = ReadFile("/proc/self/status", &why);
+  ASSERT_TRUE(status.has_value()) << why;
+  EXPECT_EQ(status->rfind("Name:", 0), 0u);
+  EXPECT_NE(status->find("VmRSS:"), std::string::npos);  // well past the first read's bytes
+  EXPECT_FALSE(ReadFile("/proc/self/status", &why, 100).has_value());
+  EXPECT_EQ(why, "larger than 100 bytes");
+  const auto exact = ReadFile("/proc/self/status", &why, status->size() + 64);
+  ASSERT_TRUE(exact.has_value()) << why;
+  EXPECT_EQ(exact->substr(0, 5), "Name:");
+}
+
 TEST(Files, LeftoversOfDeadWritersAreRemovedAndLiveOnesKept) {
   TempDir dir;
   const pid_t child = ::fork();

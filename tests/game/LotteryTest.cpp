@@ -16,6 +16,7 @@
 #include "game/minigames/lottery/LotteryCount.h"
 #include "game/minigames/lottery/RegisterLottery.h"
 #include "model/QuestionBank.h"
+#include "model/ResultHistory.h"
 #include "support/AppFixture.h"
 
 using Game::Game02View;
@@ -211,6 +212,36 @@ TEST(Lottery, OneBallAtATimeThenTheListOfAllDrawnInTheAnnouncement) {
   for (const auto& d : result) rows.push_back(page->RowText(d));
   EXPECT_EQ(page->ResultScroll()->Data(), rows);
   EXPECT_FALSE(page->ResultScroll()->GetDynamicScrollViewVertical()->Loop());
+}
+
+TEST(Lottery, EachDrawGoesIntoTheListsHistoryAsOneEntryOfAllItsBalls) {
+  LotteryApp app;
+  app.Open(8);
+  Game02View* page = app.Page();
+  const std::string list = app.Reg().QuestionBank()->m_QuestionData()->m_ListListNamesView().back();
+  Model::ResultHistory& history = *app.Reg().ResultHistory();
+  std::vector<std::vector<std::string>> draws;
+  app.Count("3");
+  for (int play = 0; play < 2; ++play) {
+    if (play) {
+      app.Toolbar()->ClickAgain();
+      app.Frames(1);
+    }
+    app.Skip();
+    ASSERT_EQ(page->ResultCount(), play + 1);
+    std::vector<std::string> drawn;
+    for (const auto& d : page->Result()) drawn.push_back(d.sValue);
+    ASSERT_EQ(drawn.size(), 3u);
+    draws.push_back(drawn);
+  }
+  std::vector<Model::HistoryEntry> entries = history.Latest("Unlimited", list, 20);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].results, draws[1]);
+  EXPECT_EQ(entries[1].results, draws[0]);
+  EXPECT_EQ(entries[0].game, "LOTTERY");
+  EXPECT_GT(entries[0].time, 0);
+  // Nothing went to the other bank's list of that name.
+  EXPECT_FALSE(history.Last("DefaultQuestion", list).has_value());
 }
 
 TEST(Lottery, TheBallOfTheFirstOptionReadsZeroOne) {

@@ -161,6 +161,11 @@ TEST(JsonHelperTest, TheAppsOwnFilesReadAsTheGeneralReaderReadsThem) {
       {"empty", R"({"Items":[]})"},
       {"a list in two places",
        R"({"Items":[{"Key":"A00","Data":"1"},{"Key":"B00","Data":"2"},{"Key":"A00","Data":"3"}]})"},
+      {"runs of one list with escapes",
+       R"({"Items":[{"Key":"A\n00","Data":"x\"1"},{"Key":"A\n00","Data":"2"},)"
+       R"({"Key":"A\n00","Data":"\t3"},{"Key":"B00","Data":"\u00e94"},{"Key":"B00","Data":"\\5"},)"
+       R"({"Key":"","Data":"6"},{"Key":"","Data":"7"},{"Key":"B00","Data":"8"},)"
+       R"({"Key":"A\n00","Data":"9"}]})"},
       {"every escape",
        R"({"Items":[{"Key":"\"\\\/\b\f\n\r\t","Data":"\u0041\u00e9\u4e2d\u0000"}]})"},
       {"upper-case hex", R"({"Items":[{"Key":"\u4E2D","Data":"x"}]})"},
@@ -203,6 +208,49 @@ TEST(JsonHelperTest, TheAppsOwnFilesReadAsTheGeneralReaderReadsThem) {
     SCOPED_TRACE(text);
     ExpectSameAsGeneralReader(text);
   }
+}
+
+// Rows of one list come together in the app's files; escaped options, empty names and a list
+// met again later must all land in their lists in row order.
+TEST(JsonHelperTest, ListsKeepEveryOptionOfTheirRuns) {
+  const auto read = JsonHelper::ParseLists(
+      R"({"Items":[{"Key":"A\n00","Data":"x\"1"},{"Key":"A\n00","Data":"\t2"},)"
+      R"({"Key":"A\n00","Data":"3"},{"Key":"","Data":"skipped"},{"Key":"B00","Data":"\u00e9"},)"
+      R"({"Key":"A\n00","Data":"\\4"}]})");
+  ASSERT_TRUE(read.ok);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(read.lists.m_ListListNamesView(), (Names{"A\n00", "B00"}));
+  EXPECT_EQ(read.lists.GetListOptions(0), (Names{"x\"1", "\t2", "3", "\\4"}));
+  EXPECT_EQ(read.lists.GetListOptions(1), (Names{"\u00e9"}));
+}
+
+// Lists read from a file keep their options in its text: they must outlive the text they were
+// handed, survive copies, and take edits without touching the copies or the other lists.
+TEST(JsonHelperTest, ListsReadFromATextOutliveItAndTakeEdits) {
+  const std::string original =
+      R"({"Items":[{"Key":"A00","Data":"plain"},{"Key":"A00","Data":"x\"1"},)"
+      R"({"Key":"B00","Data":"été"},{"Key":"B00","Data":"two"}]})";
+  Model::QuestionsClass read;
+  {
+    std::string text = original;  // gone before the lists are used
+    auto parsed = JsonHelper::ParseLists(std::move(text));
+    ASSERT_TRUE(parsed.ok);
+    read = std::move(parsed.lists);
+  }
+  EXPECT_EQ(JsonHelper::ToJson(read), original);
+  Model::QuestionsClass edited = read;
+  edited.ResetListOptions(0, {"new", "plain"});
+  ASSERT_TRUE(edited.AddListOption("C", {"c"}));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(edited.GetListOptions(0), (Names{"new", "plain"}));
+  EXPECT_EQ(edited.GetListOptions(1), (Names{"\u00e9t\u00e9", "two"}));
+  EXPECT_EQ(edited.GetListOptions(2), (Names{"c"}));
+  EXPECT_EQ(JsonHelper::ToJson(read), original);
+  // Where the bytes are kept does not make two lists different.
+  const Model::QuestionsClass fromRows(
+      {{"A00", "plain"}, {"A00", "x\"1"}, {"B00", "\u00e9t\u00e9"}, {"B00", "two"}}, false);
+  EXPECT_EQ(read.m_ListListOptionsView(), fromRows.m_ListListOptionsView());
+  EXPECT_NE(edited.m_ListListOptionsView()[0], fromRows.m_ListListOptionsView()[0]);
 }
 
 }  // namespace

@@ -166,4 +166,19 @@ struct OptionFixture {
   }
 };
 
+// Opens the editor on a new list and fills the name and the options in the page's data, as
+// the fields' end of edit would.
+inline void FillNewList(OptionFixture& f, OpitionUI& page, const std::string& name,
+                        const std::vector<std::string>& options) {
+  page.AddCustomListBtnListener();
+  page.m_EditorOptionListNameText->SetText(name);
+  for (const std::string& o : options) {
+    page.AddCustomOptionUI();
+    page.m_ListCustomOptionNames.back() = o;
+  }
+  page.m_CustomOptionDynamicScroll->UpdateData(page.m_ListCustomOptionNames);
+  page.OnEndEditorOptionUIListener("");
+  f.Frames(1);
+}
+
 }  // namespace option_test

@@ -9,26 +9,12 @@
 
 namespace {
 
+using option_test::FillNewList;
 using option_test::Lists;
 using option_test::OptionFixture;
 namespace fs = std::filesystem;
 
 const Lists kTwoLists{{"午餐00", {"拉麵", "水餃", "便當"}}, {"飲料00", {"紅茶", "奶茶"}}};
-
-// Opens the editor on a new list and fills the name and the options in the page's data, as
-// the fields' end of edit would.
-void FillNewList(OptionFixture& f, OpitionUI& page, const std::string& name,
-                 const std::vector<std::string>& options) {
-  page.AddCustomListBtnListener();
-  page.m_EditorOptionListNameText->SetText(name);
-  for (const std::string& o : options) {
-    page.AddCustomOptionUI();
-    page.m_ListCustomOptionNames.back() = o;
-  }
-  page.m_CustomOptionDynamicScroll->UpdateData(page.m_ListCustomOptionNames);
-  page.OnEndEditorOptionUIListener("");
-  f.Frames(1);
-}
 
 TEST(OptionPage, OpensOnTheChooserWithTheBankOfTheGame) {
   OptionFixture f;

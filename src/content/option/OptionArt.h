@@ -51,6 +51,11 @@ struct OptionArt {
   static constexpr std::string_view DETERMINE_PRESSED = "Btn_Determine_pressed";
   static constexpr std::string_view CANCEL = "Btn_Cancel";
   static constexpr std::string_view CANCEL_PRESSED = "Btn_Cancel_pressed";
+  // A played list's history button on its row (64 x 64) and the history panel (640 x 1090,
+  // header 40..150 from its top).
+  static constexpr std::string_view HISTORY = "Btn_History";
+  static constexpr std::string_view HISTORY_PRESSED = "Btn_History_pressed";
+  static constexpr std::string_view HISTORY_PANEL = "History_panel";
 };
 
 // The portraits, in ECharacter order, same pictures as in "Public".
@@ -99,6 +104,9 @@ inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
     OptionArt::DETERMINE_PRESSED,
     OptionArt::CANCEL,
     OptionArt::CANCEL_PRESSED,
+    OptionArt::HISTORY,
+    OptionArt::HISTORY_PRESSED,
+    OptionArt::HISTORY_PANEL,
     "Character_picLumo",
     "Character_pic桔子",
     "Character_pic栗子",

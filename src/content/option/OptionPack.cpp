@@ -1,8 +1,10 @@
 #include "content/option/OptionPack.h"
 
+#include "content/option/OptionParts.h"
 #include "core/EnumFactory.h"
 #include "engine/Assets.h"
 #include "engine/World.h"
+#include "pages/option/HistoryPanel.h"
 #include "pages/option/OpitionUI.h"
 #include "pages/option/OptionNames.h"
 
@@ -13,6 +15,11 @@ void RegisterOptionTemplates(engine::Assets& assets) {
                           BuildCustomListRow);
   assets.RegisterTemplate(pages::option::kPack, OpitionUI::TemplateNames::CUSTOM_OPTION_BUTTON,
                           BuildCustomOptionRow);
+  // Built when first opened: most visits never open it.
+  assets.RegisterTemplate(pages::option::kPack, OpitionUI::TemplateNames::HISTORY_PANEL,
+                          [](engine::Node& parent) -> engine::Node* {
+                            return &MakeHistoryPanel(parent.GetWorld(), parent)->GetNode();
+                          });
 }
 
 void RegisterOptionPack(engine::World& world, engine::Assets& assets) {

@@ -8,17 +8,23 @@
 #include "engine/Assets.h"
 #include "ui/UIInputField.h"
 
+class HistoryPanel;
+
 // Pieces shared by the option page's scene and its row templates.
 namespace content {
 
 inline const engine::Color kInk = engine::Color::Hex("#4A3B52");
 inline const engine::Color kInkFaint = engine::Color::Hex("#4A3B5280");
+inline const engine::Color kInkSoft = engine::Color::Hex("#4A3B52B8");
 
 // A picture of the pack "Option" (none when missing: the widget draws flat).
 inline std::shared_ptr<engine::Sprite> OptionSprite(engine::World& world, std::string_view name) {
   engine::Pack* pack = world.GetAssets() ? world.GetAssets()->FindPack("Option") : nullptr;
   return pack ? pack->FindSprite(std::string(name)) : nullptr;
 }
+
+// The history panel over the chooser (hidden).
+::HistoryPanel* MakeHistoryPanel(engine::World& world, engine::Node& parent);
 
 template <typename Field>
 struct FieldParts {

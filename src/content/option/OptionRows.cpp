@@ -12,10 +12,23 @@ namespace {
 constexpr engine::Vec2 kListRowSize{600, 112};
 constexpr engine::Vec2 kListButtonPos{-60, 0};
 constexpr engine::Vec2 kListButtonSize{480, 112};
-constexpr engine::Vec2 kListNamePos{30, 0};  // inside the list button
+// Inside the list button: the name alone, or above the last result with the history button
+// at the right end.
+constexpr engine::Vec2 kListNamePos{30, 0};
 constexpr engine::Vec2 kListNameSize{360, 90};
-constexpr engine::Vec2 kMarkPos{200, 0};
+constexpr engine::Vec2 kListNameRaisedPos{6, 18};
+constexpr engine::Vec2 kListNameRaisedSize{312, 60};
+constexpr engine::Vec2 kLastResultPos{6, -26};
+constexpr engine::Vec2 kLastResultSize{312, 36};
+constexpr int kLastResultFont = 22;
+// On the row: the history button over the list button's end; the unplayable mark there, or
+// as a badge on the history button's corner.
+constexpr engine::Vec2 kHistoryPos{136, 0};
+constexpr engine::Vec2 kHistorySize{64, 64};
+constexpr engine::Vec2 kMarkPos{140, 0};
 constexpr engine::Vec2 kMarkSize{60, 60};
+constexpr engine::Vec2 kMarkBadgePos{164, 30};
+constexpr engine::Vec2 kMarkBadgeSize{38, 38};
 constexpr engine::Vec2 kSmallPos{244, 0};
 constexpr engine::Vec2 kSmallSize{112, 112};
 constexpr int kListFont = 34;
@@ -50,9 +63,22 @@ engine::Node* BuildCustomListRow(engine::Node& parent) {
       MakeText(row->m_ListButton->GetNode(), "Text", Place::Center(kListNamePos, kListNameSize), "",
                kListFont, kInk, engine::TextAnchor::MiddleLeft);
   row->m_ListButtonText->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
-  row->m_UnplayableMark =
-      MakeImage(row->m_ListButton->GetNode(), "Unplayable", Place::Center(kMarkPos, kMarkSize),
-                OptionSprite(world, OptionArt::LIST_UNPLAYABLE));
+  row->m_NameAlone = {kListNamePos, kListNameSize};
+  row->m_NameRaised = {kListNameRaisedPos, kListNameRaisedSize};
+  row->m_MarkAlone = {kMarkPos, kMarkSize};
+  row->m_MarkBadge = {kMarkBadgePos, kMarkBadgeSize};
+  row->m_LastResultText = MakeText(row->m_ListButton->GetNode(), "LastResult",
+                                   Place::Center(kLastResultPos, kLastResultSize), "",
+                                   kLastResultFont, kInkSoft, engine::TextAnchor::MiddleLeft);
+  row->m_LastResultText->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  row->m_LastResultText->GetNode().SetActive(false);
+  row->m_HistoryButton = MakeButton(
+      *root, "HistoryButton", Place::Center(kHistoryPos, kHistorySize),
+      OptionSprite(world, OptionArt::HISTORY), OptionSprite(world, OptionArt::HISTORY_PRESSED));
+  row->m_HistoryButton->GetNode().SetActive(false);
+  // After the history button, so a badge on it is drawn on top.
+  row->m_UnplayableMark = MakeImage(*root, "Unplayable", Place::Center(kMarkPos, kMarkSize),
+                                    OptionSprite(world, OptionArt::LIST_UNPLAYABLE));
   row->m_UnplayableMark->SetRaycastTarget(false);
   row->m_UnplayableMark->GetNode().SetActive(false);
   row->m_EditorButton = MakeButton(*root, "EditButton", Place::Center(kSmallPos, kSmallSize),

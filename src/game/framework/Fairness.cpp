@@ -92,8 +92,9 @@ void ChooseList(EGame game, int k) {
   std::vector<std::string> options;
   for (int i = 1; i <= k; ++i) options.push_back("選項" + std::to_string(i));
   Model::QuestionBank& bank = *reg.QuestionBank();
-  // In memory only: the run never writes the bank's file.
+  // In memory only: the run never writes the bank's file, nor a history of its plays.
   bank.AddCustomList("fairness", options);
+  reg.SetResultHistory(nullptr);
   data.SetInfo<int>(static_cast<int>(bank.GetCustomAllListNames().size()) - 1);
 }
 

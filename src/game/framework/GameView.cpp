@@ -1,6 +1,7 @@
 #include "game/framework/GameView.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/GameCatalog.h"
 #include "core/IAudioManager.h"
@@ -10,6 +11,8 @@
 #include "engine/Log.h"
 #include "game/framework/OptionButtonView.h"
 #include "game/framework/OptionListView.h"
+#include "model/QuestionBank.h"
+#include "model/ResultHistory.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
 
@@ -123,7 +126,35 @@ void GameView::ShowResult(bool sound) {
   SetGameToolbar(true);
   if (engine::Node* mask = m_Mask.Get()) mask->SetActive(true);
   ++resultCount_;
+  RecordResult();
   m_ViewManager->SetGameResult(GetResult(), sound);
+}
+
+void GameView::RecordResult() {
+  SingletonManager& reg = SingletonManager::Instance();
+  Model::ResultHistory* history = reg.ResultHistory();
+  Model::QuestionBank* bank = reg.QuestionBank();
+  const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr;
+  if (!history || !lists) return;
+  const int list = m_ViewManager->GetInformation<int>();
+  const std::vector<std::string>& names = lists->m_ListListNamesView();
+  if (list < 0 || list >= static_cast<int>(names.size())) {
+    engine::Log::Warning("the result is not recorded: list " + std::to_string(list) +
+                         " is not in the bank");
+    return;
+  }
+  Model::HistoryEntry entry;
+  entry.time = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  entry.game = EnumName(m_eGame);
+  // The options as drawn, not the announcement's text: that one may be cut short.
+  for (int i : drawn_)
+    if (i >= 0 && i < static_cast<int>(m_sArrOption.size()))
+      entry.results.push_back(m_sArrOption[static_cast<size_t>(i)]);
+  if (entry.results.empty())
+    if (std::string shown = GetResult(); !shown.empty()) entry.results.push_back(std::move(shown));
+  history->Record(bank->GetSheetName(), names[static_cast<size_t>(list)], std::move(entry));
 }
 
 void GameView::Restart() {

@@ -140,6 +140,8 @@ class GameView : public View::ViewBehavior {
   void OnDestroy() override;
   void ShowResult();
   void ShowResult(bool sound);
+  // Every announced result goes into the history of the list being played.
+  void RecordResult();
   void RunGame();
   void PreparingCardList() { PreparingOptionList(EOptionType::CARD); }
   void PreparingReelList() { PreparingOptionList(EOptionType::ROLL); }

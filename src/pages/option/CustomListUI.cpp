@@ -1,5 +1,7 @@
 #include "pages/option/CustomListUI.h"
 
+#include "ui/FitText.h"
+
 void CustomListUI::Init(DIndexButtonListener button, DIndexButtonListener smallButton) {
   if (!m_bInitListener) {
     m_bInitListener = true;
@@ -11,6 +13,7 @@ void CustomListUI::Init(DIndexButtonListener button, DIndexButtonListener smallB
       m_EditorButton->AddListener([this] { SmallButtonListener(); });
       m_EditorButton->SetAudio(EAudio::EDIT);
     }
+    if (m_HistoryButton) m_HistoryButton->AddListener([this] { HistoryButtonListener(); });
   }
   SetStatus(OpitionUI::ERemoveEditorList::Remove);
 }
@@ -39,16 +42,19 @@ void CustomListUI::SetChildData(const std::string& text, int index) {
     if (m_SectionFace->Bind(index)) return;
     SetStatus(status_);
   }
-  SetText(text);
   ShowMark();
+  ShowLastResult();
+  // After the name has its place: a long one is cut to what fits there.
+  SetText(text);
 }
 
 void CustomListUI::SetText(const std::string& text) {
-  if (m_ListButtonText) m_ListButtonText->SetText(text);
+  name_ = text;
+  if (m_ListButtonText) View::SetTextToFit(*m_ListButtonText, text);
 }
 
 std::string CustomListUI::GetText() const {
-  return m_ListButtonText ? m_ListButtonText->GetText() : std::string();
+  return name_;
 }
 
 bool CustomListUI::MarkedUnplayable() const {
@@ -57,6 +63,27 @@ bool CustomListUI::MarkedUnplayable() const {
 
 void CustomListUI::ShowMark() {
   if (m_UnplayableMark) m_UnplayableMark->GetNode().SetActive(m_Playable && !m_Playable(m_iIndex));
+}
+
+void CustomListUI::ShowLastResult() {
+  std::string last = m_LastResult ? m_LastResult(m_iIndex) : std::string();
+  const bool shown = !last.empty();
+  if (m_LastResultText) {
+    m_LastResultText->GetNode().SetActive(shown);
+    if (shown) View::SetTextToFit(*m_LastResultText, last);
+  }
+  if (m_HistoryButton) m_HistoryButton->GetNode().SetActive(shown);
+  auto place = [](engine::Component* c, const Spot& spot) {
+    if (!c) return;
+    c->Transform().SetAnchoredPosition(spot.position);
+    c->Transform().SetSizeDelta(spot.size);
+  };
+  place(m_ListButtonText, shown ? m_NameRaised : m_NameAlone);
+  place(m_UnplayableMark, shown ? m_MarkBadge : m_MarkAlone);
+}
+
+void CustomListUI::HistoryButtonListener() {
+  if (m_HistoryListener) m_HistoryListener(m_iIndex);
 }
 
 void CustomListUI::ButtonListener() {

@@ -17,15 +17,21 @@
 #include "engine/Utf8.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
+#include "model/ResultHistory.h"
 #include "model/StringManager.h"
 #include "pages/option/BouncingWindow.h"
 #include "pages/option/CustomListUI.h"
 #include "pages/option/CustomOptionBtn.h"
+#include "pages/option/HistoryPanel.h"
 
 namespace {
 
 Model::QuestionBank* Bank() {
   return SingletonManager::Instance().QuestionBank();
+}
+
+Model::ResultHistory* History() {
+  return SingletonManager::Instance().ResultHistory();
 }
 
 std::int64_t Now() {
@@ -63,6 +69,8 @@ void OpitionUI::WakeUp() {
       row->Init([this](int i) { ChooseListListener(i); },
                 [this](int i) { SmallBtnListListener(i); });
       row->m_Playable = [this](int i) { return IsPlayable(i); };
+      row->m_LastResult = [this](int i) { return LastResultLine(i); };
+      row->m_HistoryListener = [this](int i) { ShowHistory(i); };
       if (row->m_SectionFace)
         row->m_SectionFace->Init(
             [this](int i) {
@@ -147,6 +155,11 @@ void OpitionUI::ChangeCharater(ECharacter character) {
 }
 
 bool OpitionUI::PageBtnListener(EPage page) {
+  // Back (the key or the button) closes an open history before it leaves the chooser.
+  if (page == EPage::CHOOSE_GAME && m_HistoryPanel && m_HistoryPanel->Shown()) {
+    m_HistoryPanel->Hide();
+    return false;
+  }
   switch (page) {
     case EPage::CHOOSE_LIST:
       if (Model::QuestionBank* bank = Bank()) bank->LoadCustomQuestion();
@@ -188,14 +201,23 @@ void OpitionUI::ReadBankLists() {
   optionCounts_.clear();
   if (const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr)
     for (const auto& list : lists->m_ListListOptionsView())
-      optionCounts_.push_back(static_cast<int>(list.ListOptions().size()));
+      optionCounts_.push_back(static_cast<int>(list.OptionCount()));
   optionCounts_.resize(m_ListCustomListNames.size(), 0);
 }
 
 void OpitionUI::ShowChooserItems() {
   const std::int64_t now = Now();
   Model::QuestionBank* bank = Bank();
-  removed_.Set(bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{}, now);
+  std::vector<Model::RemovedList> removed =
+      bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{};
+  // The results of lists no longer among the recently removed are forgotten with them.
+  if (Model::ResultHistory* history = History(); history && bank) {
+    std::vector<Model::ResultHistory::RemovedKey> kept;
+    for (const Model::RemovedList& list : removed)
+      kept.push_back({list.bank, list.storedName, list.removedAt});
+    history->KeepAsideOnly(bank->GetSheetName(), kept);
+  }
+  removed_.Set(std::move(removed), now);
   if (m_CustomListDynamicScroll)
     m_CustomListDynamicScroll->UpdateData(removed_.Items(m_ListCustomListNames));
 }
@@ -214,6 +236,9 @@ void OpitionUI::RestoreListListener(int item) {
     return;
   }
   engine::Log::Info("OpitionUI: the list " + name + " is back at place " + std::to_string(*at));
+  // Its results come back with it, under the name it came back with.
+  if (Model::ResultHistory* history = History())
+    history->TakeBack({list.bank, list.storedName, list.removedAt}, StoredListName(*at));
   ReadBankLists();
   ShowChooserItems();
   std::string line = Text(pages::option::kRestoredTalk);
@@ -285,13 +310,17 @@ void OpitionUI::AddCustomListBtnListener() {
 void OpitionUI::RemoveListListener(int index) {
   Model::QuestionBank* bank = Bank();
   if (!bank || index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
-  if (!bank->RemoveListKeepingIt(index, Now())) {
+  const std::string stored = StoredListName(index);
+  const std::int64_t now = Now();
+  if (!bank->RemoveListKeepingIt(index, now)) {
     // The file still holds the list, so the page keeps it too.
     engine::Log::Error("OpitionUI: the removal of list " + std::to_string(index) +
                        " could not be saved; the list stays");
     Say(Text(pages::option::kRemoveFailedTalk));
     return;
   }
+  if (Model::ResultHistory* history = History())
+    history->SetAside({bank->GetSheetName(), stored, now});
   m_ListCustomListNames.erase(m_ListCustomListNames.begin() + index);
   if (index < static_cast<int>(optionCounts_.size()))
     optionCounts_.erase(optionCounts_.begin() + index);
@@ -489,6 +518,7 @@ bool OpitionUI::ChangeCustomOptions() {
   for (const std::string& option : m_ListCustomOptionNames)
     if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
 
+  const std::string storedBefore = m_bIsAddNewestList ? "" : StoredListName(m_iCurrentListIndex);
   Model::QuestionsClass before = bank->Snapshot();
   bool changed;
   if (m_bIsAddNewestList) {
@@ -510,6 +540,8 @@ bool OpitionUI::ChangeCustomOptions() {
     Say(Text(pages::option::kSaveFailedTalk));
     return false;
   }
+  if (Model::ResultHistory* history = History(); history && !storedBefore.empty())
+    history->RenameList(bank->GetSheetName(), storedBefore, StoredListName(m_iCurrentListIndex));
   return true;
 }
 
@@ -539,4 +571,68 @@ std::string OpitionUI::Text(const char* key) const {
 std::string OpitionUI::Text(const pages::option::OwnText& own) const {
   std::string text = Text(own.key);
   return text.empty() ? own.fallback : text;
+}
+
+// ---- the result history ----
+
+std::string OpitionUI::StoredListName(int index) const {
+  Model::QuestionBank* bank = Bank();
+  const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr;
+  if (!lists || index < 0 || index >= lists->Count()) return {};
+  return lists->m_ListListNamesView()[static_cast<size_t>(index)];
+}
+
+std::string OpitionUI::ResultsText(const Model::HistoryEntry& entry) const {
+  std::string out;
+  for (const std::string& r : entry.results) out += (out.empty() ? "" : "、") + r;
+  // A draw larger than what the entry keeps says how many it was.
+  if (entry.drawn <= static_cast<int>(entry.results.size())) return out;
+  std::string line = Text(pages::option::kHistoryDrawn);
+  ReplaceAll(line, "{0}", std::to_string(entry.drawn));
+  ReplaceAll(line, "{1}", out);
+  return line;
+}
+
+std::string OpitionUI::LastResultLine(int index) const {
+  Model::ResultHistory* history = History();
+  Model::QuestionBank* bank = Bank();
+  std::string stored = StoredListName(index);
+  if (!history || !bank || stored.empty()) return {};
+  std::optional<Model::HistoryEntry> last = history->Last(bank->GetSheetName(), stored);
+  if (!last) return {};
+  std::string line = Text(pages::option::kHistoryLast);
+  ReplaceAll(line, "{0}", ResultsText(*last));
+  return line;
+}
+
+std::string OpitionUI::GameName(const std::string& game) const {
+  std::string key = std::string(pages::option::kHistoryGamePrefix) + game;
+  if (std::string name = Text(key.c_str()); !name.empty()) return name;
+  EGame value = EGame::DART;
+  if (EnumFromName(game, value))
+    return pages::option::kHistoryGameFallback[static_cast<int>(value)];
+  return game;
+}
+
+void OpitionUI::ShowHistory(int index) {
+  Model::ResultHistory* history = History();
+  Model::QuestionBank* bank = Bank();
+  std::string stored = StoredListName(index);
+  if (!history || !bank || stored.empty()) return;
+  if (!m_HistoryPanel && m_EpageResourcePack) {
+    auto tpl = m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::HISTORY_PANEL);
+    engine::Node* node = tpl ? tpl->Instantiate(GetNode()) : nullptr;
+    m_HistoryPanel = node ? node->GetComponent<HistoryPanel>() : nullptr;
+    if (m_HistoryPanel) m_HistoryPanel->init();
+  }
+  if (!m_HistoryPanel) return;
+  std::vector<HistoryPanel::Line> lines;
+  for (const Model::HistoryEntry& e :
+       history->Latest(bank->GetSheetName(), stored, pages::option::kHistoryShown))
+    lines.push_back({HistoryPanel::TimeText(e.time), GameName(e.game), ResultsText(e)});
+  m_HistoryPanel->Show(Text(pages::option::kHistoryTitle),
+                       index < static_cast<int>(m_ListCustomListNames.size())
+                           ? m_ListCustomListNames[static_cast<size_t>(index)]
+                           : Model::QuestionsClass::GetNameWithoutRandomNumber(stored),
+                       Text(pages::option::kHistoryEmpty), lines);
 }

@@ -18,6 +18,10 @@
 class CustomListUI;
 class CustomOptionBtn;
 class BouncingWindow;
+class HistoryPanel;
+namespace Model {
+struct HistoryEntry;
+}
 
 // The option page: the list chooser and the list editor of the question bank that the chosen
 // game uses, two panels of one scene.
@@ -27,6 +31,7 @@ class OpitionUI : public View::ViewBehavior {
   struct TemplateNames {
     static constexpr const char* CUSTOM_LIST_BUTTON = "CustomListUI";
     static constexpr const char* CUSTOM_OPTION_BUTTON = "CustomOptionBtn";
+    static constexpr const char* HISTORY_PANEL = "HistoryPanel";
   };
   struct StringsName {
     static constexpr const char* INPUT_SET01 = "Input_set01";
@@ -53,6 +58,8 @@ class OpitionUI : public View::ViewBehavior {
   engine::Text* m_CharacterTalk = nullptr;
   engine::Image* m_Character = nullptr;
   BouncingWindow* m_BouncingWindow = nullptr;
+  // Made from its template the first time a history is shown.
+  HistoryPanel* m_HistoryPanel = nullptr;
 
   // Run time.
   std::vector<std::string> m_ListCustomListNames;
@@ -94,6 +101,10 @@ class OpitionUI : public View::ViewBehavior {
   void SaveButtonListener();
   bool CheckCustomOptionRequire();
   void ResetToolbar(bool activate, bool interactable);
+  // The history panel of list index.
+  void ShowHistory(int index);
+  // The row's line for list index's last result; empty when it has none.
+  std::string LastResultLine(int index) const;
 
   // Whether the chosen game can play list index (its option count is in the game's range).
   bool IsPlayable(int index) const;
@@ -126,6 +137,11 @@ class OpitionUI : public View::ViewBehavior {
   std::string Text(const pages::option::OwnText& own) const;
   void ShowUnplayableTalk();
   std::string NameText() const;
+  // The list's name as the bank stores it (the history's key); empty for a bad index.
+  std::string StoredListName(int index) const;
+  std::string GameName(const std::string& game) const;
+  // What an entry drew, as one line.
+  std::string ResultsText(const Model::HistoryEntry& entry) const;
 
   RecentlyRemovedSection removed_;
   std::vector<int> optionCounts_;  // option count of every list, parallel to the names

@@ -44,6 +44,20 @@ inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed",
 inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
                                             "清單檔案壞掉了，已經換回最近一次的備份。"};
 
+// The result history of a list: the row's last result ({0}), the panel's title and what it says
+// before the first play; a game's name is its key prefix followed by the game's enum name.
+inline constexpr OwnText kHistoryLast{"Option_HistoryLast", "上次：{0}"};
+inline constexpr OwnText kHistoryTitle{"Option_HistoryTitle", "最近的結果"};
+// A draw of more than an entry keeps: {0} how many, {1} the first ones.
+inline constexpr OwnText kHistoryDrawn{"Option_HistoryDrawn", "共 {0} 個：{1}"};
+inline constexpr OwnText kHistoryEmpty{"Option_HistoryEmpty", "還沒有結果，玩一次看看吧！"};
+inline constexpr const char* kHistoryGamePrefix = "Option_HistoryGame_";
+// In EGame order, for a text table without them.
+inline constexpr const char* kHistoryGameFallback[] = {"射飛鏢", "樂透機", "神燈",
+                                                       "紙捲軸", "推圓盤", "賽馬"};
+// How many results the panel shows, newest first.
+inline constexpr int kHistoryShown = 20;
+
 // Longest list name or option, in code points.
 inline constexpr int kMaxTextLength = Model::kMaxListTextLength;
 

@@ -1,6 +1,6 @@
 // The option page: list rows with their edit and remove buttons, the mode toggles, the
 // add buttons, option and name fields, the boards behind both lists, the speech bubble,
-// the remove confirmation and its buttons.
+// the remove confirmation and its buttons, the history button and panel.
 #include "../Lettering.h"
 #include "Packs.h"
 #include "Pieces.h"
@@ -45,6 +45,20 @@ std::string Unplayable() {
   return svg.Finish();
 }
 
+// A cream card of the whole picture below a 40-pixel margin (for a badge) with its shadow,
+// a header band 110 high in the colour and the outline.
+void HeaderCard(Svg& svg, double W, double H, Color colour) {
+  const double in = kOutline / 2 + 1, w = W - 2 * in, top = 40, h = H - in - top;
+  const double header = 110;
+  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(colour.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
+  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
+                            std::vector<double>{44, 44, 0, 0}),
+           Fill(colour));
+  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(colour), 4));
+  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(colour), kOutline));
+}
+
 // Two sheets of paper, the front one with lines of text: the copy-out button's icon.
 void CopyIcon(Svg& svg, Pt c, Color line, double s) {
   const double w = 30 * s, h = 38 * s, r = 6 * s, lw = 4.5 * s;
@@ -68,19 +82,34 @@ std::string CopyButton(bool pressed) {
 // and the two buttons are laid over it by the page.
 std::string Bouncing() {
   Svg svg(600, 460);
-  const double in = kOutline / 2 + 1, w = 600 - 2 * in, top = 40, h = 460 - in - top;
-  const double header = 110;
-  svg.Path(RoundRectPath(in, top + 10, w, h - 10, 44), Fill(kCoral.Mix(kInk, 0.35)));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Fill(kCream));
-  svg.Path(RoundPolygonPath({{in, top}, {in + w, top}, {in + w, top + header}, {in, top + header}},
-                            std::vector<double>{44, 44, 0, 0}),
-           Fill(kCoral));
-  svg.Segment({in, top + header}, {in + w, top + header}, Line(OutlineOf(kCoral), 4));
-  svg.Path(RoundRectPath(in, top, w, h - 10, 44), Line(OutlineOf(kCoral), kOutline));
-  Highlight(svg, {110, top + 28}, 60, 10, -4);
+  HeaderCard(svg, 600, 460, kCoral);
+  Highlight(svg, {110, 68}, 60, 10, -4);
   svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kCoral), kOutline));
   pieces::TrashIcon(svg, {300, 60}, OutlineOf(kCoral), 1.3);
   for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
+  return svg.Finish();
+}
+
+// A clock face: the history's sign.
+void ClockIcon(Svg& svg, Pt c, Color line, double s) {
+  svg.Circle(c, 21 * s, FillLine(kCream, line, 5 * s));
+  PathD hands;
+  hands.M(c + Pt{0, -13} * s).L(c).L(c + Pt{10, 6} * s);
+  svg.Path(hands.Str(), Line(line, 5 * s));
+  svg.Circle(c, 3 * s, Fill(line));
+}
+
+// The history: a tall card with a sky header, a clock badge at its left and a plate for the
+// list's name under the header; the texts and the close button are laid over it by the page.
+std::string HistoryCard() {
+  constexpr int W = 640, H = 1090;
+  Svg svg(W, H);
+  HeaderCard(svg, W, H, kSky);
+  svg.Path(RoundRectPath(40, 168, W - 80, 56, 28), Fill(kSky, 0.18));
+  Highlight(svg, {200, 66}, 70, 10, -4);
+  svg.Circle({86, 60}, 50, FillLine(kCream, OutlineOf(kSky), kOutline));
+  ClockIcon(svg, {86, 60}, OutlineOf(kSky), 1.5);
+  for (Pt p : {Pt{170, 120}, Pt{590, 80}}) Sparkle(svg, p, 12, kCream);
   return svg.Finish();
 }
 
@@ -178,6 +207,9 @@ std::vector<Asset> Option() {
        [](bool p) { return Button(240, 112, 40, kMint, pieces::CheckIcon, 1.1, p); });
   pair("Btn_Cancel",
        [](bool p) { return Button(240, 112, 40, kCoral, pieces::CrossIcon, 1.1, p); });
+  // The history.
+  pair("Btn_History", [](bool p) { return Button(64, 64, 22, kSky, ClockIcon, 0.9, p); });
+  add("History_panel", HistoryCard());
   AddPortraits(out, pack);
   return out;
 }

@@ -1,0 +1,77 @@
+// The result history at the moment a result is announced: recording one more result writes
+// the whole file (atomically, synced), so its cost grows with what the file holds. One list,
+// and twenty lists, each at its cap of 200 results; a lottery's large draw keeps 100 results.
+// And reading the file back, as the first chooser of a run does.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "model/IOManager.h"
+#include "model/ResultHistory.h"
+
+namespace {
+
+using Model::ResultHistory;
+
+// A data folder of the run's own, gone with it.
+struct Folder {
+  std::string path;
+  Folder() {
+    std::string name = (std::filesystem::temp_directory_path() / "dilly-history-XXXXXX").string();
+    if (mkdtemp(name.data())) path = name;
+  }
+  ~Folder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
+// A history file of `lists` full lists with `results` results an entry.
+void Fill(Model::IOManager& io, int lists, int results) {
+  ResultHistory::Lists all;
+  std::vector<std::string> drawn;
+  for (int r = 0; r < results; ++r) drawn.push_back("珍珠奶茶 " + std::to_string(r));
+  for (int l = 0; l < lists; ++l)
+    for (int e = 0; e < ResultHistory::kMaxEntries; ++e)
+      all[{"DefaultQuestion", "清單" + std::to_string(l) + "00"}].push_back(
+          {1798800000 + e, "DART", drawn});
+  io.WriteAllStringToFile(ResultHistory::FILE_NAME, ResultHistory::ToJson(all));
+}
+
+void BM_RecordResult(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  Folder dir;
+  Model::IOManager io(dir.path);
+  const int results = static_cast<int>(state.range(1));
+  Fill(io, static_cast<int>(state.range(0)), results);
+  ResultHistory history(io);
+  std::vector<std::string> drawn(static_cast<size_t>(results), "牛肉麵");
+  std::int64_t t = 1798900000;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(history.Record("DefaultQuestion", "清單000", {++t, "DART", drawn}));
+}
+BENCHMARK(BM_RecordResult)
+    ->Args({1, 1})
+    ->Args({20, 1})
+    ->Args({20, ResultHistory::kMaxResults})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReadHistory(benchmark::State& state) {
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+  Folder dir;
+  Model::IOManager io(dir.path);
+  Fill(io, static_cast<int>(state.range(0)), 1);
+  for (auto _ : state) {
+    ResultHistory history(io);
+    benchmark::DoNotOptimize(history.Last("DefaultQuestion", "清單000"));
+  }
+}
+BENCHMARK(BM_ReadHistory)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
