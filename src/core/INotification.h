@@ -43,6 +43,9 @@ class IGameNotification {
   virtual void CloseAnnounce(bool resetNotification) = 0;
   virtual void SetParent(engine::Node& object) = 0;
   virtual void CallAnnounce(const std::string& result, bool sound) = 0;
+  // Lays the result out while the announcement is still hidden, so the frame that shows it
+  // costs no more than the next.
+  virtual void PrepareAnnounce(const std::string& result) { (void)result; }
 };
 
 // A one-line text prompt.

@@ -1,10 +1,12 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/PictureSize.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +77,7 @@ std::shared_ptr<Sprite> Pack::FindSprite(const std::string& name) {
   ScanFiles();
   for (const auto& [stem, path] : spriteFiles_) {
     if (stem != name) continue;
-    auto sprite = Sprite::Load(name, path);
+    auto sprite = Sprite::Load(name, path, Sprite::LoadOptions{folder_, 0, 0});
     if (!sprite) {
       failedSprites_[name] = true;
       return nullptr;
@@ -84,6 +86,28 @@ std::shared_ptr<Sprite> Pack::FindSprite(const std::string& name) {
     return sprite;
   }
   return nullptr;
+}
+
+std::shared_ptr<Sprite> Pack::FindSpriteFitting(const std::string& name, Vec2 box) {
+  if (loadedSprites_.count(name) || failedSprites_.count(name)) return FindSprite(name);
+  ScanFiles();
+  auto file = std::find_if(spriteFiles_.begin(), spriteFiles_.end(),
+                           [&](const auto& f) { return f.first == name; });
+  if (file == spriteFiles_.end()) return nullptr;
+  const std::string& path = file->second;
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".svg") != 0) return FindSprite(name);
+  std::optional<std::string> bytes = ReadFile(path, nullptr, kMaxPictureBytes);
+  std::optional<PictureDims> own = bytes ? DeclaredPictureSize(*bytes) : std::nullopt;
+  if (!own || box.x <= 0 || box.y <= 0) return FindSprite(name);
+  const double scale = std::min({1.0, box.x / own->width, box.y / own->height});
+  const int w = std::max(1, static_cast<int>(std::lround(own->width * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(own->height * scale)));
+  if (scale >= 1.0) return FindSprite(name);
+  const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (auto it = fittedSprites_.find(key); it != fittedSprites_.end()) return it->second;
+  auto sprite = Sprite::Load(name, path, Sprite::LoadOptions{{}, w, h});
+  if (sprite) fittedSprites_[key] = sprite;
+  return sprite;
 }
 
 bool Pack::HasSprite(const std::string& name) {

@@ -22,6 +22,10 @@ class Pack {
   // Pictures from sprites/ (file name without extension; in a subfolder, with the folder:
   // "Teach/Page1_00"), loaded on first use; none when missing or corrupt (logged).
   std::shared_ptr<Sprite> FindSprite(const std::string& name);
+  // The picture drawn to fit inside a box of that many pixels, keeping its shape: an SVG is
+  // rasterised at the size it is shown (never above its own), other pictures come whole.
+  // Kept apart from FindSprite's copy; ask one way for a picture, not both.
+  std::shared_ptr<Sprite> FindSpriteFitting(const std::string& name, Vec2 box);
   bool HasSprite(const std::string& name);
   std::vector<std::string> SpriteNames();
 
@@ -47,6 +51,7 @@ class Pack {
   std::vector<std::pair<std::string, std::string>> textFiles_;
   std::vector<std::pair<std::string, std::string>> audioFiles_;
   std::map<std::string, std::shared_ptr<Sprite>> loadedSprites_;
+  std::map<std::string, std::shared_ptr<Sprite>> fittedSprites_;  // "name@WxH"
   std::map<std::string, bool> failedSprites_;
   std::vector<std::shared_ptr<Asset>> objects_;
   std::vector<std::shared_ptr<TextAsset>> texts_;

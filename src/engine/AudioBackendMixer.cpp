@@ -6,33 +6,67 @@
 
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
+#include "engine/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
 
+// SDL_mixer and its decoders' libraries are loaded only when a sound device is opened, so a
+// muted or headless run never loads them.
+struct Mixer {
+  SharedLibrary library{DILLY_MIXER_LIBRARY};
+  decltype(&Mix_Init) init = nullptr;
+  decltype(&Mix_Quit) quit = nullptr;
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_QuerySpec) querySpec = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  bool ok = false;
+
+  Mixer() {
+    ok = library.Find(init, "Mix_Init") && library.Find(quit, "Mix_Quit") &&
+         library.Find(openAudio, "Mix_OpenAudio") && library.Find(closeAudio, "Mix_CloseAudio") &&
+         library.Find(querySpec, "Mix_QuerySpec") &&
+         library.Find(allocateChannels, "Mix_AllocateChannels") &&
+         library.Find(loadWavRw, "Mix_LoadWAV_RW") && library.Find(freeChunk, "Mix_FreeChunk") &&
+         library.Find(playChannelTimed, "Mix_PlayChannelTimed") &&
+         library.Find(haltChannel, "Mix_HaltChannel") && library.Find(volume, "Mix_Volume") &&
+         library.Find(playing, "Mix_Playing");
+  }
+};
+
 // The open device. Clips hold it too, so samples are freed before the device is closed,
 // whichever of the service and its clips goes last.
 struct MixerDevice {
+  explicit MixerDevice(std::unique_ptr<const Mixer> loaded) : mix(std::move(loaded)) {}
+  std::unique_ptr<const Mixer> mix;
   int frequency = 0;
   int channels = 0;
   int bytesPerSample = 0;
   ~MixerDevice() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->haltChannel(-1);
+    mix->closeAudio();
+    mix->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 };
 
 struct ChunkDeleter {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  const Mixer* mix = nullptr;
+  void operator()(Mix_Chunk* c) const { mix->freeChunk(c); }
 };
 
 class MixerClipData : public AudioClipData {
  public:
   MixerClipData(std::shared_ptr<MixerDevice> device, Mix_Chunk* chunk)
-      : device_(std::move(device)), chunk_(chunk) {}
+      : device_(std::move(device)), chunk_(chunk, ChunkDeleter{device_->mix.get()}) {}
   Mix_Chunk* Chunk() const { return chunk_.get(); }
 
  private:
@@ -46,14 +80,15 @@ int MixVolume(float volume) {
 
 class MixerBackend : public AudioBackend {
  public:
-  explicit MixerBackend(std::shared_ptr<MixerDevice> device) : device_(std::move(device)) {}
-  ~MixerBackend() override { Mix_HaltChannel(-1); }
+  explicit MixerBackend(std::shared_ptr<MixerDevice> device)
+      : device_(std::move(device)), mix_(*device_->mix) {}
+  ~MixerBackend() override { mix_.haltChannel(-1); }
 
   bool Silent() const override { return false; }
 
   bool Load(const std::string& path, float& seconds, std::unique_ptr<AudioClipData>& data,
             std::string& error) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_.loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk) {
       error = Mix_GetError();
       return false;
@@ -67,7 +102,7 @@ class MixerBackend : public AudioBackend {
   }
 
   void Grow(int count) override {
-    if (Mix_AllocateChannels(-1) < count) Mix_AllocateChannels(count);
+    if (mix_.allocateChannels(-1) < count) mix_.allocateChannels(count);
   }
 
   bool Play(int voice, const AudioClip& clip, bool loop, float volume,
@@ -77,43 +112,49 @@ class MixerBackend : public AudioBackend {
       error = "clip " + clip.Name() + " was not loaded for the sound device";
       return false;
     }
-    Mix_Volume(voice, MixVolume(volume));
-    if (Mix_PlayChannel(voice, mixer->Chunk(), loop ? -1 : 0) < 0) {
+    mix_.volume(voice, MixVolume(volume));
+    if (mix_.playChannelTimed(voice, mixer->Chunk(), loop ? -1 : 0, -1) < 0) {
       error = Mix_GetError();
       return false;
     }
     return true;
   }
 
-  void Halt(int voice) override { Mix_HaltChannel(voice); }
-  void SetVolume(int voice, float volume) override { Mix_Volume(voice, MixVolume(volume)); }
+  void Halt(int voice) override { mix_.haltChannel(voice); }
+  void SetVolume(int voice, float volume) override { mix_.volume(voice, MixVolume(volume)); }
   bool KnowsPlaying() const override { return true; }
-  bool Playing(int voice) const override { return Mix_Playing(voice) != 0; }
+  bool Playing(int voice) const override { return mix_.playing(voice) != 0; }
 
  private:
   std::shared_ptr<MixerDevice> device_;
+  const Mixer& mix_;  // the device's
 };
 
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& error) {
+  auto mix = std::make_unique<const Mixer>();
+  if (!mix->ok) {
+    error = mix->library.Error();
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix->init(MIX_INIT_OGG);
+  if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = Mix_GetError();
-    Mix_Quit();
+    mix->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  auto device = std::make_shared<MixerDevice>();
+  auto device = std::make_shared<MixerDevice>(std::move(mix));
   Uint16 format = 0;
-  Mix_QuerySpec(&device->frequency, &format, &device->channels);
+  device->mix->querySpec(&device->frequency, &format, &device->channels);
   device->bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
   // Channels are made as players appear, one each, so nothing else shares them.
-  Mix_AllocateChannels(0);
+  device->mix->allocateChannels(0);
   return std::make_unique<MixerBackend>(std::move(device));
 }
 

@@ -55,7 +55,47 @@ std::unique_ptr<AudioBackend> MakeSilentBackend() {
   return std::make_unique<SilentBackend>();
 }
 
+namespace {
+// The length of a plain PCM WAV from its headers alone, without reading its samples: false
+// for anything else (compressed, damaged, cut short), which SDL then judges.
+bool PlainPcmWavDuration(const std::string& path, float& seconds) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const auto fileBytes = static_cast<uint64_t>(in.tellg());
+  in.seekg(0);
+  std::string head(12, '\0');
+  if (!in.read(head.data(), 12) || head.compare(0, 4, "RIFF") != 0 ||
+      head.compare(8, 4, "WAVE") != 0)
+    return false;
+  uint64_t at = 12;
+  uint64_t channels = 0, rate = 0, blockAlign = 0, bits = 0;
+  std::string chunk(8, '\0');
+  while (at + 8 <= fileBytes && in.seekg(static_cast<std::streamoff>(at)) &&
+         in.read(chunk.data(), 8)) {
+    const uint64_t size = ReadLe(chunk, 4, 4);
+    if (chunk.compare(0, 4, "fmt ") == 0) {
+      std::string fmt(16, '\0');
+      if (size < 16 || !in.read(fmt.data(), 16) || ReadLe(fmt, 0, 2) != 1) return false;  // PCM
+      channels = ReadLe(fmt, 2, 2);
+      rate = ReadLe(fmt, 4, 4);
+      blockAlign = ReadLe(fmt, 12, 2);
+      bits = ReadLe(fmt, 14, 2);
+    } else if (chunk.compare(0, 4, "data") == 0) {
+      const bool sane = channels > 0 && rate > 0 && (bits == 8 || bits == 16 || bits == 32) &&
+                        blockAlign == channels * bits / 8;
+      if (!sane || size % blockAlign != 0 || at + 8 + size > fileBytes) return false;
+      seconds =
+          static_cast<float>(static_cast<double>(size / blockAlign) / static_cast<double>(rate));
+      return true;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return false;
+}
+}  // namespace
+
 bool ReadWavDuration(const std::string& path, float& seconds, std::string& error) {
+  if (PlainPcmWavDuration(path, seconds)) return true;
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;

@@ -37,7 +37,8 @@ bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& err
 }  // namespace
 
 std::string CommandLine::Usage() {
-  return "usage: dilly [--headless] [--frames N] [--fixed-dt S] [--seed N] [--scene NAME]\n"
+  return "usage: dilly [--headless [--draw]] [--frames N] [--fixed-dt S] [--seed N] [--scene "
+         "NAME]\n"
          "             [--script FILE] [--data-dir DIR] [--assets DIR] [--config FILE]\n"
          "             [--screenshot FILE] [--font FILE] [--log-level debug|info|warning|error]\n"
          "             [--log-file FILE] [--mute] [--debug] [--help] [--version]\n";
@@ -69,6 +70,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     };
     if (a == "--headless")
       o.headless = true;
+    else if (a == "--draw")
+      o.drawHeadless = true;
     else if (a == "--mute")
       o.mute = true;
     else if (a == "--debug")
@@ -203,7 +206,11 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Audio>(audio_.get());
   http_ = std::make_unique<Http>();
   world_->SetService<Http>(http_.get());
-  world_->AddFrameHook(FramePhase::Network, [this]() { http_->Poll(); });
+  // From the second frame on: the first page is drawn before the network library is loaded
+  // for what it asked for while being built (a third of the start-up, else).
+  world_->AddFrameHook(FramePhase::Network, [this]() {
+    if (framesRun_ > 0) http_->Poll();
+  });
   lastTicks_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -237,7 +244,9 @@ void Engine::RunFrame(bool forceDraw) {
   bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;
   bool wantShot = lastFrame && !options_.screenshot.empty();
   world_->Frame(elapsed, [&]() {
-    if (!options_.headless || forceDraw || wantShot || world_->CapturePending()) Draw();
+    if (!options_.headless || options_.drawHeadless || forceDraw || wantShot ||
+        world_->CapturePending())
+      Draw();
     if (wantShot) {
       if (renderer_->SavePng(options_.screenshot))
         Log::Info("screenshot written to " + options_.screenshot);

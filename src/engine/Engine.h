@@ -24,7 +24,8 @@ struct Paths;
 
 struct EngineOptions {
   bool headless = false;
-  long frames = -1;  // stop after this many frames; -1 runs until quit
+  bool drawHeadless = false;  // draw every frame as a window would (to time what a user waits for)
+  long frames = -1;           // stop after this many frames; -1 runs until quit
   float fixedDt = 0;
   std::optional<uint64_t> seed;
   std::string scene;

@@ -34,18 +34,24 @@ class Font {
   float Height(int pixelSize);
   float LineSkip(int pixelSize);
   Sprite* Page(int pixelSize, int page);
+  std::shared_ptr<Sprite> SharedPage(int pixelSize, int page);
 
  private:
   struct SizeData {
-    TTF_Font* font = nullptr;
+    bool ok = false;
+    float ascent = 0, height = 0, lineSkip = 0;
     std::vector<std::shared_ptr<Sprite>> pages;
     int penX = 0, penY = 0, rowH = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
   };
   SizeData* Size(int pixelSize);
+  // The face set to that size (one face serves every size: opening it is the costly part).
+  TTF_Font* FaceAt(int pixelSize);
   std::string path_;
   int faceIndex_;
   bool ok_ = false;
+  TTF_Font* face_ = nullptr;
+  int faceSize_ = 0;
   std::map<int, SizeData> sizes_;
 };
 

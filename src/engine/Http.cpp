@@ -7,25 +7,70 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/SharedLibrary.h"
+
 namespace engine {
 
 namespace {
 
+// libcurl and the TLS, name and compression libraries behind it take longer to load than
+// the rest of a start, so they are not linked but loaded when HTTP is first used: a run
+// that never asks for anything never loads them.
+struct Curl {
+  SharedLibrary library{DILLY_CURL_LIBRARY};
+  decltype(&curl_global_init) globalInit = nullptr;
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_multi_init) multiInit = nullptr;
+  decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+  decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+  decltype(&curl_multi_perform) multiPerform = nullptr;
+  decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+  decltype(&curl_multi_strerror) multiStrerror = nullptr;
+  std::string error;  // why it cannot be used, empty when it can
+
+  Curl() {
+    bool ok = library.Find(globalInit, "curl_global_init") &&
+              library.Find(easyInit, "curl_easy_init") &&
+              library.Find(easyCleanup, "curl_easy_cleanup") &&
+              library.Find(easySetopt, "curl_easy_setopt") &&
+              library.Find(easyGetinfo, "curl_easy_getinfo") &&
+              library.Find(easyStrerror, "curl_easy_strerror") &&
+              library.Find(multiInit, "curl_multi_init") &&
+              library.Find(multiCleanup, "curl_multi_cleanup") &&
+              library.Find(multiAddHandle, "curl_multi_add_handle") &&
+              library.Find(multiRemoveHandle, "curl_multi_remove_handle") &&
+              library.Find(multiPerform, "curl_multi_perform") &&
+              library.Find(multiInfoRead, "curl_multi_info_read") &&
+              library.Find(multiStrerror, "curl_multi_strerror");
+    if (!ok)
+      error = library.Error();
+    else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)  // cleanup is left to exit
+      error = "curl_global_init failed";
+    if (!error.empty()) Log::Error("HTTP is not available: " + error);
+  }
+};
+
+// The loaded library, or none (logged once) when it cannot be loaded. The function-local
+// static runs curl_global_init exactly once, before any other curl call.
+const Curl* CurlLibrary() {
+  static const Curl curl;
+  return curl.error.empty() ? &curl : nullptr;
+}
+
 struct EasyDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(CURL* handle) const { CurlLibrary()->easyCleanup(handle); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+  void operator()(CURLM* handle) const { CurlLibrary()->multiCleanup(handle); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
-
-// curl_global_init is not thread-safe and must run once before any other curl call; the
-// function-local static gives exactly that. Cleanup is left to process exit.
-void EnsureCurlGlobalInit() {
-  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-  (void)code;
-}
 
 struct Body {
   std::string bytes;
@@ -55,15 +100,23 @@ struct Http::Impl {
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     Body body;
     std::string setupError;  // set when the transfer could not even be started
+    std::string url;
+    size_t maxBodyBytes = 0;
+    HttpOptions options;  // as they were when it was asked for
   };
 
   HttpOptions options;
+  // Loaded when the first request is handed over, so an app that never asks for anything
+  // never loads it.
+  const Curl* curl = nullptr;
+  bool curlTried = false;
   MultiHandle multi;
   // Keyed by the easy handle curl hands back in its messages; unique_ptr keeps each
   // Transfer at a fixed address, which curl holds for the body and error buffers.
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
-  // Transfers that failed before reaching curl; they complete at the next Poll so callbacks
-  // never run from inside Get().
+  // Asked for and not yet handed to curl: Get only queues, Poll starts them.
+  std::vector<std::unique_ptr<Transfer>> queued;
+  // Transfers that failed before reaching curl; they complete in the Poll that found it.
   std::vector<std::unique_ptr<Transfer>> failedEarly;
   bool polling = false;
 
@@ -75,55 +128,74 @@ struct Http::Impl {
   bool Configure(Transfer& t, const std::string& url, size_t maxBodyBytes) {
     CURL* h = t.easy.get();
     t.errorBuffer[0] = '\0';
-    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &t.body) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    bool ok = curl->easySetopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_ERRORBUFFER, t.errorBuffer.data()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_WRITEFUNCTION, &AppendBody) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_WRITEDATA, &t.body) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
     // Sheet endpoints answer through redirects.
-    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_TIMEOUT_MS, t.options.timeoutMs) == CURLE_OK;
     ok = ok &&
-         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds) == CURLE_OK;
-    t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : options.maxBodyBytes;
+         curl->easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, t.options.connectTimeoutMs) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, t.options.lowSpeedBytesPerSecond) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_LOW_SPEED_TIME, t.options.lowSpeedSeconds) == CURLE_OK;
+    t.body.cap = maxBodyBytes > 0 ? maxBodyBytes : t.options.maxBodyBytes;
     // A declared length over the cap is refused before any byte is read.
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+    ok = ok && curl->easySetopt(h, CURLOPT_MAXFILESIZE_LARGE,
                                 static_cast<curl_off_t>(t.body.cap)) == CURLE_OK;
     // No SIGALRM-based timeouts: signals would hit the whole app.
-    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, options.verifyTls ? 2L : 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_SSL_VERIFYPEER, t.options.verifyTls ? 1L : 0L) == CURLE_OK;
+    ok = ok &&
+         curl->easySetopt(h, CURLOPT_SSL_VERIFYHOST, t.options.verifyTls ? 2L : 0L) == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_USERAGENT, t.options.userAgent.c_str()) == CURLE_OK;
     // Only the common encodings; anything else the server sends is refused by curl.
-    ok = ok && curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
+    ok = ok && curl->easySetopt(h, CURLOPT_ACCEPT_ENCODING, "gzip, deflate") == CURLE_OK;
     return ok;
   }
 
-  std::shared_ptr<HttpRequest> Start(const std::string& url,
+  std::shared_ptr<HttpRequest> Queue(const std::string& url,
                                      std::function<void(const HttpResult&)> onDone,
                                      size_t maxBodyBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
     transfer->onDone = std::move(onDone);
+    transfer->url = url;
+    transfer->maxBodyBytes = maxBodyBytes;
+    transfer->options = options;
     auto request = transfer->request;
+    queued.push_back(std::move(transfer));
+    return request;
+  }
 
-    if (!multi) {
+  void Start(std::unique_ptr<Transfer> transfer) {
+    const std::string& url = transfer->url;
+    const size_t maxBodyBytes = transfer->maxBodyBytes;
+    if (!curlTried) {
+      curlTried = true;
+      curl = CurlLibrary();
+      if (curl) multi.reset(curl->multiInit());
+    }
+    if (!curl) {
+      transfer->setupError = "HTTP is not available (libcurl cannot be loaded)";
+    } else if (!multi) {
       transfer->setupError = "HTTP is not available (curl_multi_init failed)";
     } else {
-      transfer->easy.reset(curl_easy_init());
+      transfer->easy.reset(curl->easyInit());
       if (!transfer->easy) {
         transfer->setupError = "HTTP is not available (curl_easy_init failed)";
       } else if (!Configure(*transfer, url, maxBodyBytes)) {
         transfer->setupError = "could not set up the request for " + url;
       } else {
-        CURLMcode code = curl_multi_add_handle(multi.get(), transfer->easy.get());
+        CURLMcode code = curl->multiAddHandle(multi.get(), transfer->easy.get());
         if (code != CURLM_OK) {
-          transfer->setupError = curl_multi_strerror(code);
+          transfer->setupError = curl->multiStrerror(code);
         }
       }
     }
@@ -134,7 +206,6 @@ struct Http::Impl {
       CURL* key = transfer->easy.get();
       active.emplace(key, std::move(transfer));
     }
-    return request;
   }
 
   HttpResult ResultOf(Transfer& t, CURLcode code) {
@@ -147,11 +218,11 @@ struct Http::Impl {
       // The error buffer carries details (host, port, elapsed time); fall back to the
       // generic text when curl left it empty.
       result.error = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer.data())
-                                              : std::string(curl_easy_strerror(code));
+                                              : std::string(curl->easyStrerror(code));
       return result;
     }
     long status = 0;
-    curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl->easyGetinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.status = status;
     result.body = std::move(t.body.bytes);
     return result;
@@ -162,6 +233,9 @@ struct Http::Impl {
       return;  // a callback polling again would re-enter curl_multi_perform
     }
     polling = true;
+    std::vector<std::unique_ptr<Transfer>> starting = std::move(queued);
+    queued.clear();
+    for (auto& t : starting) Start(std::move(t));
     std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
     failedEarly.clear();
     for (auto& t : finished) {
@@ -172,9 +246,9 @@ struct Http::Impl {
 
     if (multi && !active.empty()) {
       int running = 0;
-      curl_multi_perform(multi.get(), &running);
+      curl->multiPerform(multi.get(), &running);
       int queued = 0;
-      while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+      while (CURLMsg* message = curl->multiInfoRead(multi.get(), &queued)) {
         if (message->msg != CURLMSG_DONE) {
           continue;
         }
@@ -185,7 +259,7 @@ struct Http::Impl {
         std::unique_ptr<Transfer> t = std::move(it->second);
         active.erase(it);
         Complete(*t, ResultOf(*t, message->data.result));
-        curl_multi_remove_handle(multi.get(), t->easy.get());
+        curl->multiRemoveHandle(multi.get(), t->easy.get());
         finished.push_back(std::move(t));
       }
     }
@@ -205,10 +279,12 @@ struct Http::Impl {
     active.clear();
     std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
     failedEarly.clear();
+    for (auto& t : queued) early.push_back(std::move(t));
+    queued.clear();
     HttpResult result;
     result.error = "cancelled";
     for (auto& [easy, t] : cancelled) {
-      curl_multi_remove_handle(multi.get(), easy);
+      curl->multiRemoveHandle(multi.get(), easy);
       Complete(*t, result);
     }
     for (auto& t : early) {
@@ -218,16 +294,25 @@ struct Http::Impl {
 };
 
 std::string EscapeUrlValue(const std::string& value) {
-  EnsureCurlGlobalInit();
-  std::unique_ptr<char, decltype(&curl_free)> out(
-      curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())), &curl_free);
-  return out ? std::string(out.get()) : std::string();
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size());
+  for (unsigned char c : value) {
+    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  return out;
 }
 
 Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
-  EnsureCurlGlobalInit();
   impl_->options = std::move(options);
-  impl_->multi.reset(curl_multi_init());
 }
 
 Http::~Http() {
@@ -238,7 +323,7 @@ Http::~Http() {
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url,
                                        std::function<void(const HttpResult&)> onDone,
                                        size_t maxBodyBytes) {
-  return impl_->Start(url, std::move(onDone), maxBodyBytes);
+  return impl_->Queue(url, std::move(onDone), maxBodyBytes);
 }
 
 void Http::Poll() {
@@ -246,7 +331,7 @@ void Http::Poll() {
 }
 
 bool Http::Busy() const {
-  return !impl_->active.empty() || !impl_->failedEarly.empty();
+  return !impl_->active.empty() || !impl_->failedEarly.empty() || !impl_->queued.empty();
 }
 
 void Http::SetOptions(HttpOptions options) {

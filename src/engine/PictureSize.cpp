@@ -7,10 +7,7 @@ namespace engine {
 
 namespace {
 
-struct Size {
-  double width = 0;
-  double height = 0;
-};
+using Size = PictureDims;
 
 std::optional<Size> PngSize(std::string_view b) {
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
@@ -74,6 +71,13 @@ std::optional<Size> SvgSize(std::string_view b) {
 }
 
 }  // namespace
+
+std::optional<PictureDims> DeclaredPictureSize(std::string_view bytes) {
+  std::optional<Size> size = PngSize(bytes);
+  if (!size) size = SvgSize(bytes);
+  if (size && (size->width <= 0 || size->height <= 0)) return std::nullopt;
+  return size;
+}
 
 std::string PictureRefusal(std::string_view bytes, size_t maxBytes) {
   if (bytes.size() > maxBytes) return "larger than " + std::to_string(maxBytes) + " bytes";

@@ -1,11 +1,17 @@
 #include "engine/PngFile.h"
 
 #include <SDL.h>
+#include <libdeflate.h>
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include "engine/PictureSize.h"
 
 namespace engine {
 
@@ -13,7 +19,133 @@ namespace {
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
+struct DecompressorDeleter {
+  void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+
+std::uint32_t BigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         std::uint32_t{p[3]};
+}
+
+// Undoes one row's filter in place; `prior` is the row above (zeros for the first).
+bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, size_t length) {
+  constexpr size_t kBpp = 4;
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (size_t i = kBpp; i < length; ++i)
+        row[i] = static_cast<unsigned char>(row[i] + row[i - kBpp]);
+      return true;
+    case 2:
+      for (size_t i = 0; i < length; ++i) row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+      return true;
+    case 3:
+      for (size_t i = 0; i < length; ++i) {
+        const int left = i >= kBpp ? row[i - kBpp] : 0;
+        row[i] = static_cast<unsigned char>(row[i] + ((left + prior[i]) >> 1));
+      }
+      return true;
+    case 4:
+      for (size_t i = 0; i < length; ++i) {
+        const int a = i >= kBpp ? row[i - kBpp] : 0;
+        const int b = prior[i];
+        const int c = i >= kBpp ? prior[i - kBpp] : 0;
+        const int p = a + b - c;
+        const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        const int predicted = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+        row[i] = static_cast<unsigned char>(row[i] + predicted);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Walks the chunks and inflates the pixels; `raw` then holds each row with its filter byte.
+bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t& height,
+                    std::vector<unsigned char>& raw) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 8 + 25 || std::memcmp(data, kSignature, 8) != 0) return false;
+  size_t at = 8;
+  std::string compressed;
+  bool header = false, ended = false;
+  while (!ended && at + 12 <= bytes.size()) {
+    const std::uint32_t length = BigEndian32(data + at);
+    const char* type = bytes.data() + at + 4;
+    if (length > bytes.size() - at - 12) return false;
+    const unsigned char* body = data + at + 8;
+    if (std::memcmp(type, "IHDR", 4) == 0) {
+      // 8-bit, colour type 6 (RGBA), deflate, adaptive filters, not interlaced.
+      if (header || length != 13 || body[8] != 8 || body[9] != 6 || body[10] != 0 ||
+          body[11] != 0 || body[12] != 0)
+        return false;
+      width = BigEndian32(body);
+      height = BigEndian32(body + 4);
+      header = true;
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      if (!header) return false;
+      compressed.append(reinterpret_cast<const char*>(body), length);
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      ended = true;
+    } else if ((type[0] & 0x20) == 0) {
+      return false;  // a critical chunk this reader does not know (a palette, say)
+    }
+    at += 12 + length;
+  }
+  if (!ended || width == 0 || height == 0 || width > static_cast<std::uint32_t>(kMaxPictureSide) ||
+      height > static_cast<std::uint32_t>(kMaxPictureSide))
+    return false;
+  const size_t stride = size_t{width} * 4;
+  raw.resize((stride + 1) * height);
+  std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
+      libdeflate_alloc_decompressor());
+  size_t got = 0;
+  if (!inflater ||
+      libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), raw.data(),
+                                 raw.size(), &got) != LIBDEFLATE_SUCCESS ||
+      got != raw.size())
+    return false;
+  return true;
+}
+
+bool UnfilterInto(std::vector<unsigned char>& raw, std::uint32_t width, std::uint32_t height,
+                  unsigned char* pixels, size_t pitch) {
+  const size_t stride = size_t{width} * 4;
+  const std::vector<unsigned char> zeros(stride, 0);
+  const unsigned char* prior = zeros.data();
+  for (std::uint32_t y = 0; y < height; ++y) {
+    unsigned char* row = raw.data() + y * (stride + 1);
+    if (!Unfilter(row[0], row + 1, prior, stride)) return false;
+    std::memcpy(pixels + size_t{y} * pitch, row + 1, stride);
+    prior = row + 1;
+  }
+  return true;
+}
 }  // namespace
+
+SurfacePtr ReadRgbaPng(std::string_view bytes) {
+  std::uint32_t width = 0, height = 0;
+  std::vector<unsigned char> raw;
+  if (!InflateRgbaPng(bytes, width, height, raw)) return nullptr;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || !UnfilterInto(raw, width, height, static_cast<unsigned char*>(surface->pixels),
+                                static_cast<size_t>(surface->pitch)))
+    return nullptr;
+  return surface;
+}
+
+bool ReadRgbaPngInto(std::string_view bytes, int width, int height, void* pixels, int pitch) {
+  std::uint32_t w = 0, h = 0;
+  std::vector<unsigned char> raw;
+  if (!pixels || pitch < width * 4 || !InflateRgbaPng(bytes, w, h, raw) ||
+      w != static_cast<std::uint32_t>(width) || h != static_cast<std::uint32_t>(height))
+    return false;
+  return UnfilterInto(raw, w, h, static_cast<unsigned char*>(pixels), static_cast<size_t>(pitch));
+}
 
 bool WritePng(SDL_Surface* rgba, const std::string& path, std::string& error) {
   if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {

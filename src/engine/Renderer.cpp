@@ -199,6 +199,22 @@ bool BlendFill(SDL_Surface& s, const SDL_Rect& area, SDL_Color c) {
   return true;
 }
 
+// Rows of 32-bit pixels from one surface to another of the same layout, the area inside both.
+void CopyPixels(const SDL_Surface& from, const SDL_Rect& area, SDL_Surface& to, int x, int y) {
+  if (from.format->BytesPerPixel != 4 || to.format->BytesPerPixel != 4) return;
+  const SDL_Rect source{0, 0, from.w, from.h}, target{0, 0, to.w, to.h};
+  SDL_Rect src;
+  if (!SDL_IntersectRect(&area, &source, &src)) return;
+  SDL_Rect dst{x + src.x - area.x, y + src.y - area.y, src.w, src.h}, cut;
+  if (!SDL_IntersectRect(&dst, &target, &cut)) return;
+  src.x += cut.x - dst.x;
+  src.y += cut.y - dst.y;
+  for (int row = 0; row < cut.h; ++row)
+    std::memcpy(static_cast<Uint8*>(to.pixels) + (cut.y + row) * to.pitch + cut.x * 4,
+                static_cast<const Uint8*>(from.pixels) + (src.y + row) * from.pitch + src.x * 4,
+                static_cast<size_t>(cut.w) * 4);
+}
+
 // SDL's software renderer draws a see-through triangle into a scratch surface and blits it
 // with per-pixel alpha; on this blitter a channel comes out as src * a / 256 + dst * (255 - a)
 // / 256, each quotient cut down (the alpha channel as if its source were 255), copied when
@@ -523,6 +539,8 @@ void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
   ++frame_;
+  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads())
+    picture->TextureFor(renderer_, life_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
                  static_cast<int>(kReferenceWidth * scale_ + 0.5f),
                  static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
@@ -551,6 +569,17 @@ void Renderer::Render(World& world) {
   bool clipping = false, clipEmpty = false;
   Rect clip;
   SDL_Rect clipBox{};  // the clip in window pixels, while clipping
+  // Something opaque about to fill the box: the paper is drawn first unless the box hides all
+  // of it.
+  auto paperUnder = [&](const SDL_Rect& box) {
+    if (!paperPending || clipping || !SDL_HasIntersection(&box, &paper)) return;
+    SDL_Rect both;
+    SDL_IntersectRect(&box, &paper, &both);
+    if (SDL_RectEquals(&both, &paper))
+      paperPending = false;
+    else
+      drawPaper();
+  };
   auto flush = [&]() {
     if (!indices_.empty()) {
       drawPaper();
@@ -641,6 +670,23 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
+        // Nothing shows through an opaque picture: a straight copy instead of a blend.
+        const bool copy = b.texture->Opaque() && c.a == 255;
+        // A see-through one over nothing but the paper, the paper's size: the same pixels
+        // every frame, kept from SDL's blend the first time and copied after.
+        const bool overPaper = target_ && !copy && paperPending && !clipping &&
+                               SDL_RectEquals(&fill, &paper) && c.r == 255 && c.g == 255 &&
+                               c.b == 255 && c.a == 255;
+        if (overPaper)
+          if (SDL_Surface* kept = b.texture->KeptDrawing(target_->format->format);
+              kept && kept->w == fill.w && kept->h == fill.h) {
+            SDL_RenderFlush(renderer_);
+            CopyPixels(*kept, {0, 0, fill.w, fill.h}, *target_, fill.x, fill.y);
+            paperPending = false;
+            ++drawCalls_;
+            continue;
+          }
+        if (copy) paperUnder(fill);
         drawPaper();
         // Tinted or fading, SDL's blitter takes a generic path several times slower than
         // blending straight into the headless surface with the same integers.
@@ -658,13 +704,20 @@ void Renderer::Render(World& world) {
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        // Nothing shows through an opaque picture: a straight copy instead of a blend.
-        const bool copy = b.texture->Opaque() && c.a == 255;
         if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, tex, nullptr, &fill);
         if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        if (overPaper) {
+          SDL_RenderFlush(renderer_);
+          SurfacePtr drawn(
+              SDL_CreateRGBSurfaceWithFormat(0, fill.w, fill.h, 32, target_->format->format));
+          if (drawn) {
+            CopyPixels(*target_, fill, *drawn, 0, 0);
+            b.texture->KeepDrawing(target_->format->format, std::move(drawn));
+          }
+        }
         ++drawCalls_;
         continue;
       }
@@ -687,14 +740,7 @@ void Renderer::Render(World& world) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
         flush();
-        if (paperPending && !clipping && SDL_HasIntersection(&fill, &paper)) {
-          SDL_Rect both;
-          SDL_IntersectRect(&fill, &paper, &both);
-          if (SDL_RectEquals(&both, &paper))
-            paperPending = false;  // hidden under this fill
-          else
-            drawPaper();
-        }
+        paperUnder(fill);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, &fill);

@@ -177,6 +177,20 @@ bool Text::BuildLabel(Font& font) {
   return true;
 }
 
+void Text::PrepareToShow() {
+  auto font = GetFont();
+  if (!font) return;
+  std::vector<Batch> unused;
+  Populate(unused);
+  World& world = GetWorld();
+  world.UploadAhead(label_);
+  std::vector<int> pages;
+  for (const auto& q : mesh_)
+    if (q.visible && q.page >= 0 && std::find(pages.begin(), pages.end(), q.page) == pages.end())
+      pages.push_back(q.page);
+  for (int page : pages) world.UploadAhead(font->SharedPage(fontSize_, page));
+}
+
 void Text::Populate(std::vector<Batch>& out) {
   auto font = GetFont();
   if (!font) return;

@@ -75,6 +75,9 @@ class Text : public Graphic {
   // Quads after the mesh hook.
   const std::vector<GlyphQuad>& Mesh();
   void SetVerticesDirty() { MarkDirty(); }
+  // Lays the text out and makes its pictures now, and has the next frame drawn upload them
+  // (the label, and the glyph pages it is drawn from while turned or scaled).
+  void PrepareToShow();
 
   void Populate(std::vector<Batch>& out) override;
   // Glyph by glyph.

@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
@@ -298,6 +299,8 @@ void World::Frame(double realElapsed, const std::function<void()>& draw) {
   RunHooks(FramePhase::Network);
   RunHooks(FramePhase::Layout);
   if (draw) draw();
+  // Only this frame's drawing uploads ahead: undrawn headless frames must not hold pictures.
+  uploads_.clear();
   RunHooks(FramePhase::EndOfFrame);
   ProcessDestroys();
   ProcessSceneLoad();

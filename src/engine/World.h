@@ -113,6 +113,16 @@ class World {
   void RequestCapture(CaptureCallback callback) { captures_.push_back(std::move(callback)); }
   bool CapturePending() const { return !captures_.empty(); }
   std::vector<CaptureCallback> TakeCaptures() { return std::move(captures_); }
+  // A picture about to be shown: this frame's drawing uploads it (a frame not drawn drops it),
+  // so the frame that first shows it does not pay for that too.
+  void UploadAhead(std::shared_ptr<Sprite> picture) {
+    if (picture) uploads_.push_back(std::move(picture));
+  }
+  std::vector<std::shared_ptr<Sprite>> TakeUploads() {
+    std::vector<std::shared_ptr<Sprite>> out;
+    out.swap(uploads_);
+    return out;
+  }
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -187,6 +197,7 @@ class World {
   Time time_;
   AppSettings settings_;
   std::vector<CaptureCallback> captures_;
+  std::vector<std::shared_ptr<Sprite>> uploads_;
   float fixedDt_ = 0;
   unsigned sceneVersion_ = 1;
   unsigned drawListVersion_ = 0;

@@ -27,8 +27,6 @@ void GraphicRaycasterRaycasterManager::SetUpGrid() {
   for (int i = 0; i < m_iHeightCount; ++i) m_iArrHeightPosition.push_back(i * m_iSize);
   m_ArrBoolMap.assign(static_cast<size_t>(m_iWidthCount),
                       std::vector<bool>(static_cast<size_t>(m_iHeightCount), false));
-  if (RenderTextureDrawer* drawer = m_RenderTextureDrawer.Get())
-    drawer->Init(m_iWidth, m_iHeight, m_iSize);
 }
 
 void GraphicRaycasterRaycasterManager::Update() {
@@ -82,6 +80,8 @@ void GraphicRaycasterRaycasterManager::GetAllPointRaycas() {
   engine::Log::Debug("clickable-area map: " + std::to_string(clickable) + " of " +
                      std::to_string(m_iWidthCount * m_iHeightCount) + " points");
   if (RenderTextureDrawer* drawer = m_RenderTextureDrawer.Get()) {
+    // The screen-size picture is made when the map is first shown, not at every start.
+    if (!drawer->Texture()) drawer->Init(m_iWidth, m_iHeight, m_iSize);
     drawer->UpdatePixel(m_ArrBoolMap);
     drawer->ActivateColor(true);
   }

@@ -13,6 +13,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Audio.h"
+#include "engine/AudioBackend.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "support/TestWorld.h"
@@ -244,6 +245,42 @@ TEST_F(AudioSilentTest, CorruptFilesAreLoggedAndGiveNoClip) {
     engine::LogCapture log;
     EXPECT_FALSE(Load(c.name));
     EXPECT_TRUE(log.Contains(std::string("cannot load audio clip ") + c.name));
+  }
+}
+
+// Read from the headers or by SDL, a clip's length is the same.
+TEST(AudioWavLength, TheHeadersGiveTheLengthSdlGives) {
+  // A LIST chunk of odd size (padded) before the samples, as editors write them.
+  std::string withList = WavBytes(0.25f, 11025, 2);
+  withList.insert(36, std::string("LIST\x03\0\0\0abc\0", 12));
+  std::string declaredTooLong = WavBytes(0.5f);
+  declaredTooLong.resize(declaredTooLong.size() - 100);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"mono 8 kHz", WavBytes(0.5f)},
+      {"stereo 44.1 kHz", WavBytes(1.25f, 44100, 2)},
+      {"a chunk before the samples", withList},
+      {"samples cut short", declaredTooLong},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File("clip.wav");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    ASSERT_TRUE(SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) << SDL_GetError();
+    SDL_FreeWAV(buffer);
+    const double sdlSeconds =
+        length / (spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0)) / spec.freq;
+    float seconds = -1;
+    std::string error;
+    ASSERT_TRUE(engine::ReadWavDuration(path, seconds, error)) << error;
+    EXPECT_NEAR(seconds, sdlSeconds, 1e-4);
   }
 }
 

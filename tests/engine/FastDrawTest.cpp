@@ -35,6 +35,18 @@ long DifferingPixels(const Sprite& a, const Sprite& b) {
   return n;
 }
 
+// Pixels of two captures that differ at all in colour.
+long ApartPixels(const Sprite& a, const Sprite& b) {
+  long apart = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const auto* p = static_cast<const Uint8*>(a.Surface()->pixels) + y * a.Surface()->pitch;
+      const auto* q = static_cast<const Uint8*>(b.Surface()->pixels) + y * b.Surface()->pitch;
+      if (std::memcmp(p + x * 4, q + x * 4, 3) != 0) ++apart;
+    }
+  return apart;
+}
+
 std::shared_ptr<Sprite> Shot(Renderer& r, World& world, bool fast) {
   r.SetFastPaths(fast);
   r.Render(world);
@@ -187,6 +199,50 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
          content::MakeImage(*view, "glass", content::Place::Center({60, 40}, {400, 400}), nullptr,
                             Color(0.9f, 0.2f, 0.2f, 0.5f));
        }},
+      {"opaque pies beside a see-through one and a clipped one",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {600, 900}), nullptr,
+                            Color(0.9f, 0.8f, 0.2f));
+         for (int i = 0; i < 4; ++i) {
+           auto* pie = content::MakeImage(
+               c, "pie", content::Place::Center({-150.0f + 100 * i, 250}, {230, 230}), nullptr,
+               Color(0.2f * i, 0.5f, 1 - 0.2f * i, i == 2 ? 0.5f : 1));
+           pie->SetType(Image::Type::Filled);
+           pie->SetFillAmount(0.15f + 0.2f * i);
+           pie->Transform().SetLocalEulerAngles({0, 0, 33.0f * i});
+         }
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, -250}, {200, 150}));
+         view->AddComponent<RectMask>();
+         auto* clipped =
+             content::MakeImage(*view, "pie", content::Place::Center({50, 30}, {300, 300}), nullptr,
+                                Color(0.8f, 0.1f, 0.3f));
+         clipped->SetType(Image::Type::Filled);
+         clipped->SetFillAmount(0.7f);
+       }},
+      {"opaque pictures at their own size: covering the canvas, tinted, faded, one with a hole",
+       [](Node& c) {
+         auto wall = Sprite::CreateBlank("wall", 720, 1280);
+         wall->Fill(Color(0.3f, 0.6f, 0.4f));
+         content::MakeImage(c, "wall", content::Place::Center({0, 0}, {720, 1280}), wall);
+         auto tile = Sprite::CreateBlank("tile", 120, 80);
+         for (int y = 0; y < 80; ++y)
+           for (int x = 0; x < 120; ++x) tile->SetPixel(x, y, Color(x / 120.0f, y / 80.0f, 0.5f));
+         content::MakeImage(c, "tinted", content::Place::Center({-200, 300}, {120, 80}), tile,
+                            Color(1, 0.5f, 0.8f));
+         content::MakeImage(c, "faded", content::Place::Center({0, 300}, {120, 80}), tile,
+                            Color(1, 1, 1, 0.4f));
+         auto holed = Sprite::CreateBlank("holed", 120, 80);
+         holed->Fill(Color(0.9f, 0.2f, 0.1f));
+         for (int y = 30; y < 50; ++y)
+           for (int x = 40; x < 80; ++x) holed->SetPixel(x, y, Color(0, 0, 0, 0.3f));
+         content::MakeImage(c, "holed", content::Place::Center({200, 300}, {120, 80}), holed);
+       }},
+      {"an opaque picture over part of the paper",
+       [](Node& c) {
+         auto tile = Sprite::CreateBlank("tile", 300, 200);
+         tile->Fill(Color(0.1f, 0.2f, 0.7f));
+         content::MakeImage(c, "tile", content::Place::Center({-100, 100}, {300, 200}), tile);
+       }},
       {"pictures at their own size: opaque, tinted, fading, tinted in a viewport",
        [](Node& c) {
          content::MakeImage(c, "under", content::Place::Center({0, 0}, {500, 500}), nullptr,
@@ -267,16 +323,55 @@ TEST(FastDraw, TurnedFlatQuadsMatchSdlPixelForPixel) {
   ASSERT_TRUE(slow && fast);
   // Every turned quad is its own fill (SDL's path takes them all in one call).
   EXPECT_GE(renderer->DrawCalls(), static_cast<long>(std::size(quads)));
-  long apart = 0;
-  for (int y = 0; y < slow->Height(); ++y)
-    for (int x = 0; x < slow->Width(); ++x) {
-      const auto* a =
-          static_cast<const Uint8*>(slow->Surface()->pixels) + y * slow->Surface()->pitch;
-      const auto* b =
-          static_cast<const Uint8*>(fast->Surface()->pixels) + y * fast->Surface()->pitch;
-      if (std::memcmp(a + x * 4, b + x * 4, 3) != 0) ++apart;
+  EXPECT_EQ(ApartPixels(*slow, *fast), 0);
+}
+
+// A see-through picture the size of the screen over nothing but the paper is blended once and
+// its result kept; every later frame, and every change of its pixels, looks as SDL blends it.
+TEST(FastDraw, ASeeThroughPictureOverThePaperIsKeptAndFollowsItsPixels) {
+  auto paint = [](Sprite& s, float shift) {
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        s.SetPixel(x, y, Color(x / 720.0f, shift, y / 1280.0f, (x + y + shift * 300) / 2000.0f));
+    s.MarkDirty();
+  };
+  struct Case {
+    const char* name;
+    Color tint;
+    bool fillUnder;  // an opaque fill drawn before it
+  };
+  const Case cases[] = {
+      {"over the bare paper", Color::White(), false},
+      {"tinted", Color(1, 0.5f, 0.7f), false},
+      {"faded", Color(1, 1, 1, 0.6f), false},
+      {"over a fill", Color::White(), true},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    if (c.fillUnder)
+      content::MakeImage(*canvas, "under", content::Place::Center({0, 300}, {400, 300}), nullptr,
+                         Color(0.1f, 0.7f, 0.3f));
+    auto wall = Sprite::CreateBlank("wall", 720, 1280);
+    paint(*wall, 0.2f);
+    content::MakeImage(*canvas, "wall", content::Place::Center({0, 0}, {720, 1280}), wall, c.tint);
+    tw.world.Step();
+    for (int frame = 0; frame < 2; ++frame) {
+      SCOPED_TRACE(frame);
+      auto fast = Shot(*renderer, tw.world, true);
+      auto slow = Shot(*renderer, tw.world, false);
+      ASSERT_TRUE(slow && fast);
+      EXPECT_EQ(ApartPixels(*slow, *fast), 0);
     }
-  EXPECT_EQ(apart, 0);
+    paint(*wall, 0.9f);
+    auto fast = Shot(*renderer, tw.world, true);
+    auto slow = Shot(*renderer, tw.world, false);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(ApartPixels(*slow, *fast), 0) << "the new pixels, not the kept ones";
+  }
 }
 
 // A long list keeps what it knows of each row's drawing between frames; after every kind of
@@ -496,6 +591,34 @@ TEST(FastDraw, APictureThatTurnsSeeThroughIsBlendedAgain) {
   ASSERT_TRUE(fast && slow);
   EXPECT_NEAR(fast->GetPixel(360, 640).r, 0.6f, 0.02f);  // half the red below
   EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture handed ahead for upload is held for one frame only, drawn or not: headless runs
+// that never draw (fairness runs of thousands of plays) must not pile pictures up.
+TEST(FastDraw, APictureHandedAheadIsLetGoAfterTheFrameDrawnOrNot) {
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn);
+    TestWorld tw;
+    content::MakeCanvas(tw.world, "c", 0);
+    std::weak_ptr<Sprite> held;
+    {
+      auto pic = Sprite::CreateBlank("ahead", 64, 32);
+      held = pic;
+      tw.world.UploadAhead(pic);
+    }
+    ASSERT_FALSE(held.expired());
+    if (drawn)
+      tw.world.Frame(1.0 / 30, [&] { renderer->Render(tw.world); });
+    else
+      tw.world.Frame(1.0 / 30);
+    EXPECT_TRUE(held.expired());
+  }
 }
 
 }  // namespace

@@ -355,3 +355,59 @@ TEST(HttpTest, ASteadyAnswerOutlastsTheLowSpeedWindowAndAStalledOneIsCut) {
   EXPECT_EQ(steady->Result().body.size(), 40u * 1024);
   EXPECT_FALSE(stalled->Result().networkOk());
 }
+
+namespace {
+
+// Asking does not touch the network: the first page is drawn before anything is sent, and a
+// request keeps the options it was asked with even when they change before it goes out.
+TEST(HttpTest, ARequestGoesOutAtThePollWithTheOptionsItWasAskedWith) {
+  std::mutex mutex;
+  std::vector<std::string> userAgents;
+  LoopbackServer server([&](httplib::Server& s, LoopbackServer&) {
+    s.Get("/who", [&](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      userAgents.push_back(req.get_header_value("User-Agent"));
+      res.set_content("ok", "text/plain");
+    });
+  });
+  ASSERT_TRUE(server.Running());
+  engine::HttpOptions options;
+  options.userAgent = "asked-before";
+  engine::Http http(options);
+  auto first = http.Get(server.Url("/who"));
+  options.userAgent = "asked-after";
+  http.SetOptions(options);
+  std::this_thread::sleep_for(100ms);
+  {
+    std::lock_guard lock(mutex);
+    EXPECT_TRUE(userAgents.empty());
+  }
+  EXPECT_TRUE(http.Busy());
+  EXPECT_FALSE(first->IsDone());
+  auto second = http.Get(server.Url("/who"));
+  ASSERT_TRUE(PollUntil(http, [&] { return first->IsDone() && second->IsDone(); }));
+  EXPECT_EQ(first->Result().body, "ok");
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(userAgents.size(), 2u);
+  std::sort(userAgents.begin(), userAgents.end());
+  EXPECT_EQ(userAgents, (std::vector<std::string>{"asked-after", "asked-before"}));
+}
+
+TEST(HttpTest, AQueryValueKeepsOnlyUnreservedCharactersAsTheyAre) {
+  struct Case {
+    std::string value;
+    std::string escaped;
+  };
+  for (const Case& c : {
+           Case{"", ""},
+           Case{"AZaz09-._~", "AZaz09-._~"},
+           Case{"a b", "a%20b"},
+           Case{"x=1&y=2?#/+%", "x%3D1%26y%3D2%3F%23%2F%2B%25"},
+           Case{"\xE5\x96\xAE", "%E5%96%AE"},  // one Chinese character in UTF-8
+           Case{std::string("a\0b", 3), "a%00b"},
+       }) {
+    EXPECT_EQ(engine::EscapeUrlValue(c.value), c.escaped) << c.value;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/TestGames.h"
 
 using namespace game_test;
@@ -77,6 +79,32 @@ TEST(Notification, CloseWithoutResetKeepsTheLayoutAndTheLastBubble) {
   EXPECT_EQ(o.m_Talk->GetSprite(), bubble);
   EXPECT_EQ(o.m_ResultText->Transform().offsetMin(), (engine::Vec2{40, 75}));
   EXPECT_EQ(o.m_Talk->Transform().anchoredPosition(), (engine::Vec2{0, -90}));
+}
+
+// A game that knows its result early lays it out while the overlay is hidden; what the
+// overlay will show goes to the next frame drawn for upload.
+TEST(Notification, APreparedResultStaysHiddenWithItsPicturesHandedAheadForUpload) {
+  OverlayFixture app;
+  View::NotificationView& o = *app.overlay;
+  auto bubble = engine::Sprite::CreateBlank("bubble", 8, 8);
+  o.SetTalkSprite(bubble);
+  engine::World& world = o.m_ResultText->GetWorld();
+  world.TakeUploads();
+  o.PrepareAnnounce("水餃");
+  EXPECT_FALSE(o.AnnounceShown());
+  EXPECT_EQ(o.m_ResultText->GetText(), "水餃");
+  auto uploads = world.TakeUploads();
+  auto queued = [&](const std::string& name) {
+    return std::count_if(uploads.begin(), uploads.end(),
+                         [&](const auto& s) { return s && s->Name() == name; });
+  };
+  EXPECT_EQ(queued("bubble"), 1);
+  EXPECT_EQ(queued(o.m_Character->GetSprite()->Name()), 1);
+  EXPECT_EQ(queued("label"), 1) << "the text drawn once into its own picture";
+  EXPECT_GE(queued("glyphs"), 1) << "the glyphs it is drawn from while the bubble pops";
+  o.CallAnnounce("水餃", false);
+  EXPECT_TRUE(o.AnnounceShown());
+  EXPECT_EQ(o.m_ResultText->GetText(), "水餃");
 }
 
 TEST(Notification, TheBubblePlaysOnceEvenWhenAskedToLoopThenShowsTheText) {

@@ -1,6 +1,7 @@
 #include "content/dev/ArtGallery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ void BuildGallery(engine::World& w, std::initializer_list<std::string_view> pack
   engine::Assets* assets = w.GetAssets();
   if (!assets) return;
   struct Entry {
+    engine::Pack* pack;
     std::string name;
-    std::shared_ptr<engine::Sprite> sprite;
   };
   std::vector<Entry> entries;
   for (std::string_view packName : packs) {
@@ -40,9 +41,7 @@ void BuildGallery(engine::World& w, std::initializer_list<std::string_view> pack
     if (!pack) continue;
     std::vector<std::string> names = pack->SpriteNames();
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-      if (auto sprite = pack->FindSprite(name)) entries.push_back({name, sprite});
-    }
+    for (const std::string& name : names) entries.push_back({pack, name});
   }
   int columns = 7;
   auto rowsFor = [&](int c) { return (static_cast<int>(entries.size()) + c - 1) / c; };
@@ -50,19 +49,28 @@ void BuildGallery(engine::World& w, std::initializer_list<std::string_view> pack
   const float cellW = kWidth / static_cast<float>(columns);
   const float cellH = std::min(cellW, 96.0f);
   const float box = std::max(cellH - kLabelH - 4, 8.0f);
-  for (std::size_t cell = 0; cell < entries.size(); ++cell) {
-    const Entry& e = entries[cell];
+  std::size_t cell = 0;
+  for (const Entry& e : entries) {
+    // Drawn at the size it is shown: a sheet of every picture at full size would not fit
+    // in memory, and small pictures blit without scaling.
+    auto sprite = e.pack->FindSpriteFitting(e.name, {box, box});
+    if (!sprite) continue;
     int col = static_cast<int>(cell) % columns, row = static_cast<int>(cell) / columns;
+    ++cell;
     engine::Vec2 centre{cellW * (static_cast<float>(col) + 0.5f),
                         -kTop - cellH * (static_cast<float>(row) + 0.5f)};
     engine::Node* slot =
         MakeNode(*canvas, GallerySlotName(e.name), Place::At({0, 1}, centre, {cellW, cellH}));
-    // Fit the picture into the box, keeping its shape.
-    float scale = std::min(box / static_cast<float>(e.sprite->Width()),
-                           box / static_cast<float>(e.sprite->Height()));
-    engine::Vec2 size = e.sprite->Size() * scale;
-    MakeImage(*slot, "Picture", Place::Center({0, kLabelH / 2 - 1}, size), e.sprite)
-        ->SetRaycastTarget(false);
+    // Fit the picture into the box, keeping its shape, its corner on a whole pixel.
+    float scale = std::min(box / static_cast<float>(sprite->Width()),
+                           box / static_cast<float>(sprite->Height()));
+    // A picture drawn for the box is shown at its own size, not stretched by a rounding step.
+    if (std::fabs(scale - 1) * static_cast<float>(std::max(sprite->Width(), sprite->Height())) < 1)
+      scale = 1;
+    engine::Vec2 size = sprite->Size() * scale;
+    const float left = centre.x - size.x / 2, top = centre.y + kLabelH / 2 - 1 + size.y / 2;
+    engine::Vec2 offset{std::round(left) - left, kLabelH / 2 - 1 + std::round(top) - top};
+    MakeImage(*slot, "Picture", Place::Center(offset, size), sprite)->SetRaycastTarget(false);
     MakeText(*slot, "Name", Place::Center({0, -cellH / 2 + kLabelH / 2}, {cellW, kLabelH}), e.name,
              kLabelFont);
   }

@@ -4,6 +4,7 @@
 #include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
+#include "engine/World.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
 
@@ -139,6 +140,15 @@ void NotificationView::CallAnnounce(const std::string& result, bool sound) {
   if (!sound) return;
   if (SingletonManager* reg = SingletonManager::TryInstance())
     if (IAudioManager* audio = reg->IAudioManager()) audio->PlayMusic(EAudio::RESULT, nullptr);
+}
+
+void NotificationView::PrepareAnnounce(const std::string& result) {
+  if (!m_ResultText) return;
+  m_ResultText->SetText(result);
+  m_ResultText->PrepareToShow();
+  engine::World& world = m_ResultText->GetWorld();
+  for (engine::Image* picture : {m_Talk, m_Character})
+    if (picture) world.UploadAhead(picture->GetSprite());
 }
 
 void NotificationView::CloseAnnounce(bool resetNotification) {

@@ -56,6 +56,7 @@ class NotificationView : public engine::Component,
   void CloseAnnounce(bool resetNotification) override;
   void SetParent(engine::Node& object) override;
   void CallAnnounce(const std::string& result, bool sound) override;
+  void PrepareAnnounce(const std::string& result) override;
   // ICellphoneNotification
   void ShowToast() override;
   void ShowToast(const std::string& text) override;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
+#include "engine/PictureRaster.h"
 
 namespace fs = std::filesystem;
 
@@ -167,6 +169,54 @@ TEST(ArtgenRuns, SameInputGivesSameBytes) {
   }
   fs::remove_all(a);
   fs::remove_all(b);
+}
+
+bool RunRasters(const fs::path& out) {
+  const std::string cmd =
+      "\"" + std::string(DILLY_ARTGEN_EXE) + "\" --rasters \"" + out.string() + "\" > /dev/null";
+  return std::system(cmd.c_str()) == 0;
+}
+
+// Every SVG of every pack gets a raster with the very pixels the SVG reader draws; rasters
+// of SVGs that are gone or changed are removed; an unchanged raster is not written again.
+TEST(ArtgenRasters, EachSvgGetsItsPixelsUnderItsHashAndStaleOnesGo) {
+  const fs::path root = FreshDir("rasters");
+  const fs::path pack = root / "packs" / "P";
+  const std::string flag =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><circle cx=\"15\" "
+      "cy=\"10\" r=\"9\" fill=\"#3366CC\"/></svg>";
+  const std::string dot =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect x=\"1\" y=\"1\" "
+      "width=\"6\" height=\"6\" fill=\"#CC3300\" opacity=\"0.5\"/></svg>";
+  fs::create_directories(pack / "sprites" / "Sub");
+  std::ofstream(pack / "sprites" / "Flag.svg") << flag;
+  std::ofstream(pack / "sprites" / "Sub" / "Dot.svg") << dot;
+  fs::create_directories(pack / "rasters");
+  std::ofstream(pack / "rasters" / "Gone.0123456789abcdef.png") << "old";
+  std::ofstream(pack / "rasters" / ("Flag." + engine::RasterKey(flag + " ") + ".png")) << "old";
+  ASSERT_TRUE(RunRasters(root));
+
+  const fs::path flagPng = engine::RasterPath(pack, "Flag", engine::RasterKey(flag));
+  const fs::path dotPng = engine::RasterPath(pack, "Sub/Dot", engine::RasterKey(dot));
+  EXPECT_EQ(RelativeFiles(pack / "rasters"),
+            (std::vector<std::string>{fs::relative(flagPng, pack / "rasters").string(),
+                                      fs::relative(dotPng, pack / "rasters").string()}));
+  for (const auto& [svg, png] : {std::pair{pack / "sprites" / "Flag.svg", flagPng},
+                                 std::pair{pack / "sprites" / "Sub" / "Dot.svg", dotPng}}) {
+    SCOPED_TRACE(png.string());
+    const auto drawn = Load(svg), stored = Load(png);
+    ASSERT_TRUE(drawn && stored);
+    ASSERT_EQ(stored->size, drawn->size);
+    for (std::size_t i = 0; i < drawn->px.size(); ++i) {
+      const Rgba &a = drawn->px[i], &b = stored->px[i];
+      ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << "pixel " << i;
+    }
+  }
+  const auto before = fs::last_write_time(flagPng);
+  fs::last_write_time(flagPng, before - std::chrono::hours(1));
+  ASSERT_TRUE(RunRasters(root));
+  EXPECT_EQ(fs::last_write_time(flagPng), before - std::chrono::hours(1));
+  fs::remove_all(root);
 }
 
 // The list the app codes against and what the generator writes must be the same set.

@@ -40,8 +40,10 @@ float WrapDegrees(float d) {
 
 void Game01View::PrepareOption() {
   SetToolButton(true);
-  if (m_EpageResourcePack)
+  if (m_EpageResourcePack) {
     m_ViewManager->ChangeBackGround(m_EpageResourcePack->GetSprite(TemplateNames::SHOOT_BASE));
+    m_TalkSprite = m_EpageResourcePack->GetSprite(TemplateNames::TALK_NAME);
+  }
   if (m_AudioManager) m_AudioManager->PlayMusic(EAudio::BGM_GAME01, m_AudioClip);
   SetCharacterData(GameDataName::GAME01_DATA, m_eCharacter);
   InitialVariable();
@@ -373,14 +375,15 @@ void Game01View::DelayTime() {
 void Game01View::SetNotification() {
   IGameNotification* n = m_Notification;
   if (!n) return;
-  if (m_EpageResourcePack)
-    n->SetTalkSprite(m_EpageResourcePack->GetSprite(TemplateNames::TALK_NAME));
+  if (m_EpageResourcePack) n->SetTalkSprite(m_TalkSprite);
   n->SetTalkRect({0, -90}, EAlignment::CENT);
   n->SetTextRect(m_fTextLeftRight, m_fTextLeftRight, 20, m_fTextBottom);
   IGameNotification::Sprites frames;
   if (m_CharacterData && m_CharacterData->Sprite()) frames.push_back(m_CharacterData->Sprite());
   n->SetCharacterAniSprite(frames);
   n->SetCharacterRect(m_CharacterTargetPos, EAlignment::CENT);
+  // The dart has landed: the result is known long before it is announced.
+  n->PrepareAnnounce(m_sResult);
 }
 
 void Game01View::SetNotiCharacterAnim() {

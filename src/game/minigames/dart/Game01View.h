@@ -143,6 +143,8 @@ class Game01View : public GameView {
   std::shared_ptr<UIGlobalPositionAnimation> m_uIPositionDart;
   std::shared_ptr<engine::tween::ScaleTween> m_uIScaleDart;
   std::shared_ptr<engine::DataAsset<CharacterModel>> m_CharacterModel;
+  // Decoded with the page, not on the frame the dart lands.
+  std::shared_ptr<engine::Sprite> m_TalkSprite;
   const Game01CharacterData* m_CharacterData = nullptr;
   Phase phase_ = Phase::Built;
 };
