@@ -1,6 +1,7 @@
 #include "engine/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/RectMask.h"
 #include "engine/World.h"
@@ -85,7 +86,167 @@ void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas
     CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip);
 }
 
+// A child's rectangle by GetRect's rule, from its parent's rectangle already known.
+Rect ChildRect(const RectTransform& t, const Rect& parentRect) {
+  Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
+  return {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+}
+
+// A local matrix that keeps the z = 0 plane at z = 0: a box there stays a box in the
+// parent's plane (turns about x or y, or a z offset, leave it unknown).
+bool KeepsPlane(const Mat4& m) {
+  return m.at(2, 0) == 0 && m.at(2, 1) == 0 && m.at(2, 3) == 0;
+}
+
+// The box in the parent's space of a local box under the child's local matrix.
+Rect LocalBounds(const Rect& r, const Mat4& local) {
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 p : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
+    Vec2 s = local.MultiplyPoint({p.x, p.y, 0}).xy();
+    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+constexpr size_t kIndexedChildren = 16;
+
+const DrawExtent& EnsureExtent(Node& node, const Rect& rect, unsigned epoch) {
+  DrawExtent& e = node.Extent();
+  if (!e.stale && e.epoch == epoch && e.rect == rect) return e;
+  e.known = true;
+  e.empty = true;
+  e.bounds = {};
+  e.byBottom.clear();
+  e.unboxed.clear();
+  e.tallest = 0;
+  auto add = [&e](const Rect& r) {
+    e.bounds = e.empty ? r : Union(e.bounds, r);
+    e.empty = false;
+  };
+  for (const auto& c : node.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (!g || !g->Enabled()) continue;
+    Rect r;
+    if (g->DrawBounds(rect, r))
+      add(r);
+    else
+      e.known = false;
+  }
+  const bool indexed = node.ChildCount() >= kIndexedChildren;
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    Node& child = *node.Child(i);
+    if (!child.ActiveSelf() || child.IsDestroyed()) continue;
+    const RectTransform& t = child.Transform();
+    const DrawExtent& ce = EnsureExtent(child, ChildRect(t, rect), epoch);
+    Mat4 local = t.LocalMatrix();
+    if (!ce.known || !KeepsPlane(local)) {
+      e.known = false;
+      if (indexed) e.unboxed.push_back(static_cast<unsigned>(i));
+      continue;
+    }
+    if (ce.empty) continue;
+    Rect box = LocalBounds(ce.bounds, local);
+    add(box);
+    if (indexed) {
+      e.byBottom.push_back(
+          {box.x, box.y, box.x + box.width, box.y + box.height, static_cast<unsigned>(i)});
+      e.tallest = std::max(e.tallest, box.height);
+    }
+  }
+  std::sort(
+      e.byBottom.begin(), e.byBottom.end(),
+      [](const DrawExtent::ChildBox& a, const DrawExtent::ChildBox& b) { return a.y0 < b.y0; });
+  e.epoch = epoch;
+  e.stale = false;
+  e.rect = rect;
+  return e;
+}
+
+// The children of a node with an index that may show within screen, in order; false when the
+// node's map to the screen cannot be undone (then every child is visited).
+bool ChildrenInView(const DrawExtent& e, const Mat4& m, const Rect& screen,
+                    std::vector<unsigned>& out) {
+  // Screen point of local (x, y, 0): s = A (x, y) + t.
+  Vec2 o = WorldToScreen(m.MultiplyPoint({0, 0, 0}));
+  Vec2 ex = WorldToScreen(m.MultiplyPoint({1, 0, 0})) - o;
+  Vec2 ey = WorldToScreen(m.MultiplyPoint({0, 1, 0})) - o;
+  float det = ex.x * ey.y - ey.x * ex.y;
+  if (!(std::fabs(det) > 1e-12f)) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 s : {screen.min(), screen.max(), Vec2{screen.x, screen.y + screen.height},
+                 Vec2{screen.x + screen.width, screen.y}}) {
+    Vec2 d = s - o;
+    float lx = (d.x * ey.y - ey.x * d.y) / det, ly = (ex.x * d.y - d.x * ex.y) / det;
+    x0 = std::min(x0, lx);
+    x1 = std::max(x1, lx);
+    y0 = std::min(y0, ly);
+    y1 = std::max(y1, ly);
+  }
+  // A little slack for rounding in the inverse.
+  const float slack = 1e-3f * (1 + std::max(x1 - x0, y1 - y0));
+  x0 -= slack, y0 -= slack, x1 += slack, y1 += slack;
+  auto first = std::lower_bound(e.byBottom.begin(), e.byBottom.end(), y0 - e.tallest,
+                                [](const DrawExtent::ChildBox& c, float v) { return c.y0 < v; });
+  out.clear();
+  for (auto it = first; it != e.byBottom.end() && it->y0 <= y1; ++it)
+    if (it->y1 >= y0 && it->x1 >= x0 && it->x0 <= x1) out.push_back(it->index);
+  out.insert(out.end(), e.unboxed.begin(), e.unboxed.end());
+  std::sort(out.begin(), out.end());
+  return true;
+}
+
+void CollectVisibleUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
+                         std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip,
+                         const Rect& screen, unsigned epoch) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return;
+  const RectTransform& t = node.Transform();
+  Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
+  Rect rect = isRoot ? t.GetRect() : ChildRect(t, parentRect);
+  const DrawExtent& e = EnsureExtent(node, rect, epoch);
+  if (e.known && (e.empty || !Overlaps(ScreenBounds(e.bounds, m), screen))) return;
+  if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    Rect own = ScreenBounds(rect, m);
+    clip = clipped ? Intersect(clip, own) : own;
+    clipped = true;
+  }
+  for (const auto& c : node.Components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->Enabled()) out.push_back({g, m, canvas, rect, clipped, clip});
+  }
+  std::vector<unsigned> some;
+  if (node.ChildCount() >= kIndexedChildren && ChildrenInView(e, m, screen, some)) {
+    for (unsigned i : some)
+      CollectVisibleUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip, screen,
+                          epoch);
+    return;
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    CollectVisibleUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip, screen, epoch);
+}
+
 }  // namespace
+
+std::vector<DrawItem> CollectVisibleGraphics(World& world, const Rect& screen) {
+  std::vector<DrawItem> out;
+  for (Canvas* c : CollectScreenCanvases(world)) {
+    if (!c->GetNode().ActiveInHierarchy()) continue;
+    CollectVisibleUnder(c->GetNode(), Mat4::Identity(), Rect{}, c, out, true, false, {}, screen,
+                        world.ExtentEpoch());
+  }
+  return out;
+}
 
 std::vector<Canvas*> CollectScreenCanvases(World& world) {
   std::vector<Canvas*> canvases;

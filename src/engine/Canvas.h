@@ -28,6 +28,26 @@ class Canvas : public Component {
   Ref<Node> camera_;
 };
 
+// What a subtree draws, in its top node's own space, kept while nothing under the node
+// changes: whole subtrees off the output are skipped without visiting them.
+struct DrawExtent {
+  unsigned epoch = 0;  // the world's extent epoch it was worked out in
+  bool stale = true;
+  bool known = false;  // every triangle under the node lies in bounds
+  bool empty = true;   // nothing under the node draws
+  Rect rect;           // the node's rectangle it was worked out for
+  Rect bounds;
+  // With many children: their boxes in this node's space by lower edge, so a visible
+  // strip is found without looking at each; children without a box are always visited.
+  struct ChildBox {
+    float x0, y0, x1, y1;
+    unsigned index;
+  };
+  std::vector<ChildBox> byBottom;
+  std::vector<unsigned> unboxed;
+  float tallest = 0;
+};
+
 struct DrawItem {
   Graphic* graphic;
   Mat4 localToWorld;
@@ -45,6 +65,9 @@ std::vector<DrawItem> CollectGraphics(World& world);
 // The same list, built once per change of the scene: drawing and every hit test in between
 // share it.
 const std::vector<DrawItem>& CurrentGraphics(World& world);
+// The list CollectGraphics gives, less whole subtrees whose drawing lies outside screen (a
+// box in screen points); same order.
+std::vector<DrawItem> CollectVisibleGraphics(World& world, const Rect& screen);
 std::vector<Canvas*> CollectScreenCanvases(World& world);
 // The active graphics of one screen canvas, back to front.
 std::vector<DrawItem> CollectGraphics(Canvas& canvas);

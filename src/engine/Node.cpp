@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -21,7 +22,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (node_) node_->world_->MarkSceneChanged();
+  if (node_) node_->world_->MarkDrawChanged(*node_, true);
   if (!awoken_ || destroyed_) return;
   if (enabled && !enabledState_ && node_->ActiveInHierarchy()) {
     enabledState_ = true;
@@ -44,7 +45,7 @@ Node* Node::Create(World& world, std::string name, Node* parent) {
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(node));
-    world.MarkSceneChanged();
+    world.MarkDrawChanged(*parent, true);
   } else {
     world.AddRoot(std::move(node));
   }
@@ -61,7 +62,7 @@ void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
-  world_->MarkSceneChanged();
+  world_->MarkDrawChanged(*this, true);
   CollectActiveChange(was);
 }
 
@@ -76,8 +77,12 @@ void Node::CollectActiveChange(bool wasActive) {
 
 void Node::Attach(Component* c) {
   c->node_ = this;
-  if (c->IsCanvas()) hasCanvas_ = true;
-  world_->MarkSceneChanged();
+  if (c->IsCanvas()) {
+    hasCanvas_ = true;
+    world_->MarkSceneChanged();
+  } else {
+    world_->MarkDrawChanged(*this, true);
+  }
   world_->RegisterComponent(*c);
   if (!world_->Building() && ActiveInHierarchy() && !destroyPending_) {
     c->awoken_ = true;
@@ -95,6 +100,15 @@ std::vector<Node*> Node::Children() const {
   out.reserve(children_.size());
   for (const auto& c : children_) out.push_back(c.get());
   return out;
+}
+
+DrawExtent& Node::Extent() {
+  if (!extent_) extent_ = std::make_unique<DrawExtent>();
+  return *extent_;
+}
+
+void Node::MarkExtentStale() {
+  if (extent_) extent_->stale = true;
 }
 
 void Node::SetParent(Node* parent, bool keepWorldPosition) {
@@ -138,7 +152,10 @@ void Node::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : world_->roots_;
   int cur = SiblingIndex();
   if (cur < 0) return;
-  world_->MarkSceneChanged();
+  if (parent_)
+    world_->MarkDrawChanged(*parent_, true);
+  else
+    world_->MarkSceneChanged();
   auto self = list[static_cast<size_t>(cur)];
   list.erase(list.begin() + cur);
   index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -13,6 +13,7 @@ namespace engine {
 
 class World;
 class Node;
+struct DrawExtent;
 
 // A behaviour attached to a node. Life cycle: Awake and OnEnable once the tree it belongs to
 // is complete and active, Start before its first Update, Update each frame while active and
@@ -133,6 +134,10 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Ref<Node> Handle() { return Ref<Node>(shared_from_this()); }
 
+  // The drawing extent the visible list keeps for this subtree (see CollectVisibleGraphics).
+  DrawExtent& Extent();
+  void MarkExtentStale();
+
  private:
   friend class World;
   friend class Component;
@@ -154,6 +159,7 @@ class Node : public std::enable_shared_from_this<Node> {
   std::string name_;
   std::vector<std::shared_ptr<Node>> children_;
   std::vector<std::shared_ptr<Component>> components_;
+  std::unique_ptr<DrawExtent> extent_;
 };
 
 // ---- templates ----

@@ -10,7 +10,8 @@ namespace engine {
 
 void RectTransform::Touch() {
   ++version_;
-  node_->GetWorld().MarkSceneChanged();
+  // Its own extent is kept for its rectangle; those holding it change.
+  node_->GetWorld().MarkDrawChanged(*node_, false);
 }
 
 Rect RectTransform::ParentRect() const {

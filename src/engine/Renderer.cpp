@@ -60,6 +60,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsy
 }
 
 Renderer::~Renderer() {
+  scaled_.clear();  // its textures go before the renderer that made them
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -97,7 +98,9 @@ namespace {
 // A quad of one colour whose window corners form an axis-aligned rectangle on whole pixels,
 // with texture coordinates running corner to corner; SDL fills or copies it far faster than
 // as two triangles.
-bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out) {
+enum class Edges { Whole, Any };
+bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Rect& out,
+              Edges edges = Edges::Whole) {
   if (b.vertices.size() != 4 || b.indices.size() != 6) return false;
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (int i = 0; i < 6; ++i)
@@ -132,6 +135,16 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
     bool aTopLeft = a.x < d.x && a.y < d.y;
     if (!aTopLeft || ta.x != 0 || ta.y != 0 || td.x != 1 || td.y != 1) return false;
   }
+  if (edges == Edges::Any) {
+    // Corners exactly on the edges, as SDL needs to take the quad for a rectangle.
+    for (int i = 0; i < 4; ++i) {
+      const SDL_FPoint& p = v[static_cast<size_t>(base + i)].position;
+      if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+    }
+    out = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+           static_cast<int>(y1 - y0)};
+    return x0 >= 0 && y0 >= 0;
+  }
   // Whole-pixel edges only: there both ways cover the same pixels.
   for (float e : {x0, y0, x1, y1})
     if (std::fabs(e - std::round(e)) > kEps) return false;
@@ -139,6 +152,19 @@ bool PixelBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, SDL_Re
   out = {ix0, iy0, static_cast<int>(std::lround(x1)) - ix0,
          static_cast<int>(std::lround(y1)) - iy0};
   return true;
+}
+
+// A picture's quad drawn at another size: SDL's software renderer copies it to the corner
+// and size each cut down to whole pixels, stretching the picture into a scratch surface of
+// that size and blending the scratch in. The same stretch can then be kept and only blended,
+// when the whole copy is inside the surface and the clip (SDL crops the stretch otherwise).
+bool StretchBox(const Batch& b, const std::vector<SDL_Vertex>& v, int base, const SDL_Rect& room,
+                SDL_Rect& out) {
+  if (!b.texture || !PixelBox(b, v, base, out, Edges::Any)) return false;
+  if (out.w <= 0 || out.h <= 0) return false;
+  if (out.w == b.texture->Width() && out.h == b.texture->Height()) return false;
+  return out.x >= room.x && out.y >= room.y && out.x + out.w <= room.x + room.w &&
+         out.y + out.h <= room.y + room.h;
 }
 
 // Blends one colour over a rectangle of a 32-bit surface with one byte a channel, in the
@@ -194,7 +220,7 @@ void CopyPixels(const SDL_Surface& from, const SDL_Rect& area, SDL_Surface& to, 
 // / 256, each quotient cut down (the alpha channel as if its source were 255), copied when
 // opaque and left alone when clear. One pixel's worth, in memory order.
 struct PixelBlend {
-  Uint8 add[4];
+  Uint8 add[16];  // four pixels' worth
   Uint16 keep;
   Uint32 solid;  // the opaque pixel
   Uint8 alpha;
@@ -205,7 +231,7 @@ PixelBlend MakeBlend(const SDL_PixelFormat& f, SDL_Color c) {
   b.solid = SDL_MapRGBA(&f, c.r, c.g, c.b, 255);
   Uint8 bytes[4];
   std::memcpy(bytes, &b.solid, 4);
-  for (int k = 0; k < 4; ++k) b.add[k] = static_cast<Uint8>((bytes[k] * c.a) >> 8);
+  for (int k = 0; k < 16; ++k) b.add[k] = static_cast<Uint8>((bytes[k & 3] * c.a) >> 8);
   b.keep = static_cast<Uint16>(255 - c.a);
   b.alpha = c.a;
   return b;
@@ -216,15 +242,15 @@ void BlendSpan(Uint8* p, int count, const PixelBlend& b) {
     for (int i = 0; i < count; ++i) std::memcpy(p + i * 4, &b.solid, 4);
     return;
   }
-  Uint8 add[16];
-  for (int k = 0; k < 16; ++k) add[k] = b.add[k & 3];
+  Uint8 add[16];  // a local copy: the compiler then knows it does not overlap the pixels
+  std::memcpy(add, b.add, 16);
   const Uint16 keep = b.keep;
   const int n = count * 4;
   int i = 0;
   // Sixteen bytes a step, as in BlendFill, so the compiler makes vector code of it.
   for (; i + 16 <= n; i += 16)
     for (int k = 0; k < 16; ++k) p[i + k] = static_cast<Uint8>(((p[i + k] * keep) >> 8) + add[k]);
-  for (; i < n; ++i) p[i] = static_cast<Uint8>(((p[i] * keep) >> 8) + add[i & 3]);
+  for (; i < n; ++i) p[i] = static_cast<Uint8>(((p[i] * keep) >> 8) + add[i & 15]);
 }
 
 // Whether the blend above is what SDL's blitter does here, checked once against SDL itself
@@ -292,37 +318,39 @@ bool TopLeft(FixedCorner a, FixedCorner b, bool clockwise) {
 // The first x at which v + x * step >= 0 (step > 0), or the last at which it still holds
 // (step < 0): a floating guess, then put right in integers (integer division is slow here).
 long long FirstInside(long long v, long long step) {
-  auto x = static_cast<long long>(std::ceil(static_cast<double>(-v) / static_cast<double>(step)));
+  auto x = static_cast<long long>(static_cast<double>(-v) / static_cast<double>(step));
   while (v + x * step < 0) ++x;
   while (v + (x - 1) * step >= 0) --x;
   return x;
 }
 long long LastInside(long long v, long long step) {
-  auto x = static_cast<long long>(std::floor(static_cast<double>(v) / static_cast<double>(-step)));
+  auto x = static_cast<long long>(static_cast<double>(v) / static_cast<double>(-step));
   while (v + x * step < 0) --x;
   while (v + (x + 1) * step >= 0) ++x;
   return x;
 }
 
-// One flat-coloured triangle, pixel for pixel as SDL's software renderer fills it: the
+// Flat-coloured triangles, pixel for pixel as SDL's software renderer fills them: the
 // corners' box cut to the surface and the clip, every pixel whose centre is inside by the
-// top-left rule, blended as its blit would.
-void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, const SDL_FPoint& p1,
-                  const SDL_FPoint& p2, const PixelBlend& blend) {
-  const FixedCorner d[3] = {Fixed(p0), Fixed(p1), Fixed(p2)};
-  long long area = Cross(d[0], d[1], d[2].x, d[2].y);
-  if (area == 0) return;
-  const int minX = std::min({d[0].x, d[1].x, d[2].x}), maxX = std::max({d[0].x, d[1].x, d[2].x});
-  const int minY = std::min({d[0].y, d[1].y, d[2].y}), maxY = std::max({d[0].y, d[1].y, d[2].y});
+// top-left rule, blended as its blit would. Given four corners, the two triangles (0, 1, 2)
+// and (0, 2, 3) at once: when both turn the same way and the four make a convex shape, the
+// rule gives each pixel of it to exactly one of them, so the outer edges alone decide.
+void FillConvex(SDL_Surface& s, const SDL_Rect& clip, const FixedCorner* d, int n, long long area,
+                const PixelBlend& blend) {
+  int minX = d[0].x, maxX = d[0].x, minY = d[0].y, maxY = d[0].y;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, d[i].x), maxX = std::max(maxX, d[i].x);
+    minY = std::min(minY, d[i].y), maxY = std::max(maxY, d[i].y);
+  }
   SDL_Rect box{minX / 2, minY / 2, (maxX - minX) / 2, (maxY - minY) / 2}, cut;
   if (!SDL_IntersectRect(&box, &clip, &cut)) return;
   const bool clockwise = area > 0;
   const long long sign = clockwise ? 1 : -1;
-  // Edge i is the one facing corner i; its value rises by step per pixel along x.
-  long long row[3], step[3], down[3], bias[3];
+  // Edge i runs from corner i to the next; its value rises by step per pixel along x.
+  long long row[4], step[4], down[4], bias[4];
   const long long cx = 2LL * cut.x + 1, cy = 2LL * cut.y + 1;
-  for (int i = 0; i < 3; ++i) {
-    const FixedCorner a = d[(i + 1) % 3], b = d[(i + 2) % 3];
+  for (int i = 0; i < n; ++i) {
+    const FixedCorner a = d[i], b = d[(i + 1) % n];
     row[i] = sign * Cross(a, b, cx, cy);
     step[i] = sign * 2LL * (a.y - b.y);
     down[i] = sign * 2LL * (b.x - a.x);
@@ -330,7 +358,7 @@ void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, co
   }
   for (int y = 0; y < cut.h; ++y) {
     long long lo = 0, hi = cut.w - 1;
-    for (int i = 0; i < 3 && lo <= hi; ++i) {
+    for (int i = 0; i < n && lo <= hi; ++i) {
       const long long v = row[i] + bias[i];  // inside where v + x * step >= 0
       if (step[i] > 0)
         lo = std::max(lo, FirstInside(v, step[i]));
@@ -341,10 +369,40 @@ void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, co
     }
     if (lo <= hi) {
       Uint8* p = static_cast<Uint8*>(s.pixels) + (cut.y + y) * s.pitch + (cut.x + lo) * 4;
+      // The next rows start a surface pitch away, beyond what the hardware guesses.
+      if (y + 2 < cut.h) {
+        for (int k = 0; k < (hi - lo + 1) * 4; k += 64) __builtin_prefetch(p + 2 * s.pitch + k, 1);
+      }
       BlendSpan(p, static_cast<int>(hi - lo + 1), blend);
     }
-    for (int i = 0; i < 3; ++i) row[i] += down[i];
+    for (int i = 0; i < n; ++i) row[i] += down[i];
   }
+}
+
+void FillTriangle(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint& p0, const SDL_FPoint& p1,
+                  const SDL_FPoint& p2, const PixelBlend& blend) {
+  const FixedCorner d[3] = {Fixed(p0), Fixed(p1), Fixed(p2)};
+  long long area = Cross(d[0], d[1], d[2].x, d[2].y);
+  if (area != 0) FillConvex(s, clip, d, 3, area, blend);
+}
+
+// True (and filled) when the four corners make a convex shape both halves of which turn the
+// same way; otherwise the caller fills the two triangles one by one.
+bool FillQuad(SDL_Surface& s, const SDL_Rect& clip, const SDL_FPoint* p, const PixelBlend& blend) {
+  const FixedCorner d[4] = {Fixed(p[0]), Fixed(p[1]), Fixed(p[2]), Fixed(p[3])};
+  long long turn[4];
+  for (int i = 0; i < 4; ++i) {
+    const FixedCorner a = d[i], b = d[(i + 1) % 4], c = d[(i + 2) % 4];
+    turn[i] = Cross(a, b, c.x, c.y);
+  }
+  for (int i = 0; i < 4; ++i)
+    if (turn[i] == 0 || (turn[i] > 0) != (turn[0] > 0)) return false;
+  // Both halves, (0, 1, 2) and (0, 2, 3), turn the same way as the corners' sequence.
+  const long long first = Cross(d[0], d[1], d[2].x, d[2].y);
+  const long long second = Cross(d[0], d[2], d[3].x, d[3].y);
+  if (first == 0 || second == 0 || (first > 0) != (second > 0)) return false;
+  FillConvex(s, clip, d, 4, first, blend);
+  return true;
 }
 
 // A flat batch whose triangles this renderer fills itself: one colour per triangle, corners
@@ -434,9 +492,53 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
   return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
 }
 
+SDL_Texture* Renderer::ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height) {
+  Scaled& s = scaled_[{&sprite, width, height}];
+  s.frame = frame_;
+  if (s.texture && s.from == texture && s.version == sprite.Version() && s.width == width &&
+      s.height == height)
+    return s.texture.get();
+  if (!s.texture || s.width != width || s.height != height) {
+    s.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
+    s.from = nullptr;
+  }
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  // Stretched unblended into a clear target: what SDL stretches into its scratch surface.
+  bool made = s.texture && SDL_SetRenderTarget(renderer_, s.texture.get()) == 0;
+  if (made) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // SDL's own rectangles leave the tint of their last copy on the texture.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    made = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  }
+  if (!made) {
+    Log::Warning("cannot stretch " + sprite.Name() + ", drawn the slow way: " + SDL_GetError());
+    scaled_.erase({&sprite, width, height});
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(s.texture.get(), SDL_BLENDMODE_BLEND);
+  s.from = texture;
+  s.version = sprite.Version();
+  s.width = width;
+  s.height = height;
+  return s.texture.get();
+}
+
 void Renderer::Render(World& world) {
   UpdateViewport();
   drawCalls_ = 0;
+  ++frame_;
   for (const std::shared_ptr<Sprite>& picture : world.TakeUploads())
     picture->TextureFor(renderer_, life_);
   SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
@@ -488,22 +590,24 @@ void Renderer::Render(World& world) {
     vertices_.clear();
     indices_.clear();
   };
-  // Both arms lvalues: a conditional with one temporary would copy the cached list.
   std::vector<DrawItem> plain;
   if (!fastPaths_) plain = CollectGraphics(world);
-  const std::vector<DrawItem>& items = fastPaths_ ? CurrentGraphics(world) : plain;
-  if (fastPaths_ && (visibleVersion_ != world.SceneVersion() || visibleList_ != &items ||
-                     !(visibleOutput_ == output_))) {
-    visible_.clear();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (!OffOutput(items[i], *this, output_)) visible_.push_back(i);
-    visibleVersion_ = world.SceneVersion();
-    visibleList_ = &items;
-    visibleOutput_ = output_;
+  if (fastPaths_) {
+    // What is on the output, kept while the scene and the output stay; subtrees wholly off
+    // it are never visited.
+    Vec2 a = WindowToScreen({0, 0}), b = WindowToScreen(output_);
+    Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    std::vector<DrawItem>& cached = world.VisibleListCache();
+    if (world.VisibleListVersion() != world.SceneVersion() ||
+        !(world.VisibleListScreen() == screen)) {
+      cached = CollectVisibleGraphics(world, screen);
+      std::erase_if(cached, [&](const DrawItem& item) { return OffOutput(item, *this, output_); });
+      world.VisibleListVersion() = world.SceneVersion();
+      world.VisibleListScreen() = screen;
+    }
   }
-  size_t count = fastPaths_ ? visible_.size() : items.size();
-  for (size_t n = 0; n < count; ++n) {
-    const DrawItem& item = items[fastPaths_ ? visible_[n] : n];
+  const std::vector<DrawItem>& items = fastPaths_ ? world.VisibleListCache() : plain;
+  for (const DrawItem& item : items) {
     // A clear graphic that only catches touches draws nothing.
     if (item.graphic->Alpha() <= 0) continue;
     if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
@@ -617,6 +721,21 @@ void Renderer::Render(World& world) {
         ++drawCalls_;
         continue;
       }
+      SDL_Rect room{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
+      if (clipping && !SDL_IntersectRect(&clipBox, &room, &room)) room = {0, 0, 0, 0};
+      if (fastPaths_ && target_ && tex && StretchBox(b, vertices_, base, room, fill)) {
+        if (SDL_Texture* stretched = ScaledCopy(*b.texture, tex, fill.w, fill.h)) {
+          SDL_Color c = vertices_[static_cast<size_t>(base)].color;
+          vertices_.resize(static_cast<size_t>(base));
+          flush();
+          drawPaper();
+          SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+          SDL_SetTextureAlphaMod(stretched, c.a);
+          SDL_RenderCopy(renderer_, stretched, nullptr, &fill);
+          ++drawCalls_;
+          continue;
+        }
+      }
       if (box && !tex && vertices_[static_cast<size_t>(base)].color.a == 255) {
         SDL_Color c = vertices_[static_cast<size_t>(base)].color;
         vertices_.resize(static_cast<size_t>(base));
@@ -659,7 +778,22 @@ void Renderer::Render(World& world) {
         SDL_RenderFlush(renderer_);
         SDL_Rect whole{0, 0, target_->w, target_->h}, area = whole;
         if (!clipping || SDL_IntersectRect(&clipBox, &whole, &area)) {
-          for (size_t t = 0; t < b.indices.size(); t += 3) {
+          static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+          bool quad = b.indices.size() == 6 && b.vertices.size() == 4 &&
+                      std::equal(b.indices.begin(), b.indices.end(), kQuad);
+          if (quad) {
+            const SDL_Vertex* q = &vertices_[static_cast<size_t>(base)];
+            const SDL_Color& c = q[0].color;
+            for (int i = 1; i < 4 && quad; ++i)
+              quad = q[i].color.r == c.r && q[i].color.g == c.g && q[i].color.b == c.b &&
+                     q[i].color.a == c.a;
+            if (quad && c.a != 0) {
+              const SDL_FPoint corners[4] = {q[0].position, q[1].position, q[2].position,
+                                             q[3].position};
+              quad = FillQuad(*target_, area, corners, MakeBlend(*target_->format, c));
+            }
+          }
+          for (size_t t = 0; !quad && t < b.indices.size(); t += 3) {
             const SDL_Vertex& a = vertices_[static_cast<size_t>(base + b.indices[t])];
             if (a.color.a == 0) continue;
             PixelBlend blend = MakeBlend(*target_->format, a.color);
@@ -679,6 +813,7 @@ void Renderer::Render(World& world) {
   drawPaper();
   if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderPresent(renderer_);
+  std::erase_if(scaled_, [&](const auto& entry) { return entry.second.frame < frame_; });
 }
 
 std::shared_ptr<Sprite> Renderer::Capture() {

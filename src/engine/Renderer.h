@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -47,6 +49,7 @@ class Renderer {
   Renderer() = default;
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
+  SDL_Texture* ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height);
   SDL_Renderer* renderer_ = nullptr;
   // Lives as long as this renderer: pictures tell by it that their texture went with it, even
   // when a later renderer gets the same address.
@@ -59,11 +62,17 @@ class Renderer {
   bool fastPaths_ = true;
   // Flat turned triangles filled straight into the headless surface (SDL's blend checked).
   bool ownTriangles_ = false;
-  // Which draw-list entries are on the output, kept while the scene and the output stay.
-  std::vector<size_t> visible_;
-  unsigned visibleVersion_ = 0;
-  const void* visibleList_ = nullptr;
-  Vec2 visibleOutput_;
+  // Pictures drawn smaller or larger than their own size, stretched once the way SDL
+  // stretches them on every copy; an entry not drawn in the last frame is let go.
+  struct Scaled {
+    SDL_Texture* from = nullptr;
+    unsigned version = 0;
+    int width = 0, height = 0;
+    long frame = 0;
+    TexturePtr texture;
+  };
+  std::map<std::tuple<const Sprite*, int, int>, Scaled> scaled_;
+  long frame_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

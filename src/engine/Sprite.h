@@ -80,6 +80,8 @@ class Sprite : public Asset {
     keptKey_ = key;
     keptVersion_ = version_;
   }
+  // Rises whenever the pixels change.
+  unsigned Version() const { return version_; }
   // Writes a PNG through a temporary sibling, so a failed write leaves no half file.
   bool SavePng(const std::string& path) const;
 

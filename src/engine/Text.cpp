@@ -14,7 +14,7 @@ namespace engine {
 void Text::MarkDirty() {
   dirty_ = true;
   // What is drawn changes: the renderer's list of what is on the canvas is stale.
-  if (HasNode()) GetWorld().MarkSceneChanged();
+  if (HasNode()) GetWorld().MarkDrawChanged(GetNode(), true);
 }
 
 void Text::SetText(std::string text) {

@@ -19,6 +19,11 @@ World::~World() {
   roots_.clear();
 }
 
+void World::MarkDrawChanged(Node& node, bool self) {
+  ++sceneVersion_;
+  for (Node* n = self ? &node : node.Parent(); n; n = n->Parent()) n->MarkExtentStale();
+}
+
 std::vector<Node*> World::RootNodes() const {
   std::vector<Node*> out;
   for (const auto& r : roots_) out.push_back(r.get());

@@ -131,11 +131,24 @@ class World {
 
   // Bumped whenever what is drawn, or where, may have changed: nodes made, moved, activated,
   // reordered or destroyed, components added or enabled, transforms edited.
-  void MarkSceneChanged() { ++sceneVersion_; }
+  // Every subtree's drawing extent is worked out again.
+  void MarkSceneChanged() {
+    ++sceneVersion_;
+    ++extentEpoch_;
+  }
+  // A change to what is drawn under one node (self: the node's own content; else only its
+  // place in its parent): only the extents of the subtrees holding it are worked out again.
+  void MarkDrawChanged(Node& node, bool self);
+  unsigned ExtentEpoch() const { return extentEpoch_; }
   unsigned SceneVersion() const { return sceneVersion_; }
   // The draw list built at the scene version it holds (see CurrentGraphics).
   std::vector<DrawItem>& DrawListCache() { return drawList_; }
   unsigned& DrawListVersion() { return drawListVersion_; }
+  // The renderer's list of what may show on its output, with the scene version and screen
+  // box it was built for (it dies with the world, so never outlives its graphics).
+  std::vector<DrawItem>& VisibleListCache() { return visibleList_; }
+  unsigned& VisibleListVersion() { return visibleListVersion_; }
+  Rect& VisibleListScreen() { return visibleListScreen_; }
 
  private:
   friend class Node;
@@ -189,6 +202,10 @@ class World {
   unsigned sceneVersion_ = 1;
   unsigned drawListVersion_ = 0;
   std::vector<DrawItem> drawList_;
+  unsigned extentEpoch_ = 1;
+  std::vector<DrawItem> visibleList_;
+  unsigned visibleListVersion_ = 0;
+  Rect visibleListScreen_;
   bool quitRequested_ = false;
   bool inTeardown_ = false;
 };

@@ -135,6 +135,63 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
        [](Node& c) {
          content::MakeImage(c, "mask", content::Place::Stretch(), nullptr, Color::Hex("#4A3B5266"));
        }},
+      {"labels off whole pixels, dark, faded and clipped",
+       [](Node& c) {
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {700, 500}), nullptr,
+                            Color(0.3f, 0.6f, 0.9f));
+         const float xs[] = {0.5f, 0.25f, 0.75f, 0};
+         for (int i = 0; i < 4; ++i) {
+           auto* t = content::MakeText(c, "label",
+                                       content::Place::Center({xs[i], 100.0f * i - 150}, {501, 61}),
+                                       "選項 " + std::to_string(i) + " 今天吃什麼", 30 + i);
+           t->SetColor(Color(0.1f * i, 0.2f, 0.3f, i == 2 ? 0.6f : 1.0f));
+         }
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, 230}, {180, 40}));
+         view->AddComponent<RectMask>();
+         content::MakeText(*view, "cut", content::Place::Center({0.5f, 0.5f}, {400, 60}),
+                           "今天吃什麼 今天", 32);
+       }},
+      {"pictures shown smaller and larger, tinted, faded, at fractions and clipped",
+       [](Node& c) {
+         // One picture shown at several sizes and tints: a tint must not carry over.
+         auto stripes = [] {
+           auto p = Sprite::CreateBlank("stripes", 37, 23);
+           for (int y = 0; y < 23; ++y)
+             for (int x = 0; x < 37; ++x)
+               p->SetPixel(x, y,
+                           Color(x / 36.0f, (x * y % 7) / 6.0f, y / 22.0f, ((x + y) % 5) / 4.0f));
+           return p;
+         };
+         content::MakeImage(c, "under", content::Place::Center({0, 0}, {700, 900}), nullptr,
+                            Color(0.3f, 0.6f, 0.9f));
+         struct Shown {
+           Vec2 at, size;
+           Color tint;
+         };
+         const Shown shown[] = {
+             {{-250, 300}, {20, 12}, Color(1, 1, 1)},
+             {{-100, 300}, {111, 70}, Color(1, 1, 1)},
+             {{60.3f, 300.7f}, {80.6f, 41.2f}, Color(0.5f, 0.8f, 1, 0.7f)},
+             {{200.5f, 280.25f}, {37, 46}, Color(0.1f, 0.1f, 0.1f)},
+             {{-250.9f, 100.1f}, {5.5f, 3.3f}, Color(1, 1, 1, 0.5f)},
+             {{-100, 100}, {74, 23}, Color(1, 0.2f, 0.2f, 1)},
+             {{100, 100}, {74, 46}, Color(1, 0.2f, 0.2f, 1)},
+             {{-100, 0}, {74, 23}, Color(1, 1, 1, 1)},
+             {{100, 0}, {60, 23}, Color(1, 1, 1, 1)},
+             {{-100, -200}, {60, 24}, Color(1, 1, 1, 1)},
+             {{100, -200}, {37, 40}, Color(1, 1, 1, 1)},
+             {{350, -300}, {90, 60}, Color(1, 1, 1)},  // over the right edge
+         };
+         auto one = stripes();
+         for (const Shown& s : shown)
+           content::MakeImage(c, "pic", content::Place::Center(s.at, s.size), one, s.tint);
+         Node* view = content::MakeNode(c, "view", content::Place::Center({0, -100}, {120, 80}));
+         view->AddComponent<RectMask>();
+         content::MakeImage(*view, "cut", content::Place::Center({0.5f, 0.5f}, {150, 60}),
+                            stripes());
+         content::MakeImage(*view, "inside", content::Place::Center({-0.3f, 0.2f}, {50, 30}),
+                            stripes());
+       }},
       {"a see-through rectangle clipped to a scroll viewport",
        [](Node& c) {
          Node* view = content::MakeNode(c, "view", content::Place::Center({0, 0}, {300, 200}));
@@ -314,6 +371,88 @@ TEST(FastDraw, ASeeThroughPictureOverThePaperIsKeptAndFollowsItsPixels) {
     auto slow = Shot(*renderer, tw.world, false);
     ASSERT_TRUE(slow && fast);
     EXPECT_EQ(ApartPixels(*slow, *fast), 0) << "the new pixels, not the kept ones";
+  }
+}
+
+// A long list keeps what it knows of each row's drawing between frames; after every kind of
+// change the drawn frame must still be what plain geometry over every graphic draws.
+TEST(FastDraw, LongListDrawsRightAfterEveryChange) {
+  struct Change {
+    const char* name;
+    std::function<void(Node& content)> apply;
+  };
+  auto row = [](Node& content, int i) { return content.Child(static_cast<size_t>(i)); };
+  const Change changes[] = {
+      {"scrolled down",
+       [](Node& c) {
+         c.Transform().SetAnchoredPosition({0, 2000});
+       }},
+      {"scrolled back a little",
+       [](Node& c) {
+         c.Transform().SetAnchoredPosition({0, 1933.5f});
+       }},
+      {"a row far below moved into view",
+       [&](Node& c) {
+         row(c, 150)->Transform().SetAnchoredPosition({0, -2200});
+       }},
+      {"a visible row's label grown past its row",
+       [&](Node& c) {
+         row(c, 25)->GetComponentInChildren<Text>()->SetText(
+             "今天吃什麼 今天吃什麼 今天吃什麼 wide");
+       }},
+      {"a visible row hidden", [&](Node& c) { row(c, 26)->SetActive(false); }},
+      {"the hidden row shown again", [&](Node& c) { row(c, 26)->SetActive(true); }},
+      {"a visible row's image switched off",
+       [&](Node& c) { row(c, 27)->GetComponent<Image>()->SetEnabled(false); }},
+      {"a row's child moved out of its row into view",
+       [&](Node& c) {
+         row(c, 190)->Child(0)->Transform().SetAnchoredPosition({-100, 13700});
+       }},
+      {"rows reordered", [&](Node& c) { row(c, 24)->SetAsLastSibling(); }},
+      {"a row added in view",
+       [](Node& c) {
+         content::MakeImage(c, "new", content::Place::Center({100, -2300}, {200, 60}), nullptr,
+                            Color(0.1f, 0.8f, 0.2f));
+       }},
+      {"the list turned",
+       [](Node& c) {
+         c.Transform().SetLocalEulerAngles({0, 0, 12});
+       }},
+      {"the list widened",
+       [](Node& c) {
+         c.Transform().SetSizeDelta({900, 0});
+       }},
+      {"the list flipped halfway",
+       [](Node& c) {
+         c.Transform().SetLocalEulerAngles({0, 50, 0});
+       }},
+      {"a row destroyed", [&](Node& c) { c.GetWorld().DestroyImmediate(row(c, 28)); }},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  Node* list =
+      content::MakeNode(*canvas, "content", content::Place::At({0.5f, 1}, {0, 0}, {680, 0}));
+  for (int i = 0; i < 200; ++i) {
+    auto* r = content::MakeImage(*list, "row" + std::to_string(i),
+                                 content::Place::Center({0, -85.0f * (i + 0.5f)}, {660, 80}),
+                                 nullptr, Color(i % 2 ? 1.0f : 0.8f, 0.7f, 0.3f));
+    content::MakeText(r->GetNode(), "label", content::Place::Stretch(), "選項 " + std::to_string(i),
+                      32);
+  }
+  tw.world.Step();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    // Drawn once before the change, so what was kept is what is tested.
+    renderer->SetFastPaths(true);
+    renderer->Render(tw.world);
+    c.apply(*list);
+    tw.world.Step();
+    auto fast = Shot(*renderer, tw.world, true);
+    auto slow = Shot(*renderer, tw.world, false);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(DifferingPixels(*slow, *fast), 0);
   }
 }
 
