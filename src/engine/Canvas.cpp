@@ -43,15 +43,21 @@ void FindCanvases(Node& node, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < node.ChildCount(); ++i) FindCanvases(*node.Child(i), out);
 }
 
-// The screen bounding box of a local rectangle under matrix m.
-Rect ScreenBounds(const Rect& r, const Mat4& m) {
+// The bounding box of a rectangle's four corners, each taken into another space by `to`.
+template <class To>
+Rect CornerBounds(const Rect& r, To to) {
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 p : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
-    Vec2 s = WorldToScreen(m.MultiplyPoint({p.x, p.y, 0}));
+    Vec2 s = to(p);
     lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
     hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
   }
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The screen bounding box of a local rectangle under matrix m.
+Rect ScreenBounds(const Rect& r, const Mat4& m) {
+  return CornerBounds(r, [&m](Vec2 p) { return WorldToScreen(m.MultiplyPoint({p.x, p.y, 0})); });
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -100,13 +106,7 @@ bool KeepsPlane(const Mat4& m) {
 
 // The box in the parent's space of a local box under the child's local matrix.
 Rect LocalBounds(const Rect& r, const Mat4& local) {
-  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-  for (Vec2 p : {r.min(), r.max(), Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y}}) {
-    Vec2 s = local.MultiplyPoint({p.x, p.y, 0}).xy();
-    lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
-    hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return CornerBounds(r, [&local](Vec2 p) { return local.MultiplyPoint({p.x, p.y, 0}).xy(); });
 }
 
 Rect Union(const Rect& a, const Rect& b) {
