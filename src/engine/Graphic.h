@@ -17,6 +17,14 @@ struct Vertex {
 };
 
 // Triangles sharing one texture (none = flat colour).
+// One piece of a picture copied unscaled: its pixels in a page and where they land, in whole
+// pixels from the first piece's place.
+struct PlacedPiece {
+  Sprite* page = nullptr;
+  int sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
+  bool operator==(const PlacedPiece&) const = default;
+};
+
 struct Batch {
   Sprite* texture = nullptr;
   std::vector<Vertex> vertices;
@@ -40,6 +48,13 @@ class Graphic : public Component {
   // Whether the last Populate gave a cached picture that matches PopulatePlain only when
   // copied pixel for pixel.
   virtual bool PopulatedShortcut() const { return false; }
+  // The plain pieces put together in one picture at their places, kept while they stay;
+  // null when the graphic keeps none or the pieces overlap.
+  virtual Sprite* PlacedPicture(const std::vector<PlacedPiece>& pieces) {
+    (void)pieces;
+    return nullptr;
+  }
+  virtual bool KeepsPlacedPictures() const { return false; }
   // A local box every triangle lies in, given the node's rectangle, so a graphic off the
   // canvas can be skipped; false when it is not known without building the triangles.
   virtual bool DrawBounds(const Rect& nodeRect, Rect& out) {

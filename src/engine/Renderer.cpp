@@ -492,6 +492,66 @@ bool Renderer::CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) c
   return PixelBox(b, v, 0, box) && box.w == b.texture->Width() && box.h == b.texture->Height();
 }
 
+bool Renderer::PlacePieces(Graphic& graphic, std::vector<Batch>& batches, const Mat4& m) const {
+  std::vector<PlacedPiece> pieces;
+  SDL_Color colour{};
+  Color first;
+  int ox = 0, oy = 0;
+  for (const Batch& b : batches) {
+    if (!b.texture || b.vertices.size() % 4 || b.indices.size() != b.vertices.size() / 4 * 6)
+      return false;
+    const float tw = static_cast<float>(b.texture->Width()),
+                th = static_cast<float>(b.texture->Height());
+    for (size_t q = 0; q < b.vertices.size(); q += 4) {
+      static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+      for (size_t i = 0; i < 6; ++i)
+        if (b.indices[q / 4 * 6 + i] != static_cast<int>(q) + kQuad[i]) return false;
+      Vec2 s[4];
+      for (size_t i = 0; i < 4; ++i) {
+        const Vertex& v = b.vertices[q + i];
+        s[i] = ScreenToWindow(WorldToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0})));
+        Color c = v.color.Clamped();
+        SDL_Color c8{To8(c.r), To8(c.g), To8(c.b), To8(c.a)};
+        if (pieces.empty() && q == 0 && i == 0) {
+          colour = c8;
+          first = v.color;
+        } else if (c8.r != colour.r || c8.g != colour.g || c8.b != colour.b || c8.a != colour.a) {
+          return false;
+        }
+        if (v.uv.x < 0 || v.uv.x > 1 || v.uv.y < 0 || v.uv.y > 1) return false;
+      }
+      // Exactly a box, top-left first: SDL takes it for a rectangle and copies it.
+      if (s[0].y != s[1].y || s[3].y != s[2].y || s[0].x != s[3].x || s[1].x != s[2].x ||
+          !(s[0].x < s[2].x) || !(s[0].y < s[2].y) || s[0].x < 0 || s[0].y < 0)
+        return false;
+      const Vertex &a = b.vertices[q], &d = b.vertices[q + 2];
+      // Where SDL puts it: every edge cut down to a whole pixel.
+      const int sx = static_cast<int>(a.uv.x * tw), sy = static_cast<int>(a.uv.y * th);
+      const int sw = static_cast<int>(d.uv.x * tw - static_cast<float>(sx)),
+                sh = static_cast<int>(d.uv.y * th - static_cast<float>(sy));
+      const int dx = static_cast<int>(s[0].x), dy = static_cast<int>(s[0].y);
+      const int dw = static_cast<int>(s[2].x - s[0].x), dh = static_cast<int>(s[2].y - s[0].y);
+      if (sw <= 0 || sh <= 0 || dw != sw || dh != sh) return false;
+      if (pieces.empty()) ox = dx, oy = dy;
+      pieces.push_back({b.texture, sx, sy, sw, sh, dx - ox, dy - oy});
+    }
+  }
+  if (pieces.size() < 2) return false;
+  Sprite* picture = graphic.PlacedPicture(pieces);
+  if (!picture) return false;
+  int x0 = 0, y0 = 0;
+  for (const PlacedPiece& p : pieces) x0 = std::min(x0, p.dx), y0 = std::min(y0, p.dy);
+  const float x = static_cast<float>(ox + x0), y = static_cast<float>(oy + y0),
+              w = static_cast<float>(picture->Width()), h = static_cast<float>(picture->Height());
+  Batch b;
+  b.texture = picture;
+  b.AddQuad({{x, y}, {0, 0}, first}, {{x + w, y}, {1, 0}, first}, {{x + w, y + h}, {1, 1}, first},
+            {{x, y + h}, {0, 1}, first});
+  batches.clear();
+  batches.push_back(std::move(b));
+  return true;
+}
+
 SDL_Texture* Renderer::ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height) {
   Scaled& s = scaled_[{&sprite, width, height}];
   s.frame = frame_;
@@ -640,10 +700,16 @@ void Renderer::Render(World& world) {
     else
       item.graphic->PopulatePlain(batches);
     // A cached picture is only the same as its parts copied pixel for pixel.
-    if (fastPaths_ && item.graphic->PopulatedShortcut() && !CopiesExactly(batches, m)) {
+    bool shortcut = fastPaths_ && item.graphic->PopulatedShortcut();
+    if (shortcut && !CopiesExactly(batches, m)) {
       batches.clear();
       item.graphic->PopulatePlain(batches);
+      shortcut = false;
     }
+    // Pieces SDL would copy unscaled to whole pixels: one picture of them, copied there.
+    bool inWindow = false;
+    if (fastPaths_ && !shortcut && item.graphic->KeepsPlacedPictures())
+      inWindow = PlacePieces(*item.graphic, batches, m);
     for (Batch& b : batches) {
       if (b.indices.empty()) continue;
       SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
@@ -653,8 +719,10 @@ void Renderer::Render(World& world) {
       }
       int base = static_cast<int>(vertices_.size());
       for (const Vertex& v : b.vertices) {
-        Vec3 w = m.MultiplyPoint({v.position.x, v.position.y, 0});
-        Vec2 s = ScreenToWindow(WorldToScreen(w));
+        Vec2 s =
+            inWindow
+                ? v.position
+                : ScreenToWindow(WorldToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0})));
         Color c = v.color.Clamped();
         vertices_.push_back(
             SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});

@@ -49,6 +49,9 @@ class Renderer {
   Renderer() = default;
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
+  // Swaps the plain batches for one kept picture of their pieces in window pixels, when SDL
+  // would copy every piece unscaled; false (batches untouched) otherwise.
+  bool PlacePieces(Graphic& graphic, std::vector<Batch>& batches, const Mat4& m) const;
   SDL_Texture* ScaledCopy(Sprite& sprite, SDL_Texture* texture, int width, int height);
   SDL_Renderer* renderer_ = nullptr;
   // Lives as long as this renderer: pictures tell by it that their texture went with it, even

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Fonts.h"
 #include "engine/Utf8.h"
@@ -175,6 +176,44 @@ bool Text::BuildLabel(Font& font) {
   labelRect_ = {x0, y0, x1 - x0, y1 - y0};
   labelColor_ = first->v[0].color;
   return true;
+}
+
+Sprite* Text::PlacedPicture(const std::vector<PlacedPiece>& pieces) {
+  if (pieces.empty()) return nullptr;
+  if (pieces == placedKey_) return placed_.get();
+  placedKey_ = pieces;
+  placed_.reset();
+  int x0 = pieces[0].dx, y0 = pieces[0].dy, x1 = x0, y1 = y0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const PlacedPiece& p = pieces[i];
+    // Overlapping glyphs blend into one another, in an order one picture cannot keep.
+    for (size_t j = 0; j < i; ++j) {
+      const PlacedPiece& q = pieces[j];
+      if (p.dx < q.dx + q.w && q.dx < p.dx + p.w && p.dy < q.dy + q.h && q.dy < p.dy + p.h)
+        return nullptr;
+    }
+    SDL_Surface* src = p.page ? p.page->Surface() : nullptr;
+    if (!src || src->format->format != SDL_PIXELFORMAT_RGBA32 || p.sx < 0 || p.sy < 0 ||
+        p.sx + p.w > src->w || p.sy + p.h > src->h)
+      return nullptr;
+    x0 = std::min(x0, p.dx);
+    y0 = std::min(y0, p.dy);
+    x1 = std::max(x1, p.dx + p.w);
+    y1 = std::max(y1, p.dy + p.h);
+  }
+  auto picture = Sprite::CreateBlank("label", x1 - x0, y1 - y0);
+  if (!picture) return nullptr;
+  SDL_Surface* dst = picture->Surface();
+  for (const PlacedPiece& p : pieces) {
+    SDL_Surface* src = p.page->Surface();
+    for (int y = 0; y < p.h; ++y)
+      std::memcpy(static_cast<Uint8*>(dst->pixels) + (p.dy - y0 + y) * dst->pitch + (p.dx - x0) * 4,
+                  static_cast<const Uint8*>(src->pixels) + (p.sy + y) * src->pitch + p.sx * 4,
+                  static_cast<size_t>(p.w) * 4);
+  }
+  picture->MarkDirty();
+  placed_ = std::move(picture);
+  return placed_.get();
 }
 
 void Text::PrepareToShow() {

@@ -83,6 +83,10 @@ class Text : public Graphic {
   // Glyph by glyph.
   void PopulatePlain(std::vector<Batch>& out) override;
   bool PopulatedShortcut() const override { return labelOk_ && label_ != nullptr; }
+  Sprite* PlacedPicture(const std::vector<PlacedPiece>& pieces) override;
+  bool KeepsPlacedPictures() const override { return true; }
+  // Whether the last pieces handed in were put together in one picture.
+  bool KeepsPlacedPicture() const { return placed_ != nullptr; }
   // Overflowing lines and rewritten meshes may leave the rectangle: the mesh's own box.
   bool DrawBounds(const Rect& nodeRect, Rect& out) override;
 
@@ -114,6 +118,9 @@ class Text : public Graphic {
   bool labelOk_ = false;
   Rect labelRect_;
   Color labelColor_;
+  // The glyphs as drawn at fractions of a pixel: one picture for the pixels they land on.
+  std::vector<PlacedPiece> placedKey_;
+  std::shared_ptr<Sprite> placed_;
 };
 
 // The layout itself, usable without a component (measuring).

@@ -277,6 +277,71 @@ TEST(FastDraw, ShortcutsDrawWhatPlainGeometryDraws) {
   }
 }
 
+// Glyphs at fractions of a pixel are copied from one picture of the pixels SDL puts each
+// glyph on; it must match drawing them one by one exactly, and be refused where it cannot.
+TEST(FastDraw, LabelsAtFractionsMatchGlyphByGlyph) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int size;
+    Color colour;
+    Vec2 at;
+    float scale, lineSpacing;
+    bool onePicture;
+  };
+  const Case cases[] = {
+      {"tenths", "選項 7 今天吃什麼", 24, Color::Hex("#4A3B52"), {0.1f, 0.3f}, 1, 1, true},
+      {"halves, large", "今天吃什麼 ok", 40, Color(0.9f, 0.2f, 0.1f), {0.5f, -0.5f}, 1, 1, true},
+      {"near the next pixel", "Wag 12 選", 17, Color(0, 0, 0), {0.999f, 0.001f}, 1, 1, true},
+      {"faded", "選項 3 今天", 30, Color(0.2f, 0.5f, 0.8f, 0.45f), {-0.37f, 0.62f}, 1, 1, true},
+      {"white", "今天吃什麼", 28, Color(1, 1, 1), {123.77f, -301.13f}, 1, 1, true},
+      {"two lines", "今天吃\n什麼 9", 26, Color(0.1f, 0.6f, 0.2f), {-200.25f, 400.4f}, 1, 1, true},
+      {"lines overlapping",
+       "今天吃\n什麼吃",
+       32,
+       Color(0.3f, 0.1f, 0.5f),
+       {10.3f, 5.7f},
+       1,
+       0.3f,
+       false},
+      {"scaled", "選項 5 今天", 24, Color(0, 0, 0), {0.3f, 0.3f}, 1.37f, 1, false},
+      {"hanging off the left",
+       "今天吃什麼今天吃什麼",
+       36,
+       Color(0, 0, 0),
+       {-500.4f, 0.2f},
+       1,
+       1,
+       false},
+  };
+  auto renderer = Renderer::CreateHeadless();
+  ASSERT_TRUE(renderer);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    content::MakeImage(*canvas, "under", content::Place::Center({0, 0}, {700, 300}), nullptr,
+                       Color(0.95f, 0.8f, 0.3f));
+    Node* holder = content::MakeNode(*canvas, "holder", content::Place::Center(c.at, {600, 120}));
+    holder->Transform().SetLocalScale({c.scale, c.scale, 1});
+    auto* label =
+        content::MakeText(*holder, "label", content::Place::Stretch(), c.text, c.size, c.colour);
+    label->SetLineSpacing(c.lineSpacing);
+    tw.world.Step();
+    auto slow = Shot(*renderer, tw.world, false);
+    auto fast = Shot(*renderer, tw.world, true);
+    ASSERT_TRUE(slow && fast);
+    EXPECT_EQ(ApartPixels(*slow, *fast), 0);
+    EXPECT_EQ(label->KeepsPlacedPicture(), c.onePicture);
+    // Drawn again from the kept picture, and again once the text changes.
+    EXPECT_EQ(ApartPixels(*slow, *Shot(*renderer, tw.world, true)), 0);
+    label->SetText(std::string(c.text) + " 1");
+    tw.world.Step();
+    slow = Shot(*renderer, tw.world, false);
+    EXPECT_EQ(ApartPixels(*slow, *Shot(*renderer, tw.world, true)), 0);
+  }
+}
+
 // Turned and slanted flat shapes are filled by the renderer itself; every pixel must come out
 // exactly as SDL's own triangle path draws it.
 TEST(FastDraw, TurnedFlatQuadsMatchSdlPixelForPixel) {
