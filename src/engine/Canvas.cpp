@@ -66,19 +66,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
-                  std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip) {
-  if (!node.ActiveSelf() || node.IsDestroyed()) return;
-  const RectTransform& t = node.Transform();
-  Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
-  // GetRect's rule, from the parent's rectangle already known.
-  Rect rect;
-  if (isRoot) {
-    rect = t.GetRect();
-  } else {
-    Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
-    rect = {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
-  }
+// A child's rectangle by GetRect's rule, from its parent's rectangle already known.
+Rect ChildRect(const RectTransform& t, const Rect& parentRect) {
+  Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
+  return {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+}
+
+// A node's own graphics; a mask on it narrows the clip its subtree is drawn under.
+void CollectOwn(Node& node, const Mat4& m, const Rect& rect, Canvas* canvas,
+                std::vector<DrawItem>& out, bool& clipped, Rect& clip) {
   if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
     Rect own = ScreenBounds(rect, m);
     clip = clipped ? Intersect(clip, own) : own;
@@ -88,14 +84,17 @@ void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (g && g->Enabled()) out.push_back({g, m, canvas, rect, clipped, clip});
   }
-  for (size_t i = 0; i < node.ChildCount(); ++i)
-    CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip);
 }
 
-// A child's rectangle by GetRect's rule, from its parent's rectangle already known.
-Rect ChildRect(const RectTransform& t, const Rect& parentRect) {
-  Vec2 size = Vec2::Scale(t.anchorMax() - t.anchorMin(), parentRect.size()) + t.sizeDelta();
-  return {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
+                  std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return;
+  const RectTransform& t = node.Transform();
+  Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
+  Rect rect = isRoot ? t.GetRect() : ChildRect(t, parentRect);
+  CollectOwn(node, m, rect, canvas, out, clipped, clip);
+  for (size_t i = 0; i < node.ChildCount(); ++i)
+    CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip);
 }
 
 // A local matrix that keeps the z = 0 plane at z = 0: a box there stays a box in the
@@ -216,15 +215,7 @@ void CollectVisibleUnder(Node& node, const Mat4& parent, const Rect& parentRect,
   Rect rect = isRoot ? t.GetRect() : ChildRect(t, parentRect);
   const DrawExtent& e = EnsureExtent(node, rect, epoch);
   if (e.known && (e.empty || !Overlaps(ScreenBounds(e.bounds, m), screen))) return;
-  if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
-    Rect own = ScreenBounds(rect, m);
-    clip = clipped ? Intersect(clip, own) : own;
-    clipped = true;
-  }
-  for (const auto& c : node.Components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->Enabled()) out.push_back({g, m, canvas, rect, clipped, clip});
-  }
+  CollectOwn(node, m, rect, canvas, out, clipped, clip);
   std::vector<unsigned> some;
   if (node.ChildCount() >= kIndexedChildren && ChildrenInView(e, m, screen, some)) {
     for (unsigned i : some)
