@@ -37,14 +37,19 @@ engine::Node* BuildMask(engine::Node& parent) {
 
 engine::Node* BuildOptionCard(engine::Node& parent) {
   engine::World& world = parent.GetWorld();
-  auto* card = MakeImage(parent, "Card", Place::At({0, 1}, {0, 0}, {220, 300}),
+  // A card's position is its top edge: three rows (nine or ten cards) then fit between the
+  // top of the screen and the lamp, instead of the first row hanging off the top.
+  auto* card = MakeImage(parent, "Card", Place{{0, 1}, {0, 1}, {0.5f, 1}, {0, 0}, {220, 300}},
                          PublicSprite(world, "Card01"));
   card->Transform().SetLocalScale({kCardScale, kCardScale, 1});
   return &card->GetNode();
 }
 
 engine::Node* BuildOptionCardText(engine::Node& parent) {
-  engine::Node* n = MakeNode(parent, "CardText", Place::At({0, 1}, {0, 0}, kLabelSize));
+  // Held in the middle of its card, as its card hangs from the same position.
+  constexpr float kCardHeight = 300 * kCardScale;
+  const engine::Vec2 pivot{0.5f, 0.5f + kCardHeight / 2 / kLabelSize.y};
+  engine::Node* n = MakeNode(parent, "CardText", Place{{0, 1}, {0, 1}, pivot, {0, 0}, kLabelSize});
   auto* label = n->AddComponent<TextFont>();
   label->SetFontSize(kLabelFont);
   label->SetColor(engine::Color::Hex("#4A3B52"));
