@@ -172,7 +172,7 @@ class World {
   Input* input_ = nullptr;
   Preferences* preferences_ = nullptr;
   const Paths* paths_ = nullptr;
-  std::map<std::string, void*> services_;
+  std::map<std::string, void*, std::less<>> services_;  // looked up by the type's name, uncopied
 
   std::vector<std::shared_ptr<Node>> roots_;
   std::vector<std::weak_ptr<Component>> components_;

@@ -30,6 +30,9 @@ class UIImageAnimation : public engine::tween::Tween {
   engine::Node* TargetNode() const override { return m_Image.GetNode(); }
   const engine::Component* TargetComponent() const override { return m_Image.Get(); }
   std::string Describe() const override { return "UIImageAnimation"; }
+  Reads FrameReads() const override {
+    return {m_ArrSprites.data(), m_ArrSprites.size() * sizeof(m_ArrSprites[0])};
+  }
 
   // m_iNextIndex = the whole part of lerp(originIndex, targetIndex, progress), truncated
   // toward zero and limited to the frames there are. Returns it.

@@ -33,6 +33,12 @@ void UIPositionAnimation::OnUpdate(float progress) {
   Place(*n, p);
 }
 
+engine::tween::Tween::Reads UIPositionAnimation::FrameReads() const {
+  if (const auto* curve = effectBehaviour.target<ui_detail::OffsetCurve>())
+    return {curve, sizeof(*curve)};
+  return Tween::FrameReads();
+}
+
 void UIPositionAnimation::OnEnd() {
   if (engine::Node* n = transform.Get()) Place(*n, targetPosition);
 }

@@ -19,6 +19,7 @@ class UIPositionAnimation : public engine::tween::Tween {
   engine::tween::Tween& SetEffect(engine::tween::EffectCurve effect,
                                   const engine::Quat& direction) override;
   bool TargetAlive() const override { return transform.Alive(); }
+  Reads FrameReads() const override;
   engine::Node* TargetNode() const override { return transform.Get(); }
 
   engine::tween::NodeTarget transform;

@@ -20,6 +20,12 @@ std::string Tween::Describe() const {
   return typeid(*this).name();
 }
 
+Tween::Reads Tween::FrameReads() const {
+  // The easing and the effect open the rarely read part.
+  if (hasEffect_ || customEasing_) return {cold_.get(), sizeof(Easing) + sizeof(EffectCurve)};
+  return {};
+}
+
 Tween& Tween::SetDuration(float seconds) {
   float d = std::max(seconds, kMinDuration);
   if (progress_ < 0) progress_ = progress_ * duration_ / d;  // keep the seconds of delay left
@@ -42,13 +48,20 @@ Tween& Tween::SetEasing(Easing easing) {
 }
 
 Tween& Tween::SetCallback(Callback callback, bool add) {
-  if (!add) cold_->callbacks.clear();
-  if (callback) cold_->callbacks.push_back(std::move(callback));
+  if (!add) {
+    cold_->callbacks.clear();
+    loop_ = kNoLoop;
+  }
+  if (callback) {
+    cold_->callbacks.push_back(std::move(callback));
+    loop_ = kNoLoop;
+  }
   return *this;
 }
 
 Tween& Tween::ClearCallbacks() {
   cold_->callbacks.clear();
+  loop_ = kNoLoop;
   return *this;
 }
 
@@ -101,6 +114,7 @@ Tween& Tween::SetLoop(bool pingPong) {
       t->Play();
     }
   });
+  loop_ = pingPong ? kPingPong : kLoop;
   return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual const Component* TargetComponent() const { return nullptr; }
   // A short text naming the tween for log lines.
   virtual std::string Describe() const;
+  // Memory outside the tween that a frame reads (an effect, an easing that is not a plain
+  // function, a kind's frames), for the driver to fetch ahead; none by default.
+  struct Reads {
+    const void* at = nullptr;
+    size_t bytes = 0;
+  };
+  virtual Reads FrameReads() const;
 
   // ---- properties ----
   float Progress() const { return progress_; }
@@ -153,6 +161,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool stopRequested_ = false;
   bool hasEffect_ = false;
   bool customEasing_ = false;  // an easing that is not a plain function
+  // The end callbacks are SetLoop's alone (kLoop, kPingPong): the driver then repeats the tween
+  // itself, without copying the list or reaching the rarely read part.
+  enum : unsigned char { kNoLoop = 0, kLoop = 1, kPingPong = 2 };
+  unsigned char loop_ = kNoLoop;
+  uint32_t leftSlot_ = 0;  // where it stood on the driver while its end callbacks run
   EasingFn easingFn_ = nullptr;
   std::unique_ptr<Cold> cold_;
 };
