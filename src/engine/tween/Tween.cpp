@@ -21,8 +21,10 @@ std::string Tween::Describe() const {
 }
 
 Tween::Reads Tween::FrameReads() const {
-  // The easing and the effect open the rarely read part.
-  if (hasEffect_ || customEasing_) return {cold_.get(), sizeof(Easing) + sizeof(EffectCurve)};
+  // What a frame reads of the rarely read part: the effect, or an easing that is not a plain
+  // function (the function object; what it holds elsewhere is not known here).
+  if (hasEffect_) return {&cold_->effect, sizeof(EffectCurve)};
+  if (customEasing_) return {&cold_->easing, sizeof(Easing)};
   return {};
 }
 

@@ -16,18 +16,26 @@ constexpr size_t kAhead = 8;
 // Bytes of another tween's memory fetched ahead at most.
 constexpr uint32_t kMostReadBytes = 256;
 
-// The cache lines of an object from `from` to `to` bytes: a tween's state and its kind's, a
-// node's flags and transform (its handle's count sits just before it), a graphic's colour and
-// sprite.
+// Cache lines of an object, a line apart from `from` up to `to` bytes: a tween's state and its
+// kind's, a node's flags and transform (its handle's count sits just before it), a graphic's
+// colour and sprite.
 inline void Fetch(const void* p, std::ptrdiff_t from, std::ptrdiff_t to) {
 #if defined(__GNUC__)
-  const uintptr_t first =
-      (reinterpret_cast<uintptr_t>(p) + static_cast<uintptr_t>(from)) & ~uintptr_t{63};
-  const uintptr_t end = reinterpret_cast<uintptr_t>(p) + static_cast<uintptr_t>(to);
-  for (uintptr_t line = first; line < end; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  const char* c = static_cast<const char*>(p);
+  for (std::ptrdiff_t off = from; off < to; off += 64) __builtin_prefetch(c + off);
 #else
   (void)p, (void)from, (void)to;
+#endif
+}
+
+// Every cache line of a small block read elsewhere (a kind's effect or frames).
+inline void FetchAll(const void* p, uint32_t bytes) {
+#if defined(__GNUC__)
+  const uintptr_t at = reinterpret_cast<uintptr_t>(p);
+  for (uintptr_t line = at & ~uintptr_t{63}; line < at + bytes; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+#else
+  (void)p, (void)bytes;
 #endif
 }
 
@@ -124,7 +132,7 @@ void TweenDriver::Tick(float deltaTime) {
       Fetch(ahead.tween.get(), 0, 160);
       if (ahead.node) Fetch(ahead.node, -16, 160);
       if (ahead.part) Fetch(ahead.part, -16, 192);
-      if (ahead.reads) Fetch(ahead.reads, 0, ahead.readBytes);
+      if (ahead.reads) FetchAll(ahead.reads, ahead.readBytes);
     }
     Slot& slot = slots_[i];
     if (slot.leaving != kStay) continue;  // left in a pass whose callbacks are still running

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,83 @@ TEST_F(TweenTest, AddingACallbackAfterSetLoopKeepsLooping) {
   EXPECT_EQ(t->reverses, 2);  // ping-pong
   EXPECT_EQ(added, 2);
   EXPECT_TRUE(t->IsRegistered());
+}
+
+// What is done to a looping tween's callbacks after SetLoop decides whether it still loops.
+TEST_F(TweenTest, ChangingTheCallbacksAfterSetLoopDecidesWhetherItLoops) {
+  struct Case {
+    const char* name;
+    std::function<void(Tween&, int&)> change;
+    int ends;   // over 12 frames of a 4-frame tween
+    int calls;  // of the callback the change added
+    bool looping;
+  };
+  const Case cases[] = {
+      {"cleared", [](Tween& t, int&) { t.ClearCallbacks(); }, 1, 0, false},
+      {"replaced", [](Tween& t, int& n) { t.SetCallback([&n] { ++n; }); }, 1, 1, false},
+      {"added to", [](Tween& t, int& n) { t.SetCallback([&n] { ++n; }, true); }, 3, 3, true},
+      {"nothing added", [](Tween& t, int&) { t.SetCallback(nullptr, true); }, 3, 0, true},
+      {"looped again", [](Tween& t, int&) { t.SetLoop(false); }, 3, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto t = Probe(0.25f);
+    int calls = 0;
+    t->SetLoop(true);
+    c.change(*t, calls);
+    t->Play();
+    Frame(12);
+    EXPECT_EQ(t->ends, c.ends);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(t->IsRegistered(), c.looping);
+    driver->Clear();
+  }
+}
+
+// A loop that plays its tween again keeps the tween's place among the others, so of two
+// tweens writing the same element the one registered later still wins after the first loops.
+TEST_F(TweenTest, ALoopKeepsItsPlaceInTheDriverOrder) {
+  Node* e = Element();
+  auto looping = std::make_shared<ScaleTween>(*e, Vec3{1, 1, 1}, Vec3{2, 2, 2}, 0.25f);
+  auto later = std::make_shared<ScaleTween>(*e, Vec3{5, 5, 5}, Vec3{5, 5, 5}, 10.0f);
+  auto other = Probe(0.25f);  // ends in the same pass, played again by the loop's callback
+  looping->SetLoop(false);
+  looping->SetCallback([&] { other->Play(); }, true);
+  looping->Play();
+  other->Play();
+  later->Play();
+  Frame(4);  // the loop and `other` end and are played again
+  Frame(1);
+  EXPECT_TRUE(looping->IsRegistered());
+  auto order = driver->Tweens();
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0], looping);
+  EXPECT_EQ(order[1], other);
+  EXPECT_EQ(order[2], later);
+  EXPECT_FLOAT_EQ(e->Transform().LocalScale().x, 5.0f);
+}
+
+// An end callback may take every tween off the driver, those whose callbacks are still to run
+// included: theirs still run, nothing is left on the driver and it keeps working.
+TEST_F(TweenTest, AnEndCallbackMayClearTheDriver) {
+  auto first = Probe(0.0625f);
+  auto second = Probe(0.0625f);
+  auto staying = Probe(10.0f);
+  int secondEnds = 0;
+  first->SetCallback([&] { driver->Clear(); });
+  second->SetLoop(false);
+  second->SetCallback([&] { ++secondEnds; }, true);
+  first->Play();
+  second->Play();
+  staying->Play();
+  Frame(1);
+  EXPECT_EQ(secondEnds, 1);
+  // The loop played `second` again after the clear: it alone is on the driver.
+  EXPECT_EQ(driver->Count(), 1u);
+  EXPECT_FALSE(staying->IsRegistered());
+  Frame(1);
+  EXPECT_EQ(secondEnds, 2);
+  EXPECT_EQ(second->ends, 2);
 }
 
 TEST_F(TweenTest, ALoopDoesNotKeepItsTweenAlive) {
