@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -96,6 +97,18 @@ struct LampApp : testing_support::AppFixture {
 bool Shown(engine::Node* n) {
   return n && n->ActiveInHierarchy();
 }
+
+// Where a node's rectangle lies on the screen (reference pixels, y up).
+engine::Rect ScreenRect(const engine::Node& n) {
+  auto corners = n.Transform().WorldCorners();
+  engine::Vec2 lo = engine::WorldToScreen(corners[0]), hi = lo;
+  for (const auto& c : corners) {
+    engine::Vec2 p = engine::WorldToScreen(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
 bool Shown(engine::Button* b) {
   return b && Shown(&b->GetNode());
 }
@@ -154,6 +167,19 @@ TEST(Lamp, FlowOnTwoFourNineAndTenOptions) {
       EXPECT_EQ(cards.Cards()[i].Text->Transform().anchoredPosition(), places[i]) << n << " " << i;
     }
     EXPECT_TRUE(Shown(app.Toolbar()->m_Back));
+    // Every card whole on the screen, clear of the back button and the confirm button, with
+    // its name inside it.
+    const engine::Rect back = ScreenRect(app.Toolbar()->m_Back->GetNode());
+    const engine::Rect ok = ScreenRect(page->OptionButton()->m_BtnConfirm->GetNode());
+    for (size_t i = 0; i < places.size(); ++i) {
+      const engine::Rect card = ScreenRect(*cards.Cards()[i].Card.Get());
+      const engine::Vec2 label = ScreenRect(*cards.Cards()[i].Text.Get()).center();
+      EXPECT_GE(card.min().x, 0) << n << " " << i;
+      EXPECT_LE(card.max().x, engine::kReferenceWidth) << n << " " << i;
+      EXPECT_LT(card.max().y, back.min().y) << "below the back button, " << n << " " << i;
+      EXPECT_GT(card.min().y, ok.max().y) << "above the confirm button, " << n << " " << i;
+      EXPECT_TRUE(card.Contains(label)) << n << " " << i;
+    }
 
     // During the turn the confirm button takes no tap.
     app.Frames(4);

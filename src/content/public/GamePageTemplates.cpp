@@ -35,11 +35,16 @@ engine::Node* BuildMask(engine::Node& parent) {
   return &mask->GetNode();
 }
 
+// A card hangs this far below its position, so the first row clears the back button.
+constexpr float kCardDrop = 50;
+constexpr float kCardHeight = 300 * kCardScale;
+
 engine::Node* BuildOptionCard(engine::Node& parent) {
   engine::World& world = parent.GetWorld();
-  // A card's position is its top edge: three rows (nine or ten cards) then fit between the
-  // top of the screen and the lamp, instead of the first row hanging off the top.
-  auto* card = MakeImage(parent, "Card", Place{{0, 1}, {0, 1}, {0.5f, 1}, {0, 0}, {220, 300}},
+  // A card's position is (just above) its top edge: three rows (nine or ten cards) then fit
+  // between the back button and the confirm button, instead of the first row hanging off the top.
+  const engine::Vec2 pivot{0.5f, 1 + kCardDrop / kCardHeight};
+  auto* card = MakeImage(parent, "Card", Place{{0, 1}, {0, 1}, pivot, {0, 0}, {220, 300}},
                          PublicSprite(world, "Card01"));
   card->Transform().SetLocalScale({kCardScale, kCardScale, 1});
   return &card->GetNode();
@@ -47,8 +52,7 @@ engine::Node* BuildOptionCard(engine::Node& parent) {
 
 engine::Node* BuildOptionCardText(engine::Node& parent) {
   // Held in the middle of its card, as its card hangs from the same position.
-  constexpr float kCardHeight = 300 * kCardScale;
-  const engine::Vec2 pivot{0.5f, 0.5f + kCardHeight / 2 / kLabelSize.y};
+  const engine::Vec2 pivot{0.5f, 0.5f + (kCardHeight / 2 + kCardDrop) / kLabelSize.y};
   engine::Node* n = MakeNode(parent, "CardText", Place{{0, 1}, {0, 1}, pivot, {0, 0}, kLabelSize});
   auto* label = n->AddComponent<TextFont>();
   label->SetFontSize(kLabelFont);
