@@ -16,9 +16,9 @@ constexpr engine::Vec2 kListButtonSize{480, 112};
 // at the right end.
 constexpr engine::Vec2 kListNamePos{30, 0};
 constexpr engine::Vec2 kListNameSize{360, 90};
-constexpr engine::Vec2 kListNameRaisedPos{6, 18};
+constexpr engine::Vec2 kListNameRaisedPos{6, 21};
 constexpr engine::Vec2 kListNameRaisedSize{312, 60};
-constexpr engine::Vec2 kLastResultPos{6, -26};
+constexpr engine::Vec2 kLastResultPos{6, -17};
 constexpr engine::Vec2 kLastResultSize{312, 36};
 constexpr int kLastResultFont = 22;
 // On the row: the history button over the list button's end; the unplayable mark there, or
