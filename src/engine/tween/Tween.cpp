@@ -111,13 +111,15 @@ Tween& Tween::SetLoop(bool pingPong) {
   std::weak_ptr<Tween> self = weak_from_this();
   cold_->callbacks.clear();
   cold_->callbacks.push_back([self, pingPong] {
-    if (auto t = self.lock()) {
-      if (pingPong) t->Reverse();
-      t->Play();
-    }
+    if (auto t = self.lock()) t->Repeat(pingPong);
   });
   loop_ = pingPong ? kPingPong : kLoop;
   return *this;
+}
+
+void Tween::Repeat(bool pingPong) {
+  if (pingPong) Reverse();
+  Play();
 }
 
 bool Tween::Advance(float deltaTime) {

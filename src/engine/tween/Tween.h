@@ -144,6 +144,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
  private:
   friend class TweenDriver;
   TweenDriver* FindDriver() const;
+  // One turn of a loop: reverse if ping-pong, then single play.
+  void Repeat(bool pingPong);
   // What a frame does not read lives apart, so the driver's pass touches few cache lines
   // per tween: the state above and the kind's own fields right after it.
   struct Cold {

@@ -179,7 +179,7 @@ void TweenDriver::Tick(float deltaTime) {
   }
 }
 
-void TweenDriver::End(std::vector<Leaver>& ending) {
+void TweenDriver::End(const std::vector<Leaver>& ending) {
   // The end callbacks, in driver order. The list is read when its turn comes, so a callback
   // that removes a later tween (clearing its callbacks) keeps those from running.
   const size_t n = ending.size();
@@ -195,8 +195,7 @@ void TweenDriver::End(std::vector<Leaver>& ending) {
       continue;
     }
     if (p.loop_ != Tween::kNoLoop) {  // what SetLoop's callback does
-      if (p.loop_ == Tween::kPingPong) p.Reverse();
-      p.Play();
+      p.Repeat(p.loop_ == Tween::kPingPong);
       continue;
     }
     if (p.cold_->callbacks.empty()) continue;

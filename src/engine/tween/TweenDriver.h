@@ -73,7 +73,7 @@ class TweenDriver : public Component {
     unsigned char why;
   };
   void Leave();
-  void End(std::vector<Leaver>& ending);
+  void End(const std::vector<Leaver>& ending);
   std::vector<Slot> slots_;
   std::vector<uint32_t> leaving_;  // the slots the pass marked, in driver order
   std::vector<Slot> pending_;      // registered during a pass
