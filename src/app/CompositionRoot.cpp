@@ -55,7 +55,9 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   reg.SetInternet(std::make_shared<::Internet>());
   auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
   reg.SetQuestionBank(bank, bank.get());
-  reg.SetResultHistory(std::make_shared<Model::ResultHistory>(*io));
+  auto history = std::make_shared<Model::ResultHistory>(*io);
+  bank->SetHistory(history.get());
+  reg.SetResultHistory(std::move(history));
   // The tween driver, made after the dispatcher so it runs after it in every frame.
   UIAnimatorManager::InitAnimator(*root);
 }

@@ -184,13 +184,25 @@ std::optional<HistoryEntry> ResultHistory::Last(const std::string& bank, const s
   return it->second.back();
 }
 
-bool ResultHistory::RenameList(const std::string& bank, const std::string& from,
-                               const std::string& to) {
-  if (from == to) return true;
+ResultHistory::State ResultHistory::Memory() {
+  return {Loaded(), aside_};
+}
+
+void ResultHistory::SetMemory(State state) {
+  lists_ = std::move(state.lists);
+  aside_ = std::move(state.aside);
+}
+
+std::string ResultHistory::Text() {
+  return ToJson(Loaded(), aside_);
+}
+
+bool ResultHistory::Move(const std::string& bank, const std::string& from, const std::string& to) {
+  if (from == to) return false;
   Lists& lists = Loaded();
   auto it = lists.find({bank, from});
   auto old = lists.find({bank, to});
-  if (it == lists.end() && old == lists.end()) return true;
+  if (it == lists.end() && old == lists.end()) return false;
   std::deque<HistoryEntry> moved;
   if (it != lists.end()) {
     moved = std::move(it->second);
@@ -200,7 +212,38 @@ bool ResultHistory::RenameList(const std::string& bank, const std::string& from,
     lists.erase({bank, to});
   else
     lists[{bank, to}] = std::move(moved);
-  return Save();
+  return true;
+}
+
+bool ResultHistory::PutAside(const RemovedKey& removed) {
+  Lists& lists = Loaded();
+  auto it = lists.find({removed.bank, removed.list});
+  if (it == lists.end()) return false;
+  std::deque<HistoryEntry> entries = std::move(it->second);
+  lists.erase(it);
+  if (!entries.empty()) aside_[removed] = std::move(entries);
+  return true;
+}
+
+bool ResultHistory::BringBack(const RemovedKey& removed, const std::string& restoredAs) {
+  Lists& lists = Loaded();
+  auto it = aside_.find(removed);
+  if (it == aside_.end()) return false;
+  lists[{removed.bank, restoredAs}] = std::move(it->second);
+  aside_.erase(it);
+  return true;
+}
+
+bool ResultHistory::ForgetAsideBut(const std::vector<RemovedKey>& kept) {
+  Loaded();
+  return std::erase_if(aside_, [&](const auto& item) {
+           return std::find(kept.begin(), kept.end(), item.first) == kept.end();
+         }) > 0;
+}
+
+bool ResultHistory::RenameList(const std::string& bank, const std::string& from,
+                               const std::string& to) {
+  return !Move(bank, from, to) || Save();
 }
 
 bool ResultHistory::RemoveList(const std::string& bank, const std::string& list) {
@@ -209,22 +252,11 @@ bool ResultHistory::RemoveList(const std::string& bank, const std::string& list)
 }
 
 bool ResultHistory::SetAside(const RemovedKey& removed) {
-  Lists& lists = Loaded();
-  auto it = lists.find({removed.bank, removed.list});
-  if (it == lists.end()) return true;
-  std::deque<HistoryEntry> entries = std::move(it->second);
-  lists.erase(it);
-  if (!entries.empty()) aside_[removed] = std::move(entries);
-  return Save();
+  return !PutAside(removed) || Save();
 }
 
 bool ResultHistory::TakeBack(const RemovedKey& removed, const std::string& restoredAs) {
-  Lists& lists = Loaded();
-  auto it = aside_.find(removed);
-  if (it == aside_.end()) return true;
-  lists[{removed.bank, restoredAs}] = std::move(it->second);
-  aside_.erase(it);
-  return Save();
+  return !BringBack(removed, restoredAs) || Save();
 }
 
 bool ResultHistory::KeepAsideOnly(const std::string& bank, const std::vector<RemovedKey>& kept) {

@@ -61,10 +61,27 @@ class ResultHistory {
   // Forgets the histories set aside in bank but those of the lists still kept.
   bool KeepAsideOnly(const std::string& bank, const std::vector<RemovedKey>& kept);
 
-  // The text the file holds for these lists, and reading it back; none for a text that is
-  // not a whole history file.
   using Lists = std::map<std::pair<std::string, std::string>, std::deque<HistoryEntry>>;
   using Aside = std::map<RemovedKey, std::deque<HistoryEntry>>;
+
+  // The same changes in memory only, for a step that writes several files together
+  // (QuestionBank): each says whether something changed; the state as it is, to be put back
+  // should the step fail, and the file's text for it.
+  struct State {
+    Lists lists;
+    Aside aside;
+  };
+  State Memory();
+  void SetMemory(State state);
+  std::string Text();
+  bool Move(const std::string& bank, const std::string& from, const std::string& to);
+  bool PutAside(const RemovedKey& removed);
+  bool BringBack(const RemovedKey& removed, const std::string& restoredAs);
+  // Forgets every history set aside but those of kept (all banks).
+  bool ForgetAsideBut(const std::vector<RemovedKey>& kept);
+
+  // The text the file holds for these lists, and reading it back; none for a text that is
+  // not a whole history file.
   static std::string ToJson(const Lists& lists, const Aside& aside = {});
   static std::optional<Lists> FromJson(const std::string& text, std::string* why = nullptr,
                                        Aside* aside = nullptr);
