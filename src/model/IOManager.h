@@ -1,11 +1,16 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/StoreStep.h"
+
+namespace engine {
+class FileWriter;
+}
 
 namespace Model {
 
@@ -14,10 +19,23 @@ namespace Model {
 // a sheet or a setting can reach outside the folder.
 class IOManager {
  public:
+  // With a writer, the InBackground saves go to it; without one (the command line, tests)
+  // they are done at once.
+  explicit IOManager(std::string folder, engine::FileWriter* writer = nullptr);
+
+  using Work = std::function<bool()>;
+  using Done = std::function<void(bool ok)>;
+  // Runs work on the writer (off the frame; done is told at the next frame), or at once with
+  // done told before this returns. A job waiting under the same key is replaced by this one.
+  void Submit(Work work, Done done = {}, std::string key = {});
+  // WriteAllStringToFile / WriteKeepingVersions on the writer: the text is the snapshot taken
+  // now; a newer one of the same file replaces it while it waits.
+  void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
+                         int keepVersions = 0);
+  bool HasWriter() const { return writer_ != nullptr; }
+
   // The journal of a store step being written (see WriteTogether).
   static constexpr const char* kStepFileName = "PendingStep.journal";
-
-  explicit IOManager(std::string folder);
 
   // Creates or replaces the file with the whole text, atomically. False (logged) on failure;
   // the old file then stays as it was.
@@ -36,9 +54,11 @@ class IOManager {
   // journal goes: the step did not happen (false, logged). Should even that fail, the
   // journal stays and is finished at the next start; until then the step's files are not
   // written by anything else, so no later save is undone by it.
-  // Safe off the main thread: the step holds only texts, and the folder's state lives in
-  // its files and in this object's pending step, which only writes touch; it needs one
-  // thread doing every write of the folder, in order, after the folder's first read.
+  // The saves the writer still holds are done first, so the step sees and leaves the files in
+  // the order of the changes. It can also run as a writer job itself: the step holds only
+  // texts, and the folder's state lives in its files and in this object's pending step, which
+  // only writes touch; what it needs is one thread doing every write of the folder, in order,
+  // after the folder's first read (which finishes a step left by a stopped run).
   bool WriteTogether(const StoreStep& step);
   // "<name>.<n>": the n-th newest earlier version of the file (1 is the newest).
   static std::string VersionName(const std::string& fileName, int n);
@@ -77,6 +97,7 @@ class IOManager {
   std::string lastPath_;
   std::atomic<bool> leftStepChecked_{false};
   std::optional<StoreStep> pendingStep_;  // journaled but not all of it written
+  engine::FileWriter* writer_;
 };
 
 }  // namespace Model
