@@ -68,10 +68,10 @@ inline std::vector<std::string> Results(const std::deque<Model::HistoryEntry>& e
 inline World ReadWorld(const std::string& folder) {
   Model::IOManager io(folder);
   World world;
-  Model::ResultHistory::Aside aside;
-  Model::ResultHistory::Lists results;
-  if (auto text = io.ReadAllStringFromFile(Model::ResultHistory::FILE_NAME))
-    if (auto read = Model::ResultHistory::FromJson(*text, nullptr, &aside)) results = *read;
+  // The history with its journal's lines, as a run reads it.
+  Model::ResultHistory::State history = Model::ResultHistory(io).Memory();
+  Model::ResultHistory::Aside& aside = history.aside;
+  Model::ResultHistory::Lists& results = history.lists;
   auto take = [&](const std::string& name) -> std::vector<std::string> {
     auto it = results.find({kBank, name});
     if (it == results.end()) return {};
