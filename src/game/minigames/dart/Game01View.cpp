@@ -26,6 +26,8 @@ constexpr float kLandingInner = 0.15f;
 constexpr float kLandingOuter = 0.92f;
 // Reference pixels the dart keeps from the sector's borders.
 constexpr float kBorderClearance = 6;
+// Reference pixels between the dart and the announcing mascot.
+constexpr float kMascotClearance = 8;
 constexpr float kThrowScale = 0.5f;
 // Degrees brought into -180..180, as tilts read back in 0..360.
 float Signed(float degrees) {
@@ -462,10 +464,21 @@ void Game01View::SetNotification() {
   IGameNotification::Sprites frames;
   if (m_CharacterData && m_CharacterData->Sprite()) frames.push_back(m_CharacterData->Sprite());
   n->SetCharacterAniSprite(frames);
-  // The mascot stands at the screen's edge on the side away from the dart, never over it.
-  float dartX = 0;
-  for (const engine::Vec3& p : DartBody()) dartX += p.x;
-  m_CharacterTargetPos.x = dartX < 0 ? m_fCharacterSideX : -m_fCharacterSideX;
+  // The mascot stands at a screen edge, on the side where it need move least to stay clear
+  // of the dart (off the edge a little when the dart is near the middle).
+  float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+  for (const engine::Vec3& p : DartBody()) {
+    const float x = engine::WorldToScreen(p).x - engine::kReferenceWidth / 2;
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  engine::Node* mine = m_Character.Get();
+  const float half =
+      mine ? mine->Transform().Size().x * std::fabs(mine->Transform().LocalScale().x) / 2 : 150;
+  const float edge = engine::kReferenceWidth / 2 - half;
+  const float right = std::max(edge, hi + kMascotClearance + half);
+  const float left = std::min(-edge, lo - kMascotClearance - half);
+  m_CharacterTargetPos.x = right - edge <= -edge - left ? right : left;
   n->SetCharacterRect(m_CharacterTargetPos, EAlignment::CENT);
   // The dart has landed: the result is known long before it is announced.
   n->PrepareAnnounce(m_sResult);

@@ -134,8 +134,6 @@ class Game01View : public GameView {
                                        {0.37f, 0.12f}, {0.87f, 0.18f}};
   engine::Vec2 m_NotiCharacterPos{607.5f, -870};
   engine::Vec2 m_CharacterTargetPos{0, -380};
-  // How far from the screen's middle the announcing mascot stands, beside the dart.
-  float m_fCharacterSideX = 185;
   float m_fAngle = 360;
   float m_fHalf = 0.5f;
   float m_fRepairAngle = 90;
