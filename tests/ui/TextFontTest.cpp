@@ -13,9 +13,6 @@ using testing_support::TestWorld;
 
 namespace {
 
-Vec2 CentreOf(const engine::GlyphQuad& q) {
-  return {(q.v[0].position.x + q.v[2].position.x) / 2, (q.v[0].position.y + q.v[2].position.y) / 2};
-}
 
 // Font size 20 in a 100 x 100 label: 5 rows and 5 columns of 20 px cells.
 struct VerticalLabel {
@@ -28,9 +25,16 @@ struct VerticalLabel {
     label->SetFontSize(20);
     label->SetText(text);
   }
-  // Centre of character i relative to the label's centre.
+  // Centre of character i's cell (its advance by the line's height, moved with its glyph)
+  // relative to the label's centre.
   Vec2 At(int i) {
-    Vec2 c = CentreOf(label->Mesh()[static_cast<size_t>(i)]);
+    const auto& laid = label->Layout();
+    const auto& from = laid.quads[static_cast<size_t>(i)];
+    const auto& to = label->Mesh()[static_cast<size_t>(i)];
+    const auto& cl = laid.clusters[static_cast<size_t>(from.cluster)];
+    const auto& line = laid.lines[static_cast<size_t>(cl.line)];
+    Vec2 c{cl.x + cl.width / 2 + to.v[0].position.x - from.v[0].position.x,
+           line.topY - line.height / 2 + to.v[0].position.y - from.v[0].position.y};
     Vec2 mid = label->Transform().GetRect().center();
     return {c.x - mid.x, c.y - mid.y};
   }
