@@ -98,10 +98,9 @@ Font::SizeData* Font::Size(int pixelSize) {
   FT_Face f = face_->face;
   const FT_Fixed scale = f->size->metrics.y_scale;
   const long ascent = Ceil26(FT_MulFix(f->ascender, scale));
-  const long descent = Ceil26(FT_MulFix(f->descender, scale));
   d.ok = true;
   d.ascent = static_cast<float>(ascent);
-  d.height = static_cast<float>(ascent - descent + 1);
+  d.height = static_cast<float>(Ceil26(FT_MulFix(f->ascender - f->descender, scale)));
   d.lineSkip = static_cast<float>(Ceil26(FT_MulFix(f->height, scale)));
   return &d;
 }
@@ -352,14 +351,16 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
   faceIndex = 0;
   std::string result;
 #ifndef __EMSCRIPTEN__
-  if (!FcInit()) return result;
+  // A config of its own, dropped at the end: the fallbacks load theirs only when first needed.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return result;
   for (const char* family : {"Noto Sans CJK TC", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("zh-tw"));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcPattern* match = FcFontMatch(config, pat, &res);
     if (match) {
       FcChar8* file = nullptr;
       FcChar8* got = nullptr;
@@ -379,8 +380,7 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
     FcPatternDestroy(pat);
     if (!result.empty()) break;
   }
-  // The fallbacks ask fontconfig again only when a text needs one; free its caches till then.
-  FcFini();
+  FcConfigDestroy(config);
 #endif
   return result;
 }

@@ -24,8 +24,8 @@ class Font {
     int page = -1;                   // -1: nothing to draw (space, control)
     int x = 0, y = 0, w = 0, h = 0;  // in the atlas page, pixels
     float advance = 0;
-    int top = 0;   // glyph box top above the baseline
-    int left = 0;  // glyph box left of the pen
+    int top = 0;           // glyph box top above the baseline
+    int left = 0;          // glyph box left of the pen
     Font* face = nullptr;  // the font whose pages hold it
   };
 

@@ -281,8 +281,7 @@ namespace {
 bool MaybeRtl(char32_t c) {
   return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
          (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
-         (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B || c == 0x202E ||
-         c == 0x2067;
+         (c >= 0x1E800 && c <= 0x1EFFF) || c == 0x200F || c == 0x202B || c == 0x202E || c == 0x2067;
 }
 
 bool IsControl(char32_t c) {
@@ -365,6 +364,45 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         sc = last;
       else
         last = sc;
+    }
+    // A word the label's font draws only in part (Greek with a tonos it lacks), or with marks
+    // it cannot place (a CJK face's combining accents), is drawn whole from the fallback that
+    // has all of it, so its letters match and its marks sit on them.
+    FontFallbacks* fallbacks = font->Fallbacks();
+    for (int ws = 0; fallbacks && ws < n;) {
+      const hb_script_t sc = scriptOf[static_cast<size_t>(ws)];
+      int we = ws;
+      while (we < n && scriptOf[static_cast<size_t>(we)] == sc &&
+             chars[static_cast<size_t>(we)] != U' ' && chars[static_cast<size_t>(we)] != U'\n')
+        ++we;
+      if (we == ws) {
+        ++ws;
+        continue;
+      }
+      const bool cjk = sc == HB_SCRIPT_HAN || sc == HB_SCRIPT_HIRAGANA ||
+                       sc == HB_SCRIPT_KATAKANA || sc == HB_SCRIPT_HANGUL ||
+                       sc == HB_SCRIPT_BOPOMOFO || sc == HB_SCRIPT_COMMON;
+      Font* other = nullptr;
+      bool mainOnly = true;
+      for (int i = ws; i < we && !cjk; ++i) {
+        const char32_t c = chars[static_cast<size_t>(i)];
+        Font* f = faceOf[static_cast<size_t>(i)];
+        if (f != font) {
+          mainOnly = false;
+          if (!other) other = f;
+        } else if (!other && hb_unicode_general_category(ucd, c) ==
+                                 HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK) {
+          other = fallbacks->FaceFor(c);
+        }
+      }
+      if (other && !(mainOnly && other == font)) {
+        bool all = true;
+        for (int i = ws; i < we && all; ++i)
+          all = other->GlyphIndex(chars[static_cast<size_t>(i)]) != 0;
+        if (all)
+          for (int i = ws; i < we; ++i) faceOf[static_cast<size_t>(i)] = other;
+      }
+      ws = we;
     }
   }
 
@@ -475,12 +513,13 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
     utf8proc_int32_t state = 0;
     for (int i = 0; i < n; ++i) {
       const char32_t c = chars[static_cast<size_t>(i)];
-      bool grapheme =
-          i == 0 || chars[static_cast<size_t>(i - 1)] == U'\n' || c == U'\n' ||
-          utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(chars[static_cast<size_t>(i - 1)]),
-                                           static_cast<utf8proc_int32_t>(c), &state);
+      bool grapheme = i == 0 || chars[static_cast<size_t>(i - 1)] == U'\n' || c == U'\n' ||
+                      utf8proc_grapheme_break_stateful(
+                          static_cast<utf8proc_int32_t>(chars[static_cast<size_t>(i - 1)]),
+                          static_cast<utf8proc_int32_t>(c), &state);
       if (i == 0 || c == U'\n' || chars[static_cast<size_t>(i - 1)] == U'\n') state = 0;
-      starts[static_cast<size_t>(i)] = c == U'\n' || (grapheme && glyphStart[static_cast<size_t>(i)]);
+      starts[static_cast<size_t>(i)] =
+          c == U'\n' || (grapheme && glyphStart[static_cast<size_t>(i)]);
     }
     starts[static_cast<size_t>(n)] = 1;
   }
@@ -503,7 +542,9 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
   // Lines: clusters in logical order, broken where the next would pass the width (after the
   // last space when there is one, for scripts that part words with spaces).
   const int nc = static_cast<int>(out.clusters.size());
-  auto clusterChar = [&](int k) { return chars[static_cast<size_t>(out.clusters[static_cast<size_t>(k)].start)]; };
+  auto clusterChar = [&](int k) {
+    return chars[static_cast<size_t>(out.clusters[static_cast<size_t>(k)].start)];
+  };
   std::vector<std::pair<int, int>> lines;  // clusters [start, end)
   {
     int start = 0, lastSpace = -1;
@@ -555,8 +596,10 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
     float w = 0, trailing = 0;
     for (int k = cs; k < ce; ++k)
       (k < lastInk ? w : trailing) += clusterAdvance[static_cast<size_t>(k)];
-    const int para = s < n ? paraOfChar[static_cast<size_t>(s)] : static_cast<int>(paraRtl.size()) - 1;
-    const bool rtlPara = para >= 0 && para < static_cast<int>(paraRtl.size()) && paraRtl[static_cast<size_t>(para)];
+    const int para =
+        s < n ? paraOfChar[static_cast<size_t>(s)] : static_cast<int>(paraRtl.size()) - 1;
+    const bool rtlPara =
+        para >= 0 && para < static_cast<int>(paraRtl.size()) && paraRtl[static_cast<size_t>(para)];
     const int lastInkChar = lastInk < nc ? out.clusters[static_cast<size_t>(lastInk)].start : n;
 
     // The line's pieces of runs, in visual order (the highest levels reversed first).
@@ -566,7 +609,8 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
     };
     std::vector<Piece> pieces;
     for (const Run& r : runs)
-      if (r.end > s && r.start < e) pieces.push_back({&r, r.start >= lastInkChar ? (rtlPara ? 1 : 0) : r.level});
+      if (r.end > s && r.start < e)
+        pieces.push_back({&r, r.start >= lastInkChar ? (rtlPara ? 1 : 0) : r.level});
     int maxLevel = 0, minOdd = 1000;
     for (const Piece& p : pieces) {
       maxLevel = std::max(maxLevel, p.level);

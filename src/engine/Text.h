@@ -65,9 +65,9 @@ struct TextLayout {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
   std::vector<TextCluster> clusters;  // logical order
-  int characterCount = 0;         // code points of the text
-  int visibleCharacterCount = 0;  // characters laid out (all of them: text is never cut)
-  Vec2 preferredSize;             // unwrapped width, height of all lines
+  int characterCount = 0;             // code points of the text
+  int visibleCharacterCount = 0;      // characters laid out (all of them: text is never cut)
+  Vec2 preferredSize;                 // unwrapped width, height of all lines
 };
 
 // A label. Shapes its text in its rectangle (fallback faces for what its font lacks, right to

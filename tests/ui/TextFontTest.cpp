@@ -13,7 +13,6 @@ using testing_support::TestWorld;
 
 namespace {
 
-
 // Font size 20 in a 100 x 100 label: 5 rows and 5 columns of 20 px cells.
 struct VerticalLabel {
   TestWorld tw;
@@ -96,6 +95,25 @@ TEST(TextFont, ALineBreakTakesACellOfItsOwnInTheSameColumn) {
   EXPECT_NEAR(v.At(2).y, 0, 0.01f);
   EXPECT_NEAR(v.At(2).x, v.At(0).x, 0.01f);
   EXPECT_EQ(v.label->m_iColumnLength, 1);
+}
+
+// A letter with its marks takes one cell, and they move with it.
+TEST(TextFont, AThaiLetterAndItsMarksTakeOneCell) {
+  VerticalLabel v("กี่ข");
+  v.label->SetVertical(true, false, true);
+  const auto& layout = v.label->Layout().quads;
+  const auto& mesh = v.label->Mesh();
+  ASSERT_EQ(mesh.size(), 4u);
+  EXPECT_EQ(v.label->m_iColumnLength, 1);
+  EXPECT_NEAR(v.At(0).y, 40, 0.01f);
+  EXPECT_NEAR(v.At(3).y, 20, 0.01f);
+  EXPECT_NEAR(v.At(3).x, v.At(0).x, 0.01f);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_TRUE(mesh[i].visible) << i;
+    EXPECT_EQ(mesh[i].v[0].position - layout[i].v[0].position,
+              mesh[0].v[0].position - layout[0].v[0].position)
+        << i;
+  }
 }
 
 TEST(TextFont, ALabelLowerThanOneLineShowsNothingVertically) {
