@@ -1,6 +1,7 @@
 #include "content/Kit.h"
 
 #include "engine/Assets.h"
+#include "model/KeyedText.h"
 
 namespace content {
 
@@ -43,6 +44,14 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
   t->SetColor(color);
   t->SetAlignment(alignment);
   t->SetRaycastTarget(false);
+  return t;
+}
+
+engine::Text* MakeKeyedText(engine::Node& parent, const std::string& name, const Place& place,
+                            const std::string& key, int fontSize, engine::Color color,
+                            engine::TextAnchor alignment) {
+  engine::Text* t = MakeText(parent, name, place, "", fontSize, color, alignment);
+  t->GetNode().AddComponent<Model::KeyedText>()->SetKey(key);
   return t;
 }
 

@@ -68,7 +68,10 @@ TEST(KeyTables, CharacterGameSheetAndLanguageNames) {
   EXPECT_FALSE(g.GetGameController(static_cast<EGame>(6)));
   ELanguageFactory l;
   EXPECT_EQ(l.GetFileName(ELanguage::CHINESE), "Chinese.json");
-  EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), ".json");
+  EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), "English.json");
+  EXPECT_EQ(l.GetResourcePackName(ELanguage::ENGLISH), "English");
+  EXPECT_EQ(l.GetResourcePackName(static_cast<ELanguage>(5)), "");
+  EXPECT_EQ(ESheetNameFactory().GetSheetName(ESheetName::English), "English");
   EXPECT_EQ(ESheetNameFactory().GetSheetName(ESheetName::Advertisement), "Advertisement");
   EXPECT_EQ(ESheetNameFactory().GetSheetName(static_cast<ESheetName>(9)), "");
   EXPECT_EQ(ESheetNameFactory().GetStringKey(ESheetName::Unlimited), "Unlimited");

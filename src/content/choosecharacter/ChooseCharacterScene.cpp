@@ -16,7 +16,7 @@ constexpr engine::Vec2 kTitlePos{0, 385};
 constexpr engine::Vec2 kTitleSize{600, 150};
 constexpr engine::Vec2 kTitleTextPos{0, 395};
 constexpr int kTitleFont = 44;
-constexpr const char* kTitle = "選擇你的夥伴";
+constexpr const char* kTitleKey = "UI_ChooseCharacter";
 constexpr engine::Vec2 kMascotPos{0, 70};
 constexpr engine::Vec2 kMascotSize{400, 440};
 constexpr engine::Vec2 kStagePos{0, -140};
@@ -56,7 +56,7 @@ void BuildChooseCharacterScene(engine::World& world) {
 
   MakeImage(*canvas, "Title", Place::Center(kTitlePos, kTitleSize), pic(Art::TITLE))
       ->SetRaycastTarget(false);
-  MakeText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitle, kTitleFont,
+  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitleKey, kTitleFont,
            engine::Color::Hex("#FFF6E5"));
   MakeImage(*canvas, "Stage", Place::Center(kStagePos, kStageSize), pic(Art::STAGE))
       ->SetRaycastTarget(false);

@@ -55,11 +55,11 @@ constexpr engine::Vec2 kDeterminePos{-140, -140};
 constexpr engine::Vec2 kCancelPos{140, -140};
 constexpr engine::Vec2 kWindowButtonSize{240, 112};
 
-engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& text) {
+engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& key) {
   engine::Image* ribbon = MakeImage(parent, "Title", Place::Center(kTitlePos, kTitleSize),
                                     OptionSprite(world, OptionArt::TITLE));
   ribbon->SetRaycastTarget(false);
-  MakeText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), text, kTitleFont,
+  MakeKeyedText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), key, kTitleFont,
            engine::Color::Hex("#FFF6E5"));
   return &ribbon->GetNode();
 }
@@ -104,10 +104,10 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   auto* window = shade->GetNode().AddComponent<BouncingWindow>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center({0, 0}, kWindowSize),
                                    OptionSprite(world, OptionArt::BOUNCING_WINDOW));
-  MakeText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "刪除清單", 34,
+  MakeKeyedText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "UI_RemoveList", 34,
            engine::Color::Hex("#FFF6E5"));
-  MakeText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
-           "確定要刪除這個清單嗎？", 34, kInk);
+  MakeKeyedText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
+                "UI_RemoveListAsk", 34, kInk);
   window->determine = MakeButton(
       panel->GetNode(), "Determine", Place::Center(kDeterminePos, kWindowButtonSize),
       OptionSprite(world, OptionArt::DETERMINE), OptionSprite(world, OptionArt::DETERMINE_PRESSED));
@@ -124,7 +124,7 @@ void BuildOptionScene(engine::World& world) {
   engine::Node* root = MakeNode(*canvas, "OptionPage", Place::Stretch());
 
   engine::Node* chooser = MakeNode(*root, "ChooseListPanel", Place::Stretch());
-  MakeTitle(world, *chooser, "選擇清單");
+  MakeTitle(world, *chooser, "UI_ChooseList");
   MakeImage(*chooser, "Board", Place::Center(kChooserBoardPos, kChooserBoardSize),
             OptionSprite(world, OptionArt::CHOOSER_BOARD))
       ->SetRaycastTarget(false);
@@ -132,7 +132,7 @@ void BuildOptionScene(engine::World& world) {
   CustomButton* addList =
       MakeLabelledButton(world, *chooser, "AddListButton", kAddListPos, kAddListSize,
                          OptionArt::ADD_LIST, OptionArt::ADD_LIST_PRESSED, "", {});
-  MakeText(addList->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "新增清單", kButtonFont,
+  MakeKeyedText(addList->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "UI_AddList", kButtonFont,
            engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
   CustomButton* modeRemove =
       MakeButton(*chooser, "ModeRemoveButton", Place::Center(kModePos, kModeSize),
@@ -143,7 +143,7 @@ void BuildOptionScene(engine::World& world) {
       OptionSprite(world, OptionArt::MODE_EDIT), OptionSprite(world, OptionArt::MODE_EDIT_PRESSED));
 
   engine::Node* editor = MakeNode(*root, "EditorOptionsPanel", Place::Stretch());
-  MakeTitle(world, *editor, "編輯清單");
+  MakeTitle(world, *editor, "UI_EditList");
   auto name =
       MakeField<UIInputField>(*editor, "ListNameField", Place::Center(kNamePos, kNameSize),
                               OptionSprite(world, OptionArt::NAME_FIELD),
@@ -157,13 +157,14 @@ void BuildOptionScene(engine::World& world) {
       MakeButton(*editor, "AddOptionButton", Place::Center(kAddOptionPos, kAddOptionSize),
                  OptionSprite(world, OptionArt::ADD_OPTION),
                  OptionSprite(world, OptionArt::ADD_OPTION_PRESSED));
-  MakeText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "新增選項",
+  MakeKeyedText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "UI_AddOption",
            kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
   CustomButton* copyList = MakeButton(
       *editor, "CopyListButton", Place::Center(kCopyListPos, kCopyListSize),
       OptionSprite(world, OptionArt::COPY_LIST), OptionSprite(world, OptionArt::COPY_LIST_PRESSED));
-  engine::Text* copyLabel = MakeText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
-                                     "複製", kButtonFont, engine::Color::Hex("#FFF6E5"));
+  engine::Text* copyLabel =
+      MakeKeyedText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
+                    "Option_CopyList", kButtonFont, engine::Color::Hex("#FFF6E5"));
   editor->SetActive(false);
 
   engine::Image* character =

@@ -102,7 +102,7 @@ engine::Node* BuildPopupView(engine::Node& parent) {
   dialog->m_BtnClose =
       MakeButton(panel->GetNode(), "Close", Place::Center({0, -290}, {280, 98}),
                  PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
-  MakeText(dialog->m_BtnClose->GetNode(), "Text", Place::Stretch(), "開始", 32);
+  MakeKeyedText(dialog->m_BtnClose->GetNode(), "Text", Place::Stretch(), "UI_Start", 32);
   return &panel->GetNode();
 }
 
