@@ -43,15 +43,40 @@ TEST(StringManagerTest, DuplicatesKeepTheFirstTextMissingKeysAreLoggedTheEmptyKe
   EXPECT_EQ(log.Lines().size(), before);
 }
 
-TEST(StringManagerTest, TheFileInTheDataFolderWinsAndTheStoredCopyFillsItsGaps) {
+TEST(StringManagerTest, TheFileInTheDataFolderWinsAndTheStoredCopyOfItsLanguageFillsItsGaps) {
+  struct Case {
+    ELanguage language;
+    const char* file;
+    const char* downloaded;  // the data folder's text for A
+    const char* storedB;     // the stored copy's text for B, which the file lacks
+  };
+  for (const Case& c : {Case{ELanguage::CHINESE, "Chinese.json", "下載的午餐", "飲料"},
+                        Case{ELanguage::ENGLISH, "English.json", "Downloaded lunch", "Drinks"}}) {
+    SCOPED_TRACE(c.file);
+    DataServices s;
+    WriteText(s.DataFile(c.file),
+              std::string(R"({"Items":[{"Key":"A","Data":")") + c.downloaded + R"("}]})");
+    s.data.SetInfo<ELanguage>(c.language);
+    engine::LogCapture log;
+    EXPECT_EQ(s.strings.GetString("A"), c.downloaded);
+    // A downloaded table that lacks a key must not blank the text.
+    EXPECT_EQ(s.strings.GetString("B"), c.storedB);
+    EXPECT_EQ(s.strings.GetString("InNeither"), "");
+    EXPECT_TRUE(log.Contains("Can't find Key : \"InNeither\" Value "));
+  }
+}
+
+TEST(StringManagerTest, StoringEnglishLoadsTheEnglishTableAndMakesItsFile) {
   DataServices s;
-  WriteText(s.DataFile("Chinese.json"), R"({"Items":[{"Key":"A","Data":"下載的午餐"}]})");
-  engine::LogCapture log;
-  EXPECT_EQ(s.strings.GetString("A"), "下載的午餐");
-  // A downloaded table that lacks a key must not blank the text.
-  EXPECT_EQ(s.strings.GetString("B"), "飲料");
-  EXPECT_EQ(s.strings.GetString("InNeither"), "");
-  EXPECT_TRUE(log.Contains("Can't find Key : \"InNeither\" Value "));
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");
+  const int before = s.strings.Revision();
+  s.data.SetInfo<ELanguage>(ELanguage::ENGLISH);
+  EXPECT_GT(s.strings.Revision(), before);
+  EXPECT_EQ(s.strings.GetString("A"), "Lunch");
+  EXPECT_EQ(ReadText(s.DataFile("English.json")),
+            ReadText(DILLY_TEST_FIXTURES "/model/assets/packs/Json/text/English.json"));
+  s.data.SetInfo<ELanguage>(ELanguage::CHINESE);
+  EXPECT_EQ(s.strings.GetString("A"), "午餐");
 }
 
 TEST(StringManagerTest, StoringTheLanguageReloadsTheTable) {
@@ -80,10 +105,10 @@ TEST(StringManagerTest, ADamagedTableFileIsKeptAsideAndMadeAgain) {
 TEST(StringManagerTest, ALanguageWithoutASheetGivesAnEmptyTable) {
   DataServices s;
   engine::LogCapture log;
-  s.strings.SetLanguagePack(ELanguage::ENGLISH);
+  s.strings.SetLanguagePack(static_cast<ELanguage>(7));
   EXPECT_TRUE(s.strings.HasTable());
   EXPECT_EQ(s.strings.GetString("A"), "");
-  EXPECT_TRUE(log.Contains("no text sheet for the language ENGLISH"));
+  EXPECT_TRUE(log.Contains("no text sheet for the language 7"));
   EXPECT_FALSE(s.io.CheckFileNameExist(".json"));
 }
 
