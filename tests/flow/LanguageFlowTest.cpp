@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/Files.h"
+#include "flow/BankFile.h"
+#include "flow/FlowSteps.h"
+#include "support/Locale.h"
+#include "support/RunApp.h"
+
+using testing_support::RunAppScript;
+using testing_support::ScopedLocale;
+using testing_support::TempDir;
+
+namespace {
+
+using flow_steps::Swipe;
+
+// No visible label holds a Chinese character. With DILLY_LOOK_DIR set the screen is also
+// written there under the name, to be looked at.
+std::string Look(const std::string& name) {
+  std::string step = "expect no-cjk\n";
+  if (const char* dir = std::getenv("DILLY_LOOK_DIR"))
+    step += "screenshot " + std::string(dir) + "/" + name + ".png\nframes 1\n";
+  return step;
+}
+
+// From the game choice to a game's page on the first list of its bank.
+std::string ToGame(const std::string& game, const std::string& scene) {
+  return "expect scene ChooseGame\ntap Canvas_ChooseGame/Content/" + game +
+         "\nwait 0.4\nexpect scene ChooseOpition\n" + Look(game + "-lists") +
+         "tap ListRow1/ListButton\nwait 1.3\nexpect scene " + scene + "\n";
+}
+
+// A play's end: the announcement, looked at, then back to the game choice.
+std::string Announced(const std::string& game) {
+  return "expect active Notification/Panel\n" + Look(game + "-result") +
+         "key back\nwait 0.4\nexpect scene ChooseGame\n";
+}
+
+// The road in English from a fresh start: the tutorial, every mascot, the game choice, the
+// list chooser with its dialogs and history, the editor, and one play of every game.
+std::string EnglishWalk() {
+  std::string s = "wait 0.3\nexpect scene TEACH\n" + Look("teach-1") + Swipe(-300) +
+                  Look("teach-2") + Swipe(-300) + Swipe(-300) + Look("teach-4") + Swipe(-300) +
+                  "wait 0.2\nexpect scene ChooseCharacters\n";
+  for (const char* name : {"Lumo", "Tangerine", "Chestnut", "Piggy", "Seven"})
+    s += std::string("expect text \"") + name + "\"\n" + Look(std::string("mascot-") + name) +
+         "tap Canvas_ChooseCharacter/Next\nwait 0.1\n";
+  s += "expect text \"Lumo\"\ntap Canvas_ChooseCharacter/Confirm\nwait 0.4\n"
+       "expect scene ChooseGame\nexpect text \"Horse Race\"\n" +
+       Look("games");
+
+  // Darts.
+  s += ToGame("DART", "Game01") + "wait 1.0\n" + Look("dart") +
+       "tap shoot_button\nwait 1.5\n" + Announced("dart");
+  // The option page: the list's history of that play, the remove question, the editor with
+  // a list and with a new one.
+  s += "tap Canvas_ChooseGame/Content/DART\nwait 0.4\nexpect scene ChooseOpition\n"
+       "expect text \"What's for lunch?\"\n"
+       "tap ListRow1/HistoryButton\nwait 0.2\nexpect active HistoryPanel/Card\n" +
+       Look("history") +
+       "tap HistoryPanel/Card/Close\nwait 0.2\n"
+       "tap ModeRemoveButton\nwait 0.2\ntap ListRow2/RemoveButton\nwait 0.2\n"
+       "expect active BouncingWindow\n" +
+       Look("remove") +
+       "tap BouncingWindow/Window/Cancel\nwait 0.2\ntap ModeEditButton\nwait 0.2\n"
+       "tap ListRow1/EditButton\nwait 0.3\nexpect active EditorOptionsPanel\n" +
+       Look("editor") +
+       "key back\nwait 0.3\n"
+       "tap AddListButton\nwait 0.2\nexpect active EditorOptionsPanel\n" +
+       Look("new-list") +
+       "tap AddOptionButton\nwait 0.2\n" + Look("new-list-row") +
+       "key back\nwait 0.3\n" + Look("after-new-list") +
+       "key back\nwait 0.4\nexpect scene ChooseGame\n";
+  // The lottery on its own bank: a count it refuses, then three balls.
+  s += ToGame("LOTTERY", "Game02") + "wait 0.3\n" + Look("lottery") +
+       "tap LotteryList/Input\nframes 1\nkey select-all\nframes 1\nkey backspace\nframes 1\n"
+       "type \"x\"\nframes 1\ntap LotteryStart\nwait 0.2\nexpect active Warm_Word\n" +
+       Look("lottery-warning") +
+       "tap Warm_Word/Close\nwait 0.2\n"
+       "tap LotteryList/Input\nframes 1\nkey select-all\nframes 1\nkey backspace\nframes 1\n"
+       "type \"3\"\nframes 1\ntap LotteryStart\nwait 1.5\n" +
+       Look("lottery-draw") + "tap LotterySkip\nwait 0.3\n" + Announced("lottery");
+  // The lamp: its cards, the description, rubbing, the genie.
+  s += ToGame("MAGIC_LAMP", "Game03") + "wait 0.2\n" + Look("lamp-cards") +
+       "tap OptionButtonView/Confirm\nwait 0.8\n" + Look("lamp-cards-open") +
+       "tap OptionButtonView/Confirm\nwait 0.3\n" + Look("lamp") +
+       "tap Direction\nwait 1.6\n" + Look("lamp-smoke") + "wait 2.2\n" + Announced("lamp");
+  // The reels: the grid, then rolls until one option is taken.
+  s += ToGame("ROLLING", "Game04") + "wait 1.2\n" + Look("reels-grid") +
+       "tap OptionButtonView/Confirm\nwait 0.7\n" + Look("reels");
+  s += "tap Button\nwait 1.4\n";
+  s += Announced("reels");
+  // The disc: the guide, then a whole hold.
+  s += ToGame("DISC", "Game05") + "wait 0.5\n" + Look("disc") + "hold Disc 16\nwait 1\n" +
+       Announced("disc");
+  // The horse race: the lanes, the race with its ranking board, the winner.
+  s += ToGame("HORSE", "Game06") + "wait 0.3\n" + Look("horse") +
+       "tap StartButton\nwait 3\n" + Look("horse-race") + "wait 10\n" + Announced("horse");
+  return s;
+}
+
+TEST(LanguageFlow, AnEnglishLocaleWalksEveryPageAndPlaysEveryGameWithoutAChineseWord) {
+  ScopedLocale english("en_US.UTF-8");
+  TempDir work;
+  auto run = RunAppScript(work, work.File("data"), EnglishWalk());
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+}  // namespace
