@@ -36,4 +36,9 @@ bool KeepVersion(const std::string& path, int keep);
 // process is gone; returns how many.
 int RemoveStaleTemporaries(const std::string& folder);
 
+// Adds text to the end of the file at path and syncs it (the file is made when missing); a
+// file whose last byte is not a line break gets one first, so a line cut short by a kill never
+// swallows the next. False (logged) on any failure.
+bool AppendLinesSynced(const std::string& path, const std::string& text);
+
 }  // namespace engine

@@ -30,6 +30,22 @@ void Text::SetFontSize(int size) {
   fontSize_ = size;
 }
 
+void Text::SetFitMinSize(int minSize) {
+  minSize = std::max(minSize, 0);
+  if (minSize != fitMinSize_) MarkDirty();
+  fitMinSize_ = minSize;
+}
+
+int Text::LaidOutSize() {
+  Rebuild();
+  return laidOutSize_;
+}
+
+bool Text::LaidOutCut() {
+  Rebuild();
+  return cut_;
+}
+
 void Text::SetAlignment(TextAnchor a) {
   if (a != alignment_) MarkDirty();
   alignment_ = a;
@@ -77,10 +93,11 @@ void Text::Rebuild() {
   rectSize_ = size;
   dirty_ = false;
   auto font = GetFont();
-  layout_ = LayOutText(font.get(), text_, fontSize_, Transform().GetRect(), alignment_, wrap_,
-                       lineSpacing_, color_);
-  mesh_ = layout_.quads;
-  ModifyMesh(mesh_);
+  cut_ = false;
+  if (fitMinSize_ > 0 && font && size.x > 0 && size.y > 0)
+    Fit(font.get());
+  else
+    LayOutAt(font.get(), text_, fontSize_);
   ++meshVersion_;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool any = false;
@@ -97,6 +114,67 @@ void Text::Rebuild() {
       y1 = std::max(y1, v.position.y);
     }
   meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Text::LayOutAt(Font* font, const std::string& text, int size) {
+  laidOutSize_ = size;
+  layout_ =
+      LayOutText(font, text, size, Transform().GetRect(), alignment_, wrap_, lineSpacing_, color_);
+  mesh_ = layout_.quads;
+  ModifyMesh(mesh_);
+  const Rect r = Transform().GetRect();
+  constexpr float kSlack = 0.5f;  // glyph boxes are whole pixels, rectangles need not be
+  for (size_t i = 0; i < mesh_.size() && i < layout_.quads.size(); ++i) {
+    if (!layout_.quads[i].visible) continue;
+    if (!mesh_[i].visible) return false;  // the hook left it out: no room for it
+    for (const Vertex& v : mesh_[i].v)
+      if (v.position.x < r.x - kSlack || v.position.x > r.x + r.width + kSlack ||
+          v.position.y < r.y - kSlack || v.position.y > r.y + r.height + kSlack)
+        return false;
+  }
+  return true;
+}
+
+void Text::Fit(Font* font) {
+  const int least = std::min(fitMinSize_, fontSize_);
+  if (LayOutAt(font, text_, fontSize_)) return;
+  // The largest size that fits; a smaller size never needs more room.
+  int low = least, high = fontSize_ - 1, best = 0;
+  while (low <= high) {
+    int mid = (low + high) / 2;
+    if (LayOutAt(font, text_, mid)) {
+      best = mid;
+      low = mid + 1;
+    } else {
+      high = mid - 1;
+    }
+  }
+  if (best > 0) {
+    LayOutAt(font, text_, best);
+    return;
+  }
+  // Nothing fits whole: the longest start of the text that fits with the mark after it.
+  cut_ = true;
+  const std::u32string cps = DecodeUtf8(text_);
+  auto cutAt = [&](size_t n) {
+    std::u32string start = cps.substr(0, n);
+    while (!start.empty() && (start.back() == U' ' || start.back() == U'\n')) start.pop_back();
+    return EncodeUtf8(start) + "…";
+  };
+  size_t keep = 0;
+  if (cps.size() >= 2) {
+    size_t lo = 1, hi = cps.size() - 1;
+    while (lo <= hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      if (LayOutAt(font, cutAt(mid), least)) {
+        keep = mid;
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+      }
+    }
+  }
+  LayOutAt(font, cutAt(keep), least);
 }
 
 bool Text::DrawBounds(const Rect& nodeRect, Rect& out) {
@@ -120,7 +198,7 @@ bool Text::BuildLabel(Font& font) {
       return false;
     for (const Vertex& v : q.v)
       if (!(v.color == tl.color)) return false;
-    Sprite* page = font.Page(fontSize_, q.page);
+    Sprite* page = font.Page(laidOutSize_, q.page);
     if (!page) return false;
     float w = tr.position.x - tl.position.x, h = tl.position.y - bl.position.y;
     if (std::fabs(w - (tr.uv.x - tl.uv.x) * static_cast<float>(page->Width())) > kEps ||
@@ -147,7 +225,7 @@ bool Text::BuildLabel(Font& font) {
   SDL_Surface* dst = label->Surface();
   for (const auto& q : mesh_) {
     if (!q.visible || q.page < 0) continue;
-    Sprite* page = font.Page(fontSize_, q.page);
+    Sprite* page = font.Page(laidOutSize_, q.page);
     SDL_Surface* src = page->Surface();
     int sx = static_cast<int>(std::lround(q.v[0].uv.x * static_cast<float>(page->Width())));
     int sy = static_cast<int>(std::lround(q.v[0].uv.y * static_cast<float>(page->Height())));
@@ -227,7 +305,7 @@ void Text::PrepareToShow() {
   for (const auto& q : mesh_)
     if (q.visible && q.page >= 0 && std::find(pages.begin(), pages.end(), q.page) == pages.end())
       pages.push_back(q.page);
-  for (int page : pages) world.UploadAhead(font->SharedPage(fontSize_, page));
+  for (int page : pages) world.UploadAhead(font->SharedPage(laidOutSize_, page));
 }
 
 void Text::Populate(std::vector<Batch>& out) {
@@ -261,12 +339,45 @@ void Text::PopulatePlain(std::vector<Batch>& out) {
     if (!q.visible || q.page < 0) continue;
     if (q.page != lastPage) {
       out.emplace_back();
-      out.back().texture = font->Page(fontSize_, q.page);
+      out.back().texture = font->Page(laidOutSize_, q.page);
       lastPage = q.page;
     }
     out.back().AddQuad(q.v[0], q.v[1], q.v[2], q.v[3]);
   }
 }
+
+namespace {
+
+// Ideographs, kana, hangul and the full-width forms: a line may break on either side.
+bool Ideographic(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Marks that never start a line, and those that never end one.
+bool ClosingMark(char32_t c) {
+  static constexpr char32_t kMarks[] = U"，。、；：！？）」』】〉》〕｝］…‥・ー々〜～’”%,.;:!?)]}";
+  for (char32_t m : kMarks)
+    if (m != 0 && m == c) return true;
+  return false;
+}
+bool OpeningMark(char32_t c) {
+  static constexpr char32_t kMarks[] = U"（「『【〈《〔｛［‘“([{";
+  for (char32_t m : kMarks)
+    if (m != 0 && m == c) return true;
+  return false;
+}
+
+// Whether a line may start at chars[k]: after a space, or beside an ideograph.
+bool BreakBefore(const std::u32string& chars, int k) {
+  if (k <= 0 || k >= static_cast<int>(chars.size())) return false;
+  char32_t prev = chars[static_cast<size_t>(k - 1)], cur = chars[static_cast<size_t>(k)];
+  if (cur == U' ' || ClosingMark(cur) || OpeningMark(prev)) return false;
+  return prev == U' ' || Ideographic(prev) || Ideographic(cur);
+}
+
+}  // namespace
 
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
                       TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color) {
@@ -289,7 +400,6 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
   std::vector<std::pair<int, int>> lines;  // [start, end)
   int start = 0;
   float x = 0;
-  int lastSpace = -1;
   float unwrapped = 0, lineW = 0;
   for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
     char32_t c = chars[static_cast<size_t>(i)];
@@ -300,13 +410,18 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
       start = i + 1;
       x = 0;
       lineW = 0;
-      lastSpace = -1;
       continue;
     }
     float adv = font->GetGlyph(fontSize, c).advance;
     if (wrapOn && x + adv > rect.width + 0.01f && i > start && c != U' ') {
+      // The last place before this character where the script lets a line break; else
+      // anywhere (a Latin word longer than the line), keeping closing marks on their line.
       int breakAt = i;
-      if (lastSpace > start && c < 0x2E80) breakAt = lastSpace + 1;  // words stay whole
+      while (breakAt > start + 1 && !BreakBefore(chars, breakAt)) --breakAt;
+      if (!BreakBefore(chars, breakAt)) {
+        breakAt = i;
+        if (ClosingMark(c) && i - 1 > start) breakAt = i - 1;
+      }
       lines.push_back({start, breakAt});
       start = breakAt;
       x = 0;
@@ -314,9 +429,7 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         penX[static_cast<size_t>(k)] = x;
         x += font->GetGlyph(fontSize, chars[static_cast<size_t>(k)]).advance;
       }
-      lastSpace = -1;
     }
-    if (c == U' ') lastSpace = i;
     penX[static_cast<size_t>(i)] = x;
     x += adv;
     lineW = std::max(lineW, x);

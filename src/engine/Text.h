@@ -70,6 +70,18 @@ class Text : public Graphic {
   std::shared_ptr<Font> GetFont() const;
   void SetColor(Color c) override;
 
+  // The one rule for fitting a text into its place, the label's rectangle: laid out at the
+  // font size, else at the largest smaller size down to minSize at which every glyph lies
+  // inside the rectangle (lines broken where the script allows), and only then cut short
+  // with "…" at minSize. 0 (the default) lays the text out at the font size, whatever it
+  // covers.
+  void SetFitMinSize(int minSize);
+  int FitMinSize() const { return fitMinSize_; }
+  // The size the text is laid out at: the font size unless fitting made it smaller.
+  int LaidOutSize();
+  // Whether fitting had to cut the text (it then ends in "…").
+  bool LaidOutCut();
+
   // Layout before the mesh hook.
   const TextLayout& Layout();
   // Quads after the mesh hook.
@@ -92,15 +104,24 @@ class Text : public Graphic {
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
+  // The size the quads handed to ModifyMesh were laid out at.
+  int MeshFontSize() const { return laidOutSize_; }
 
  private:
   void Rebuild();
+  // Lays the text out at that size and runs the mesh hook; true when every glyph the layout
+  // has is drawn inside the rectangle.
+  bool LayOutAt(Font* font, const std::string& text, int size);
+  void Fit(Font* font);
   void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
   // pixel grid; false when they do not (turned, squashed or recoloured glyphs).
   bool BuildLabel(Font& font);
   std::string text_;
   int fontSize_ = 28;
+  int fitMinSize_ = 0;
+  int laidOutSize_ = 28;
+  bool cut_ = false;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   HorizontalWrap wrap_ = HorizontalWrap::Wrap;
   float lineSpacing_ = 1;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -28,8 +29,39 @@ std::string Printable(const std::string& name) {
 }
 }  // namespace
 
-IOManager::IOManager(std::string folder)
-    : defaultPath_(std::move(folder)), lastPath_(defaultPath_) {}
+IOManager::IOManager(std::string folder, engine::FileWriter* writer)
+    : defaultPath_(std::move(folder)), lastPath_(defaultPath_), writer_(writer) {}
+
+void IOManager::Submit(Work work, Done done, std::string key) {
+  if (writer_) {
+    writer_->Post(std::move(work), std::move(done), std::move(key));
+    return;
+  }
+  const bool ok = work ? work() : true;
+  if (done) done(ok);
+}
+
+void IOManager::WriteInBackground(const std::string& fileName, std::string text, Done done,
+                                  int keepVersions) {
+  std::string path = FullPath(fileName);
+  if (path.empty()) {
+    if (done) done(false);
+    return;
+  }
+  Submit(
+      [path, folder = defaultPath_, text = std::move(text), keepVersions] {
+        std::string error;
+        if (!engine::EnsureFolder(folder, &error)) {
+          engine::Log::Error("IOManager: " + error);
+          return false;
+        }
+        if (keepVersions > 0 && engine::FileExists(path) &&
+            !engine::KeepVersion(path, keepVersions))
+          engine::Log::Warning("IOManager: no earlier version of " + path + " kept for this save");
+        return engine::WriteFileAtomic(path, text);
+      },
+      std::move(done), path);
+}
 
 bool IOManager::IsPlainFileName(std::string_view name) {
   if (name.empty() || name == ".") return false;
@@ -40,6 +72,11 @@ bool IOManager::IsPlainFileName(std::string_view name) {
 }
 
 std::string IOManager::FullPath(const std::string& fileName) {
+  if (defaultPath_.empty()) {
+    // Not the working folder: files go to the data folder or nowhere.
+    engine::Log::Error("IOManager: no data folder; " + Printable(fileName) + " is refused");
+    return {};
+  }
   if (!IsPlainFileName(fileName)) {
     engine::Log::Error("IOManager: refused file name \"" + Printable(fileName) + "\"");
     return {};

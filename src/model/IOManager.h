@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class FileWriter;
+}
 
 namespace Model {
 
@@ -11,7 +16,20 @@ namespace Model {
 // a sheet or a setting can reach outside the folder.
 class IOManager {
  public:
-  explicit IOManager(std::string folder);
+  // With a writer, the InBackground saves go to it; without one (the command line, tests)
+  // they are done at once.
+  explicit IOManager(std::string folder, engine::FileWriter* writer = nullptr);
+
+  using Work = std::function<bool()>;
+  using Done = std::function<void(bool ok)>;
+  // Runs work on the writer (off the frame; done is told at the next frame), or at once with
+  // done told before this returns. A job waiting under the same key is replaced by this one.
+  void Submit(Work work, Done done = {}, std::string key = {});
+  // WriteAllStringToFile / WriteKeepingVersions on the writer: the text is the snapshot taken
+  // now; a newer one of the same file replaces it while it waits.
+  void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
+                         int keepVersions = 0);
+  bool HasWriter() const { return writer_ != nullptr; }
 
   // Creates or replaces the file with the whole text, atomically. False (logged) on failure;
   // the old file then stays as it was.
@@ -40,6 +58,7 @@ class IOManager {
  private:
   std::string defaultPath_;
   std::string lastPath_;
+  engine::FileWriter* writer_;
 };
 
 }  // namespace Model

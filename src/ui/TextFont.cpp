@@ -15,7 +15,7 @@ void TextFont::ModifyMesh(std::vector<engine::GlyphQuad>& quads) {
 
 void TextFont::VirticalText(std::vector<engine::GlyphQuad>& quads) {
   if (!GetNode().ActiveInHierarchy()) return;
-  const int fontSize = FontSize();
+  const int fontSize = MeshFontSize();
   lineSpace = textSpace = static_cast<float>(fontSize) * LineSpacing();
   const engine::Vec2 size = Transform().Size();
   m_iRowMaxLength = lineSpace > 0 ? static_cast<int>(std::floor(size.y / lineSpace)) : 0;

@@ -331,7 +331,7 @@ TEST(Horse, TheBoardRewritesOnlyTheRanksThatChanged) {
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(board->m_ListTexts[k]->GetText(), board->LabelText(s.order[k]));
   }
-  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "4號一個很長…");
+  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "4號一個很長很長的選項");
   EXPECT_FALSE(Shown(&board->m_ListTexts[4]->GetNode()));
 }
 

@@ -9,7 +9,6 @@
 #include "game/TestGames.h"
 #include "game/minigames/reels/Game04View.h"
 #include "game/minigames/reels/ReelFactory.h"
-#include "game/minigames/reels/ReelText.h"
 #include "game/minigames/reels/ReelsPlayer.h"
 #include "game/minigames/reels/RegisterReels.h"
 
@@ -97,28 +96,7 @@ uint64_t SeedFor(int n, bool last) {
   return 0;
 }
 
-TEST(ReelsText, CutsCountCodePointsNotBytes) {
-  struct Case {
-    std::string text;
-    size_t count;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"abcdefghijklm", 12, "abcdefghijkl"},
-      {"一二三四五六七八九十壹貳參", 12, "一二三四五六七八九十壹貳"},
-      {"牛肉麵加滷蛋吧", 6, "牛肉麵加滷蛋"},
-      {"便當", 6, "便當"},
-      {"a😀b😀c😀d", 6, "a😀b😀c😀"},
-      {"", 6, ""},
-  };
-  for (const Case& c : cases) {
-    std::string cut = Game::FirstCharacters(c.text, c.count);
-    EXPECT_EQ(cut, c.expected) << c.text;
-    EXPECT_TRUE(engine::IsValidUtf8(cut)) << c.text;
-  }
-}
-
-TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithSixCharacters) {
+TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithTheWholeOption) {
   for (int n : {2, 5, 10}) {
     std::vector<std::string> options = Numbered(n);
     options[0] = "一二三四五六七八九十壹貳參";
@@ -143,7 +121,8 @@ TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithSixCharacters) {
       TextFont* label = grid->Labels()[static_cast<size_t>(k)].Get();
       ASSERT_TRUE(label);
       EXPECT_TRUE(label->GetNode().ActiveInHierarchy());
-      EXPECT_EQ(label->GetText(), k == 0 ? "一二三四五六" : options[static_cast<size_t>(k)]);
+      EXPECT_EQ(label->GetText(), options[static_cast<size_t>(k)]);
+      EXPECT_FALSE(label->LaidOutCut()) << k;
     }
     EXPECT_EQ(Game::ReelFactory::ReelPosition(n).size(), static_cast<size_t>(n + n % 2));
   }
@@ -179,7 +158,7 @@ TEST(ReelsFlow, WithTheTargetLastTheUserThrowsNTimesAndSeesEveryOptionOnce) {
   EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), seen.back());
 }
 
-TEST(ReelsFlow, ALongOptionIsAnnouncedAsItsFirstTwelveCharacters) {
+TEST(ReelsFlow, ALongOptionIsAnnouncedWhole) {
   const std::string longest = "一二三四五六七八九十壹貳參肆";
   ReelsApp app;
   app.Open({longest, longest});
@@ -187,7 +166,8 @@ TEST(ReelsFlow, ALongOptionIsAnnouncedAsItsFirstTwelveCharacters) {
   app.ThrowUntilAnnounced(3);
   ASSERT_TRUE(app.Overlay()->AnnounceShown());
   EXPECT_EQ(app.Page()->Reel()->GetText(), longest) << "the reel itself shows it whole";
-  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), "一二三四五六七八九十壹貳");
+  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), longest);
+  EXPECT_FALSE(app.Overlay()->m_ResultText->LaidOutCut());
 }
 
 TEST(ReelsFlow, TheRollButtonStaysHiddenWhileTheReelRolls) {

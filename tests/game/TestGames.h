@@ -189,6 +189,7 @@ struct GameFixture : testing_support::AppFixture {
     entry.page = EPage::GAME_DART;
     entry.scene = "TestGame";
     entry.pack = "Game01";
+    entry.characterModel = "Game01CharacterData";
     entry.makeController = [] { return std::make_unique<TestController>(); };
     entry.minOptions = minOptions;
     entry.maxOptions = maxOptions;

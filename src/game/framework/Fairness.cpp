@@ -87,8 +87,8 @@ void ChooseList(EGame game, int k) {
   Model::DataManager& data = *reg.DataManager();
   data.SetInfo<EGame>(game);
   data.SetInfo<ECharacter>(ECharacter::LUMO);
-  data.SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED
-                                                     : EQuestionBank::DEFAULT);
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  data.SetInfo<EQuestionBank>(entry ? entry->bank : EQuestionBank::DEFAULT);
   std::vector<std::string> options;
   for (int i = 1; i <= k; ++i) options.push_back("選項" + std::to_string(i));
   Model::QuestionBank& bank = *reg.QuestionBank();

@@ -343,6 +343,11 @@ engine::Node* GameView::InstantiateResourcePackObject(ResourcePack* pack, const 
   return tpl ? tpl->Instantiate(*parent) : nullptr;
 }
 
+std::string GameView::CharacterModelName() const {
+  const GameEntry* entry = GameCatalog::Instance().Find(m_eGame);
+  return entry ? entry->characterModel : std::string();
+}
+
 std::vector<std::string> GameView::GetOption() const {
   return m_GameController ? m_GameController->GetOption() : std::vector<std::string>{};
 }

@@ -128,8 +128,8 @@ class GameView : public View::ViewBehavior {
   template <typename T = CharacterData>
   const T* CharacterDataOf() const {
     if (!m_EpageResourcePack) return nullptr;
-    std::string name = "Game0" + std::to_string(static_cast<int>(m_eGame) + 1) + "CharacterData";
-    auto model = m_EpageResourcePack->GetObject<engine::DataAsset<CharacterModel>>(name);
+    auto model =
+        m_EpageResourcePack->GetObject<engine::DataAsset<CharacterModel>>(CharacterModelName());
     if (!model) return nullptr;
     return dynamic_cast<const T*>(model->Value().GetCharacterData(m_eCharacter));
   }
@@ -182,6 +182,7 @@ class GameView : public View::ViewBehavior {
   void NewPlay();
   void EndVisit();
   void TrackTween(const engine::tween::TweenPtr& tween);
+  std::string CharacterModelName() const;
 
   std::shared_ptr<int> visit_ = std::make_shared<int>(0);  // holds the current play number
   std::vector<engine::tween::TweenPtr> tweens_;

@@ -139,10 +139,10 @@ void OpitionUI::WakeUp() {
 
 void OpitionUI::SetEQuestionBank() {
   EGame game = m_ViewManager->GetInformation<EGame>();
-  EQuestionBank bank = game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT;
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  EQuestionBank bank = entry ? entry->bank : EQuestionBank::DEFAULT;
   m_MaxOptionLength = Model::QuestionBank::OptionLimit(bank);
   m_ViewManager->SetInformation<EQuestionBank>(bank);
-  const GameEntry* entry = GameCatalog::Instance().Find(game);
   gameMin_ = entry ? entry->minOptions : 2;
   gameMax_ = entry ? entry->maxOptions : m_MaxOptionLength;
   if (gameMax_ == INT_MAX) gameMax_ = 0;
@@ -608,9 +608,11 @@ std::string OpitionUI::LastResultLine(int index) const {
 std::string OpitionUI::GameName(const std::string& game) const {
   std::string key = std::string(pages::option::kHistoryGamePrefix) + game;
   if (std::string name = Text(key.c_str()); !name.empty()) return name;
-  EGame value = EGame::DART;
+  EGame value{};
   if (EnumFromName(game, value))
-    return pages::option::kHistoryGameFallback[static_cast<int>(value)];
+    if (const GameEntry* entry = GameCatalog::Instance().Find(value);
+        entry && !entry->historyName.empty())
+      return entry->historyName;
   return game;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/minigames/reels/ReelFactory.h"
-#include "game/minigames/reels/ReelText.h"
 #include "ui/UIAnimatorManager.h"
 
 namespace Game {
@@ -273,8 +272,7 @@ void Game04View::FinishGame() {
 
 std::string Game04View::GetEndGameText() const {
   ReelAnimation* reel = m_ReelAnimation.Get();
-  return reel ? FirstCharacters(reel->GetText(), static_cast<size_t>(m_iTextMaxLength))
-              : std::string();
+  return reel ? reel->GetText() : std::string();
 }
 
 bool Game04View::IdlePlaying() const {
