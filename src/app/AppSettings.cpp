@@ -37,8 +37,9 @@ AppSettings AppSettings::Load(const std::string& path) {
       if (it->is_string() && ELanguageFactory::FromCode(it->get<std::string>(), language))
         settings.language = language;
       else
-        engine::Log::Error("settings: \"language\" is neither \"zh-TW\" nor \"en\"; the "
-                           "system's language is used");
+        engine::Log::Error(
+            "settings: \"language\" is neither \"zh-TW\" nor \"en\"; the "
+            "system's language is used");
     }
   }
   return settings;

@@ -1,5 +1,7 @@
 #include "content/Kit.h"
 
+#include "core/DataManager.h"
+#include "core/SingletonManager.h"
 #include "engine/Assets.h"
 #include "model/KeyedText.h"
 
@@ -47,10 +49,18 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
   return t;
 }
 
+bool WrittenAcrossOnly() {
+  SingletonManager* registry = SingletonManager::TryInstance();
+  Model::DataManager* data = registry ? registry->DataManager() : nullptr;
+  return data && data->GetInfo<ELanguage>() == ELanguage::ENGLISH;
+}
+
 engine::Text* MakeKeyedText(engine::Node& parent, const std::string& name, const Place& place,
                             const std::string& key, int fontSize, engine::Color color,
                             engine::TextAnchor alignment) {
   engine::Text* t = MakeText(parent, name, place, "", fontSize, color, alignment);
+  // Another language's words may be longer than the place was drawn for.
+  t->SetFitMinSize(kLeastReadableFont);
   t->GetNode().AddComponent<Model::KeyedText>()->SetKey(key);
   return t;
 }

@@ -97,7 +97,7 @@ ELanguage ELanguageFactory::FromLocale(std::string_view locale) {
   if (locale.size() == 2) return ELanguage::ENGLISH;
   const char next = locale[2];
   return next == '_' || next == '-' || next == '.' || next == '@' ? ELanguage::ENGLISH
-                                                                   : ELanguage::CHINESE;
+                                                                  : ELanguage::CHINESE;
 }
 
 bool ELanguageFactory::FromCode(std::string_view code, ELanguage& out) {

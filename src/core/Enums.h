@@ -62,8 +62,7 @@ DILLY_ENUM_NAMES(EGame, "DART", "LOTTERY", "MAGIC_LAMP", "ROLLING", "DISC", "HOR
 DILLY_ENUM_NAMES(ELanguage, "CHINESE", "ENGLISH")
 DILLY_ENUM_NAMES(EAdvertisementUpdate, "FALSE", "TRUE")
 DILLY_ENUM_NAMES(EQuestionBank, "DEFAULT", "UNLIMITED")
-DILLY_ENUM_NAMES(ESheetName, "DefaultQuestion", "Unlimited", "Chinese", "Advertisement",
-                 "English")
+DILLY_ENUM_NAMES(ESheetName, "DefaultQuestion", "Unlimited", "Chinese", "Advertisement", "English")
 DILLY_ENUM_NAMES(EInternet, "NOT", "WIFI", "CARRIERDATA")
 
 // The member's name as declared; for a value outside the enumeration, its number (as the

@@ -63,8 +63,8 @@ void BuildChooseCharacterScene(engine::World& world) {
 
   MakeImage(*canvas, "Title", Place::Center(kTitlePos, kTitleSize), pic(Art::TITLE))
       ->SetRaycastTarget(false);
-  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitleKey, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitleKey,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   MakeImage(*canvas, "Stage", Place::Center(kStagePos, kStageSize), pic(Art::STAGE))
       ->SetRaycastTarget(false);
   engine::Node* holder = MakeNode(*canvas, "Character", Place::Center(kMascotPos, kMascotSize));

@@ -77,8 +77,8 @@ void BuildChooseGameScene(engine::World& world) {
 
   MakeImage(*canvas, "Title", Place::Center(kTitlePos, kTitleSize), pic(Art::TITLE))
       ->SetRaycastTarget(false);
-  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {420, 70}), kTitleKey, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {420, 70}), kTitleKey,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   MakeImage(*canvas, "Frame", Place::Center(kFramePos, kFrameSize), pic(Art::FRAME))
       ->SetRaycastTarget(false);
   engine::Image* portrait =

@@ -32,6 +32,9 @@ constexpr engine::Vec2 kChooserViewSize{620, 600};
 constexpr float kListSpacing = 8;
 constexpr engine::Vec2 kAddListPos{-64, -472};
 constexpr engine::Vec2 kAddListSize{472, 112};
+// Button labels start right of the plus and end inside the button's rim.
+constexpr engine::Vec2 kAddListLabelPos{130, 0};
+constexpr engine::Vec2 kAddListLabelSize{180, 90};
 constexpr engine::Vec2 kModePos{250, -472};
 constexpr engine::Vec2 kModeSize{120, 120};
 // Editor: name field, the board with five rows of 96 + 8, the add button.
@@ -44,6 +47,8 @@ constexpr engine::Vec2 kEditorViewSize{620, 520};
 constexpr float kOptionSpacing = 8;
 constexpr engine::Vec2 kAddOptionPos{-100, -510};
 constexpr engine::Vec2 kAddOptionSize{400, 104};
+constexpr engine::Vec2 kAddOptionLabelPos{120, 0};
+constexpr engine::Vec2 kAddOptionLabelSize{136, 90};
 constexpr engine::Vec2 kCopyListPos{208, -510};
 constexpr engine::Vec2 kCopyListSize{184, 104};
 constexpr int kButtonFont = 32;
@@ -59,8 +64,8 @@ engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::s
   engine::Image* ribbon = MakeImage(parent, "Title", Place::Center(kTitlePos, kTitleSize),
                                     OptionSprite(world, OptionArt::TITLE));
   ribbon->SetRaycastTarget(false);
-  MakeKeyedText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), key, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), key,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   return &ribbon->GetNode();
 }
 
@@ -104,8 +109,8 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   auto* window = shade->GetNode().AddComponent<BouncingWindow>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center({0, 0}, kWindowSize),
                                    OptionSprite(world, OptionArt::BOUNCING_WINDOW));
-  MakeKeyedText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "UI_RemoveList", 34,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}),
+                "UI_RemoveList", 34, engine::Color::Hex("#FFF6E5"));
   MakeKeyedText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
                 "UI_RemoveListAsk", 34, kInk);
   window->determine = MakeButton(
@@ -132,8 +137,11 @@ void BuildOptionScene(engine::World& world) {
   CustomButton* addList =
       MakeLabelledButton(world, *chooser, "AddListButton", kAddListPos, kAddListSize,
                          OptionArt::ADD_LIST, OptionArt::ADD_LIST_PRESSED, "", {});
-  MakeKeyedText(addList->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "UI_AddList", kButtonFont,
-           engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addListLabel = MakeKeyedText(
+      addList->GetNode(), "Text", Place::Center(kAddListLabelPos, kAddListLabelSize), "UI_AddList",
+      kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addListLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* modeRemove =
       MakeButton(*chooser, "ModeRemoveButton", Place::Center(kModePos, kModeSize),
                  OptionSprite(world, OptionArt::MODE_REMOVE),
@@ -157,8 +165,11 @@ void BuildOptionScene(engine::World& world) {
       MakeButton(*editor, "AddOptionButton", Place::Center(kAddOptionPos, kAddOptionSize),
                  OptionSprite(world, OptionArt::ADD_OPTION),
                  OptionSprite(world, OptionArt::ADD_OPTION_PRESSED));
-  MakeKeyedText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "UI_AddOption",
-           kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addOptionLabel = MakeKeyedText(
+      addOption->GetNode(), "Text", Place::Center(kAddOptionLabelPos, kAddOptionLabelSize),
+      "UI_AddOption", kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addOptionLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* copyList = MakeButton(
       *editor, "CopyListButton", Place::Center(kCopyListPos, kCopyListSize),
       OptionSprite(world, OptionArt::COPY_LIST), OptionSprite(world, OptionArt::COPY_LIST_PRESSED));

@@ -41,8 +41,8 @@ void BuildPrompt(View::NotificationView& view, engine::Node& root) {
   prompt->m_ConfirmButton =
       MakeButton(panel->GetNode(), "Confirm", Place::Center({0, -90}, {280, 98}),
                  PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
-  MakeKeyedText(prompt->m_ConfirmButton->GetNode(), "Text", Place::Stretch(), "UI_Confirm", kPromptFont,
-           engine::Color::Hex("#4A3B52"));
+  MakeKeyedText(prompt->m_ConfirmButton->GetNode(), "Text", Place::Stretch(), "UI_Confirm",
+                kPromptFont, engine::Color::Hex("#4A3B52"));
   panel->GetNode().SetActive(false);
   view.m_InputUI = prompt;
 }

@@ -207,7 +207,8 @@ void NotificationView::SetParent(engine::Node& object) {
 void NotificationView::ShowToast() {
   // The template's own text, in the language in use, in case another caller's text was shown
   // last.
-  if (auto* keyed = m_ToastText ? m_ToastText->GetNode().GetComponent<Model::KeyedText>() : nullptr) {
+  if (auto* keyed =
+          m_ToastText ? m_ToastText->GetNode().GetComponent<Model::KeyedText>() : nullptr) {
     keyed->Apply();
     ShowToast(m_ToastText->GetText());
     return;

@@ -78,7 +78,8 @@ void CharacterManager::SwitchLanguage() {
       data->GetInfo<ELanguage>() == ELanguage::ENGLISH ? ELanguage::CHINESE : ELanguage::ENGLISH;
   data->SetInfo<ELanguage>(next);
   data->KeepLanguage(next);
-  engine::Log::Info("language: " + ELanguageFactory::GetCode(next) + " (chosen on the character page)");
+  engine::Log::Info("language: " + ELanguageFactory::GetCode(next) +
+                    " (chosen on the character page)");
   LoadNames();
   if (m_ViewCharacterName && m_iCharacterNumber >= 0 &&
       m_iCharacterNumber < static_cast<int>(m_ListCharacterName.size()))
