@@ -72,6 +72,7 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
   reg.SetQuestionBank(bank, bank.get());
   auto history = std::make_shared<Model::ResultHistory>(*io);
+  bank->SetHistory(history.get());
   // Told at the frame after the write failed, on whatever page shows then.
   history->SetFailureListener([&reg] {
     ::IViewManager* view = reg.IViewManager();

@@ -44,6 +44,11 @@ class DataManager {
     return std::any_cast<T>(it->second);
   }
 
+  template <typename T>
+  bool HasInfo() const {
+    return m_DictInfo.contains(std::type_index(typeid(T)));
+  }
+
   bool IsFirstPlay() const;
   void SetIsFirstPlay(bool first);
   // The language the user chose, kept across runs; none before a first choice (or when the

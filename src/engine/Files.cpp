@@ -138,7 +138,7 @@ bool EnsureFolder(const std::string& path, std::string* error) {
   return true;
 }
 
-std::string KeepAsideDamaged(const std::string& path) {
+std::string KeepAsideDamaged(const std::string& path, bool leaveInPlace) {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
@@ -149,7 +149,14 @@ std::string KeepAsideDamaged(const std::string& path) {
   std::error_code ec;
   for (int n = 1; fs::exists(fs::symlink_status(path + suffix, ec)); ++n)
     suffix = std::string(".corrupt-") + stamp + "-" + std::to_string(n);
-  return KeepAside(path, suffix);
+  if (!leaveInPlace) return KeepAside(path, suffix);
+  const std::string target = path + suffix;
+  if (::link(path.c_str(), target.c_str()) == 0) return target;
+  std::string why;
+  std::optional<std::string> bytes = ReadFile(path, &why);
+  if (bytes && WriteFileAtomic(target, *bytes)) return target;
+  Log::Error("cannot keep a copy of " + path + (bytes ? "" : ": " + why));
+  return {};
 }
 
 std::string VersionPath(const std::string& path, int n) {

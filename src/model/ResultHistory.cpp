@@ -451,4 +451,49 @@ bool ResultHistory::KeepAsideOnly(const std::string& bank, const std::vector<Rem
   return Change({{"op", "keep"}, {"bank", bank}, {"kept", std::move(keys)}});
 }
 
+ResultHistory::State ResultHistory::Memory() {
+  return {Loaded(), aside_};
+}
+
+void ResultHistory::SetMemory(State state) {
+  lists_ = std::move(state.lists);
+  aside_ = std::move(state.aside);
+}
+
+std::string ResultHistory::Text() {
+  return ToJson(Loaded(), aside_, lastLine_);
+}
+
+bool ResultHistory::Move(const std::string& bank, const std::string& from, const std::string& to) {
+  Lists& lists = Loaded();
+  if (from == to || (lists.count({bank, from}) == 0 && lists.count({bank, to}) == 0)) return false;
+  return Apply(lists, aside_, {{"op", "rename"}, {"bank", bank}, {"from", from}, {"to", to}});
+}
+
+bool ResultHistory::PutAside(const RemovedKey& removed) {
+  Lists& lists = Loaded();
+  if (lists.count({removed.bank, removed.list}) == 0) return false;
+  return Apply(
+      lists, aside_,
+      {{"op", "aside"}, {"bank", removed.bank}, {"list", removed.list}, {"at", removed.removedAt}});
+}
+
+bool ResultHistory::BringBack(const RemovedKey& removed, const std::string& restoredAs) {
+  Lists& lists = Loaded();
+  if (aside_.count(removed) == 0) return false;
+  return Apply(lists, aside_,
+               {{"op", "back"},
+                {"bank", removed.bank},
+                {"list", removed.list},
+                {"at", removed.removedAt},
+                {"as", restoredAs}});
+}
+
+bool ResultHistory::ForgetAsideBut(const std::vector<RemovedKey>& kept) {
+  Loaded();
+  return std::erase_if(aside_, [&](const auto& item) {
+           return std::find(kept.begin(), kept.end(), item.first) == kept.end();
+         }) > 0;
+}
+
 }  // namespace Model

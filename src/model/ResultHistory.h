@@ -86,6 +86,22 @@ class ResultHistory {
   // not a whole history file.
   using Lists = std::map<std::pair<std::string, std::string>, std::deque<HistoryEntry>>;
   using Aside = std::map<RemovedKey, std::deque<HistoryEntry>>;
+
+  // The same changes in memory only, for a step that writes several files together
+  // (QuestionBank): each says whether something changed; the state as it is, to be put back
+  // should the step fail, and the whole file's text for it (which holds every journal line).
+  struct State {
+    Lists lists;
+    Aside aside;
+  };
+  State Memory();
+  void SetMemory(State state);
+  std::string Text();
+  bool Move(const std::string& bank, const std::string& from, const std::string& to);
+  bool PutAside(const RemovedKey& removed);
+  bool BringBack(const RemovedKey& removed, const std::string& restoredAs);
+  // Forgets every history set aside but those of kept (all banks).
+  bool ForgetAsideBut(const std::vector<RemovedKey>& kept);
   // journal: the number of the last journal line the text holds.
   static std::string ToJson(const Lists& lists, const Aside& aside = {}, std::int64_t journal = 0);
   static std::optional<Lists> FromJson(const std::string& text, std::string* why = nullptr,
