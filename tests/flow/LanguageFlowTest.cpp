@@ -67,7 +67,12 @@ std::string EnglishWalk() {
        "tap ModeRemoveButton\nwait 0.2\ntap ListRow2/RemoveButton\nwait 0.2\n"
        "expect active BouncingWindow\n" +
        Look("remove") +
-       "tap BouncingWindow/Window/Cancel\nwait 0.2\ntap ModeEditButton\nwait 0.2\n"
+       "tap BouncingWindow/Window/Cancel\nwait 0.2\ntap ListRow2/RemoveButton\nwait 0.2\n"
+       "tap BouncingWindow/Window/Determine\nwait 0.3\n" +
+       flow_steps::kToTheEndOfTheLists + "expect text \"Recently deleted\"\n" + Look("removed") +
+       "tap RestoreButton\nwait 0.3\nexpect text \"What's for dinner?\"\n" + Look("restored") +
+       "drag CustomList 0 -900 0.4\nwait 0.6\ndrag CustomList 0 -900 0.4\nwait 0.6\n"
+       "tap ModeEditButton\nwait 0.2\n"
        "tap ListRow1/EditButton\nwait 0.3\nexpect active EditorOptionsPanel\n" +
        Look("editor") +
        "key back\nwait 0.3\n"
@@ -93,14 +98,19 @@ std::string EnglishWalk() {
        "tap OptionButtonView/Confirm\nwait 0.7\n" + Look("reels");
   // The roll button's top half, by place: once the verdict is yes the button is gone and the
   // result's mask takes these taps.
-  for (int i = 0; i < 30; ++i) s += "tap 360,215\nwait 0.7\n";
+  for (int i = 0; i < 70; ++i) s += "tap 360,215\nwait 0.6\n";
   s += Announced("reels");
   // The disc: the guide, then a whole hold.
   s += ToGame("DISC", "Game05") + "wait 0.5\n" + Look("disc") + "hold Disc 16\nwait 1\n" +
        Announced("disc");
   // The horse race: the lanes, the race with its ranking board, the winner.
   s += ToGame("HORSE", "Game06") + "wait 0.3\n" + Look("horse") + "tap StartButton\nwait 3\n" +
-       Look("horse-race") + "wait 10\n" + Announced("horse");
+       Look("horse-race") + "wait 10\n" +
+       // The share message and its toast, in English too.
+       "tap Share_slot/Share\nwait 0.1\n"
+       "expect clipboard \"For anyone who can't decide\\nThe app that picks for you\\n"
+       "Dilly>>https://dilly.app\"\nexpect text \"Share text copied\"\n" +
+       Announced("horse");
   return s;
 }
 
@@ -212,7 +222,7 @@ TEST(LanguageFlow, AFirstStartInEnglishGetsEnglishListsWhichAChineseStartKeeps) 
   ASSERT_EQ(lists.size(), 14u);
   const auto* lunch = bank_file::Find(lists, "What's for lunch?00");
   ASSERT_NE(lunch, nullptr);
-  EXPECT_EQ(lunch->front(), "Noodle soup");
+  EXPECT_EQ(lunch->front(), "Noodles");
   const auto before = engine::ReadFile(bank);
   auto chinese = RunAppScript(work, data,
                               toTheLists +
