@@ -109,8 +109,8 @@ TEST(OptionPage, TheAddButtonStopsAtTheBanksLimit) {
                  Case{EGame::DART, 12, false}, Case{EGame::LOTTERY, 30, true}}) {
     OptionFixture f;
     OpitionUI* page = f.Open(c.game);
-    page->AddCustomListBtnListener();
-    for (int i = 0; i < c.adds; ++i) page->AddCustomOptionUI();
+    page->AddCustomListBtnListener();  // opens with one row
+    for (int i = 1; i < c.adds; ++i) page->AddCustomOptionUI();
     int expected = c.game == EGame::LOTTERY ? c.adds : std::min(c.adds, 10);
     EXPECT_EQ(static_cast<int>(page->m_ListCustomOptionNames.size()), expected);
     EXPECT_EQ(page->m_AddCustomOptionBtn->Interactable(), c.interactableAfter)

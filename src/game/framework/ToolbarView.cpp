@@ -1,5 +1,7 @@
 #include "game/framework/ToolbarView.h"
 
+#include "core/BackRule.h"
+#include "core/DataManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
 #include "engine/Input.h"
@@ -46,6 +48,13 @@ void ToolbarView::InitButton() {
 void ToolbarView::SetCellphoneBack() {
   engine::Input* input = GetWorld().GetInput();
   if (input && input->BackWentDown()) ClickBack();
+}
+
+void ToolbarView::ClickBack() {
+  SingletonManager* reg = SingletonManager::TryInstance();
+  EPage current = reg && reg->DataManager() ? reg->DataManager()->GetInfo<EPage>() : EPage::MAIN;
+  if (back_rule::CloseTopMost(GetWorld(), current)) return;
+  Send(EToolBar::BACK);
 }
 
 void ToolbarView::ClickSave() {
