@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
 #include "engine/Canvas.h"
@@ -274,21 +273,8 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
 
 std::vector<ScriptRunner::Tappable> ScriptRunner::TappableNodes(World& world) {
   std::vector<Tappable> out;
-  std::set<Node*> seen;
-  auto items = CollectGraphics(world);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->graphic->RaycastTarget()) continue;
-    Node* owner = nullptr;
-    if (!FindHandler<IPointerClickHandler>(&it->graphic->GetNode(), &owner) &&
-        !FindHandler<IPointerDownHandler>(&it->graphic->GetNode(), &owner))
-      continue;
-    if (!owner || !seen.insert(owner).second) continue;
-    Rect r = owner->Transform().GetRect();
-    Vec2 centre = WorldToScreen(
-        owner->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
-    if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
-    out.push_back({owner->Path(), centre});
-  }
+  for (const EventSystem::TapArea& a : EventSystem::TapAreas(world))
+    out.push_back({a.node->Path(), a.centre});
   return out;
 }
 

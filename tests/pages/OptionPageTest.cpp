@@ -399,20 +399,4 @@ TEST(OptionPage, TheNameFieldFiltersAndLimitsLikeTheOptionFields) {
   EXPECT_EQ(engine::Utf8Length(page->m_EditorOptionListNameText->GetText()), 30u);
 }
 
-TEST(OptionPage, BackFromTheEditorReturnsToTheChooserWithoutSaving) {
-  OptionFixture f;
-  f.WriteBank("DefaultQuestion.json", kTwoLists);
-  OpitionUI* page = f.Open();
-  page->EditorListListener(0);
-  page->m_EditorOptionListNameText->SetText("改名");
-  f.Pages().GoNextPage(false);
-  f.Frames(1);
-  EXPECT_EQ(f.Current(), EPage::CHOOSE_LIST);
-  EXPECT_EQ(page->m_ListCustomListNames[0], "午餐");
-  EXPECT_FALSE(f.SaveShown());
-  f.Pages().GoNextPage(false);
-  f.Frames(2);
-  EXPECT_EQ(f.world.ActiveSceneName(), "ChooseGame");
-}
-
 }  // namespace

@@ -83,7 +83,12 @@ void ToolbarView::SetSprite(const GameToolbarSprites& s) {
 
 void ToolbarView::SetSaveToolbal(bool activate, bool interactable, std::function<void()> listener) {
   Show(m_Save, activate);
-  if (m_Save) m_Save->SetInteractable(interactable);
+  if (m_Save) {
+    m_Save->SetInteractable(interactable);
+    if (saveDisabledSprite_)
+      ChangeSprite(m_Save, interactable ? saveSprite_ : saveDisabledSprite_,
+                   interactable ? savePressedSprite_ : saveDisabledSprite_);
+  }
   m_SaveListener = std::move(listener);
 }
 

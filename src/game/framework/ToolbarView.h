@@ -21,6 +21,8 @@ class ToolbarView : public engine::Component, public SetPosition, public IToolba
   CustomButton* m_Again = nullptr;
   CustomButton* m_Share = nullptr;
   CustomButton* m_Save = nullptr;
+  // The save button's faces: it looks pressed-in and grey while it cannot save.
+  std::shared_ptr<engine::Sprite> saveSprite_, savePressedSprite_, saveDisabledSprite_;
   std::function<void()> m_SaveListener;
 
   void SetButton(DToolbarTrigger trigger) override { trigger_ = std::move(trigger); }

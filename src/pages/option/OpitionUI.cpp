@@ -175,6 +175,7 @@ bool OpitionUI::PageBtnListener(EPage page) {
       }
       leaveApproved_ = false;
       if (m_LeavePrompt) m_LeavePrompt->Hide();
+      m_ViewManager->ClearPageParts();
       if (Model::QuestionBank* bank = Bank()) bank->LoadCustomQuestion();
       ResetAllCustomListUI();
       SetRemoveEditorList(ERemoveEditorList::Editor, true);
@@ -188,6 +189,7 @@ bool OpitionUI::PageBtnListener(EPage page) {
         SayEmptyBankOr(pages::option::kChooseListTalk);
       break;
     case EPage::EDITOR_OPTIONS:
+      m_ViewManager->ClearPageParts();
       if (m_ChooseListPanel) m_ChooseListPanel->SetActive(false);
       if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(true);
       CheckCustomOptionRequire();
@@ -360,11 +362,15 @@ void OpitionUI::EditorListListener(int index) {
   CheckCustomOptionRequire();
   m_ViewManager->GoTargetPage(EPage::EDITOR_OPTIONS);
   if (!m_bIsAddNewestList || !m_CustomOptionDynamicScroll) return;
-  for (CustomOptionBtn* row : m_ListCustomOptionBtn)
-    if (row->GetNode().ActiveInHierarchy() && row->GetIndex() == 0 && row->m_InputField) {
+  // The first and the last row are the list's hidden buffers.
+  std::vector<engine::Node*> rows = m_CustomOptionDynamicScroll->GetListChildObject();
+  for (size_t k = 1; k + 1 < rows.size(); ++k) {
+    auto* row = rows[k]->GetComponent<CustomOptionBtn>();
+    if (rows[k]->ActiveInHierarchy() && row && row->GetIndex() == 0 && row->m_InputField) {
       row->m_InputField->ActivateInputField();
       break;
     }
+  }
 }
 
 std::vector<std::string> OpitionUI::FilledOptions() const {
