@@ -12,6 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Clipboard.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
 #include "engine/Http.h"
@@ -120,6 +121,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     }
   }
   if (o.fixedDt < 0) cl.error = "--fixed-dt must not be negative";
+  if (const char* writer = std::getenv("DILLY_WRITER"))
+    o.writerAfterFrame = std::string(writer) == "after-frame";
   return cl;
 }
 
@@ -127,6 +130,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 
 Engine::~Engine() {
   world_.reset();
+  // Every save still waiting is written before the process ends.
+  writer_.reset();
   audio_.reset();
   http_.reset();
   clipboard_.reset();
@@ -189,7 +194,9 @@ bool Engine::Init(std::string& error) {
   }
   // Before anything reads or writes there: leftovers of saves cut short by a kill or power loss.
   RemoveStaleTemporaries(paths_->dataDir);
-  preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"));
+  writer_ = std::make_unique<FileWriter>(options_.writerAfterFrame ? FileWriter::Mode::AfterFrame
+                                                                   : FileWriter::kDefaultMode);
+  preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"), writer_.get());
   input_ = std::make_unique<Input>();
   world_ = std::make_unique<World>();
   world_->SetAssets(assets_.get());
@@ -200,6 +207,10 @@ bool Engine::Init(std::string& error) {
   world_->SetFixedDeltaTime(options_.fixedDt);
   world_->SetService<Engine>(this);
   world_->SetService<Renderer>(renderer_.get());
+  world_->SetService<FileWriter>(writer_.get());
+  // What the writer finished since the last frame is told before this one's updates, so a
+  // failed save is on screen in the next frame drawn.
+  world_->AddFrameHook(FramePhase::Input, [this]() { writer_->Deliver(); });
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
   audio_ = std::make_unique<Audio>(AudioOptions{options_.mute, options_.headless});
@@ -221,6 +232,8 @@ void Engine::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = true;
+    // The system may end a backgrounded app without another word (phones).
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) writer_->Flush();
     input_->HandleEvent(e, renderer_.get());
   }
 }
@@ -254,6 +267,8 @@ void Engine::RunFrame(bool forceDraw) {
         exitCode_ = 1;
     }
   });
+  // Without a writer thread the saves are written once the frame is shown.
+  writer_->RunPending();
   ++framesRun_;
   if (appliedVSync_ != world_->Settings().vSync) {
     appliedVSync_ = world_->Settings().vSync;
@@ -300,6 +315,9 @@ int Engine::Run(const std::string& firstScene) {
     Draw();
     if (!renderer_->SavePng(options_.screenshot)) exitCode_ = 1;
   }
+  // Quit, window closed, or told to end (SDL turns SIGTERM and SIGINT into a quit): every
+  // save is on disk before the run returns.
+  writer_->Flush();
   if (script && !script->Finished() && !quit_) {
     Log::Error(options_.script + ": the run ended before the script did");
     return 1;

@@ -20,6 +20,7 @@ class Renderer;
 class Clipboard;
 class Audio;
 class Http;
+class FileWriter;
 struct Paths;
 
 struct EngineOptions {
@@ -40,6 +41,9 @@ struct EngineOptions {
   std::string logFile;
   bool mute = false;
   bool debug = false;  // development aids
+  // Where saves are written: a writer thread, or after each frame (the browser build's way;
+  // FileWriter::kDefaultMode picks it there).
+  bool writerAfterFrame = false;
   int windowWidth = 405;
   int windowHeight = 720;
 };
@@ -75,6 +79,7 @@ class Engine {
   Assets& GetAssets() { return *assets_; }
   Input& GetInput() { return *input_; }
   Renderer* GetRenderer() { return renderer_.get(); }
+  FileWriter& GetWriter() { return *writer_; }
   const Paths& GetPaths() const { return *paths_; }
   const EngineOptions& Options() const { return options_; }
   // Exit code set by whatever stops the run (a failed script expectation).
@@ -90,6 +95,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Paths> paths_;
+  // Outlives the world: what the pages save while they go is still written.
+  std::unique_ptr<FileWriter> writer_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Preferences> preferences_;
