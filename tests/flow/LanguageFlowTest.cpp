@@ -75,7 +75,10 @@ std::string EnglishWalk() {
        "tap ModeEditButton\nwait 0.2\n"
        "tap ListRow1/EditButton\nwait 0.3\nexpect active EditorOptionsPanel\n" +
        Look("editor") +
-       "key back\nwait 0.3\n"
+       "tap ListNameField\nkey end\nframes 1\ntype \" today\"\nwait 0.1\n"
+       "tap Toolbar/Back\nwait 0.2\nexpect active LeavePrompt\n" +
+       Look("leave") +
+       "tap LeavePrompt/Window/Discard\nwait 0.3\nexpect active ChooseListPanel\n"
        "tap AddListButton\nwait 0.2\nexpect active EditorOptionsPanel\n" +
        Look("new-list") + "tap AddOptionButton\nwait 0.2\n" + Look("new-list-row") +
        "key back\nwait 0.3\n" + Look("after-new-list") +
