@@ -209,14 +209,14 @@ TEST(Fairness, CommandLine) {
     int plays, options, count;
   };
   const Case cases[] = {
-      {{"dilly", "--headless"}, false, false, 1000, 4, 3},
+      {{"dilly", "--headless"}, false, false, 1000, 4, 0},
       {{"dilly", "--fairness", "DART", "--plays", "50", "--options", "6", "--count", "2"},
        true,
        false,
        50,
        6,
        2},
-      {{"dilly", "--fairness", "dart", "--plays", "20"}, true, false, 20, 4, 3},
+      {{"dilly", "--fairness", "dart", "--plays", "20"}, true, false, 20, 4, 0},
       {{"dilly", "--fairness", "NOPE"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays", "0"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays"}, true, true, 1000, 4, 3},

@@ -220,7 +220,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     r.error = EnumName(s.game) + " cannot play " + std::to_string(k) + " options";
     return r;
   }
-  const int c = entry->drawsWithoutRepetition ? s.count : 1;
+  // Unasked, a game without repetition draws 3 a play, fewer from fewer options.
+  const int asked = s.count > 0 ? s.count : std::min(3, k - 1);
+  const int c = entry->drawsWithoutRepetition ? asked : 1;
   if (c < 1 || c >= k) {
     r.error = "the count must be at least 1 and less than the options (" + std::to_string(k) + ")";
     return r;
@@ -239,7 +241,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     return r;
   }
   std::unique_ptr<FairnessPlayer> player = entry->makePlayer();
-  player->Begin(s);
+  FairnessSettings played = s;
+  played.count = c;
+  player->Begin(played);
   r.counts.assign(static_cast<size_t>(k), 0);
   std::vector<std::vector<long>> pairs(static_cast<size_t>(k),
                                        std::vector<long>(static_cast<size_t>(k), 0));

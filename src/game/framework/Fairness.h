@@ -86,7 +86,8 @@ struct FairnessSettings {
   EGame game = EGame::DART;
   int plays = 1000;
   int options = 4;
-  int count = 3;  // options drawn a play by games without repetition
+  // Options drawn a play by games without repetition; 0: 3, or one fewer than the options.
+  int count = 0;
   uint64_t seed = 1;
   float frameTime = 1.0f / 30;
   // Frame time one play may take before it counts as stuck.
