@@ -5,6 +5,7 @@
 
 #include "content/game01/Game01Pack.h"
 #include "engine/Log.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
 #include "game/TextFitCheck.h"
 #include "game/minigames/dart/DartPlayer.h"
@@ -18,48 +19,16 @@ using Phase = Game::Game01View::Phase;
 namespace {
 
 // The app with the real dart page, pack and fairness player.
-struct DartApp : testing_support::AppFixture {
-  DartApp() {
-    content::RegisterGame01Pack(world, tw.assets);
-    minigames::RegisterDart();
-    prefs.SetInt("FirstPlayAPPKey", 0);
+struct DartApp : game_test::GameRig<Game01View> {
+  DartApp() : GameRig(EGame::DART, minigames::RegisterDart, content::RegisterGame01Pack) {}
+  void Open(const std::vector<std::string>& options, ECharacter who = ECharacter::CHESTNUT) {
+    GameRig::Open(options, who);
   }
-  void Open(std::vector<std::string> options, ECharacter who = ECharacter::CHESTNUT) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::DART);
-    Reg().DataManager()->SetInfo<ECharacter>(who);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    Reg().QuestionBank()->AddCustomList("dart", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game01");
-    Frames(1);
-  }
-  void Open(int n) {
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Open(options);
-  }
-  Game01View* Page() { return dynamic_cast<Game01View*>(Pages().CurrentView()); }
+  void Open(int n) { Open(Numbered(n)); }
+  using GameRig::Until;
   // Frames until the page reaches the phase (at most the seconds given).
   bool Until(Phase phase, float seconds = 3) {
-    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-      if (Page() && Page()->CurrentPhase() == phase) return true;
-      Frames(1);
-    }
-    return Page() && Page()->CurrentPhase() == phase;
-  }
-  // A tap through the event system at the node's centre.
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
+    return Until([&] { return FindPage() && FindPage()->CurrentPhase() == phase; }, seconds);
   }
 };
 

@@ -6,6 +6,7 @@
 #include "content/game04/Game04Pack.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
 #include "game/minigames/reels/Game04View.h"
 #include "game/minigames/reels/ReelFactory.h"
@@ -17,31 +18,11 @@ using Game::Game04View;
 namespace {
 
 // The app with the real reels page, pack and fairness player.
-struct ReelsApp : testing_support::AppFixture {
-  ReelsApp() {
-    content::RegisterGame04Pack(world, tw.assets);
-    minigames::RegisterReels();
-    prefs.SetInt("FirstPlayAPPKey", 0);
-  }
-  void Open(std::vector<std::string> options, uint64_t seed = 1) {
-    Start();
-    engine::Random::Seed(seed);
-    Reg().DataManager()->SetInfo<EGame>(EGame::ROLLING);
-    Reg().DataManager()->SetInfo<ECharacter>(ECharacter::PIG);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    Reg().QuestionBank()->AddCustomList("reels", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game04");
-    Frames(1);
-  }
-  Game04View* Page() { return dynamic_cast<Game04View*>(Pages().CurrentView()); }
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
+struct ReelsApp : game_test::GameRig<Game04View> {
+  ReelsApp() : GameRig(EGame::ROLLING, minigames::RegisterReels, content::RegisterGame04Pack) {}
+  // The page's draws come from a generator of that seed.
+  void Open(const std::vector<std::string>& options, uint64_t seed = 1) {
+    GameRig::Open(options, ECharacter::PIG, std::make_shared<std::mt19937>(seed));
   }
   // The grid unrolls, the user confirms it; the game has started.
   void Confirm() {
@@ -58,10 +39,6 @@ struct ReelsApp : testing_support::AppFixture {
   bool UntilRoll(float seconds = 3) {
     for (int i = 0; i < static_cast<int>(seconds * 30) && !RollShown(); ++i) Frames(1);
     return RollShown();
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
   }
   // Throws until the announcement; the reel's text at each throw.
   std::vector<std::string> ThrowUntilAnnounced(int maxThrows) {

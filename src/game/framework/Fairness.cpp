@@ -10,6 +10,7 @@
 #include "core/GameCatalog.h"
 #include "core/SingletonManager.h"
 #include "core/ViewManager.h"
+#include "core/Visit.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/framework/GameView.h"
@@ -193,6 +194,13 @@ void ChooseList(EGame game, int k) {
   bank.AddCustomList("fairness", options);
   reg.SetResultHistory(nullptr);
   data.SetInfo<int>(static_cast<int>(bank.GetCustomAllListNames().size()) - 1);
+  // The run stands in for the option page: it hands the game the same visit.
+  Visit visit;
+  visit.character = ECharacter::LUMO;
+  visit.game = game;
+  visit.bank = data.GetInfo<EQuestionBank>();
+  visit.list = data.GetInfo<int>();
+  data.SetInfo<Visit>(visit);
 }
 
 bool SameOptions(std::vector<int> a, std::vector<int> b) {

@@ -12,6 +12,7 @@
 #include "core/PageFactory.h"
 #include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
+#include "core/Visit.h"
 #include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -272,6 +273,12 @@ void OpitionUI::ChooseListListener(int index) {
   }
   m_iCurrentListIndex = index;
   m_ViewManager->SetInformation<int>(index);
+  Visit visit;
+  visit.character = m_ViewManager->GetInformation<ECharacter>();
+  visit.game = m_ViewManager->GetInformation<EGame>();
+  visit.bank = m_ViewManager->GetInformation<EQuestionBank>();
+  visit.list = index;
+  m_ViewManager->SetInformation<Visit>(visit);
   m_ViewManager->GoNextPage(true);
 }
 

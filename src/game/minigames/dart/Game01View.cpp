@@ -275,7 +275,7 @@ void Game01View::ClickShoot() {
   phase_ = Phase::Thrown;
   const engine::Vec2 aim = AimPoint(holder->Transform().LocalEulerAngles());
   // The draw: uniform over the sectors, whatever the tilt or the moment of the tap.
-  const int drawn = engine::Random::Range(0, n);
+  const int drawn = DrawIndex(n);
   RecordDraw({drawn});
   const engine::Vec2 landing = LandingPoint(drawn, aim);
   const int nearest = FindResult(landing);

@@ -151,7 +151,8 @@ void Game06View::StartHorseButtonLinstener() {
     UIAnimatorManager::SetLoop(m_CharacterAnimation);
     UIAnimatorManager::Play(m_CharacterAnimation);
   }
-  field->StartHorseRace();
+  DrawGenerator();
+  field->StartHorseRace(TheVisit().generator);
   PlayControlSound(EAudio::HORSE);
 }
 

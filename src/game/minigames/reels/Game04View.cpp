@@ -136,9 +136,9 @@ void Game04View::StartGame() {
     engine::Log::Warning("reels: no options to draw from");
     return;
   }
-  m_ListOptionRandomOrder = Model::PublicFunction::GetRandomListOrder(n);
+  m_ListOptionRandomOrder = DrawOrder(n);
   m_CurrentOptionIndex = 0;
-  m_TargetOptionIndex = engine::Random::Range(0, n);
+  m_TargetOptionIndex = DrawIndex(n);
   RecordDraw({m_ListOptionRandomOrder[static_cast<size_t>(m_TargetOptionIndex)]});
   if (engine::Node* roll = m_Roll.Get()) roll->SetActive(true);
   if (engine::Node* reel = m_Reel.Get()) reel->SetActive(true);
