@@ -4,7 +4,9 @@
 // the timed frames, and the frame that loads a page and the first ones after it count too.
 // One line a scene and state: SCENE STATE P50_MS P99_MS MAX_MS; then worst MAX_MS P99_MS over
 // all of them. `frame_budget [--only NAME]` runs one play (road, dart, lottery, lottery100k,
-// lamp, reels, disc, horse).
+// lamp, reels, disc, horse); `--scripts` gives the lists options in ten scripts (Latin, Greek,
+// Cyrillic, Thai, Arabic, Hebrew, Japanese, Korean, Chinese, symbols), drawn with fallback
+// faces.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -48,29 +50,38 @@ std::string ListName(int i) {
   return "清單" + std::string(1, static_cast<char>('A' + i)) + "00";
 }
 
-void WriteData(const std::string& folder, bool tutorial) {
+// The option texts of the lists: 選項1... or one a script.
+std::string OptionText(int i, bool scripts) {
+  static const char* const kScripts[] = {"Pizza tonight", "Ελληνικά ή ά", "Пельмени", "ก๋วยเตี๋ยว",
+                                         "مرحبا بالعالم", "שלום עולם",    "ラーメン", "비빔밥",
+                                         "牛肉麵",        "☺ ✁ ➱"};
+  return scripts ? kScripts[i % 10] : "選項" + std::to_string(i + 1);
+}
+
+void WriteData(const std::string& folder, bool tutorial, bool scripts) {
   Model::ResultHistory::Lists history;
   {
     std::ofstream bank(folder + "/DefaultQuestion.json");
     bank << R"({"Items":[)";
     for (int l = 0; l < kLists; ++l)
       for (int o = 0; o < 10; ++o)
-        bank << (l || o ? "," : "") << R"({"Key":")" << ListName(l) << R"(","Data":"選項)" << o + 1
-             << R"("})";
+        bank << (l || o ? "," : "") << R"({"Key":")" << ListName(l) << R"(","Data":")"
+             << OptionText(o, scripts) << R"("})";
     bank << "]}";
   }
   {
     std::ofstream bank(folder + "/Unlimited.json");
     bank << R"({"Items":[)";
     for (int o = 0; o < 10; ++o)
-      bank << (o ? "," : "") << R"({"Key":"晚餐00","Data":"晚餐)" << o + 1 << R"("})";
+      bank << (o ? "," : "") << R"({"Key":"晚餐00","Data":")"
+           << (scripts ? OptionText(o, true) : "晚餐" + std::to_string(o + 1)) << R"("})";
     for (int o = 0; o < 100000; ++o) bank << R"(,{"Key":"號碼00","Data":")" << o + 1 << R"("})";
     bank << "]}";
   }
   for (int l = 0; l < kLists; ++l)
     for (int e = 0; e < Model::ResultHistory::kMaxEntries; ++e)
       history[{"DefaultQuestion", ListName(l)}].push_back(
-          {1700000000 + e, "DART", {"選項" + std::to_string(e % 10 + 1)}});
+          {1700000000 + e, "DART", {OptionText(e % 10, scripts)}});
   for (const char* list : {"晚餐00", "號碼00"})
     for (int e = 0; e < Model::ResultHistory::kMaxEntries; ++e)
       history[{"Unlimited", list}].push_back({1700000000 + e, "LOTTERY", {"1", "2", "3"}});
@@ -185,10 +196,10 @@ struct Table {
   }
 };
 
-int RunPlay(const Play& play, const std::string& exeDir, Table& table) {
+int RunPlay(const Play& play, const std::string& exeDir, bool scripts, Table& table) {
   char folder[] = "/tmp/frame-budget-XXXXXX";
   if (!mkdtemp(folder)) return 1;
-  WriteData(folder, play.tutorial);
+  WriteData(folder, play.tutorial, scripts);
   int status = 0;
   {
     engine::EngineOptions options;
@@ -261,12 +272,15 @@ int RunPlay(const Play& play, const std::string& exeDir, Table& table) {
 
 int main(int argc, char** argv) {
   std::string only;
+  bool scripts = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
+    } else if (a == "--scripts") {
+      scripts = true;
     } else {
-      std::printf("usage: frame_budget [--only PLAY]\n");
+      std::printf("usage: frame_budget [--only PLAY] [--scripts]\n");
       return a == "-h" || a == "--help" ? 0 : 2;
     }
   }
@@ -274,7 +288,8 @@ int main(int argc, char** argv) {
   Table table;
   int status = 0;
   for (const Play& play : Plays())
-    if (only.empty() || only == play.name) status = std::max(status, RunPlay(play, exeDir, table));
+    if (only.empty() || only == play.name)
+      status = std::max(status, RunPlay(play, exeDir, scripts, table));
   double worstMax = 0, worstP99 = 0;
   for (const auto& key : table.order) {
     const std::vector<double>& ms = table.times[key].ms;

@@ -127,6 +127,12 @@ class Text : public Graphic {
   int MeshFontSize() const { return laidOutSize_; }
   // The layout the mesh being modified came from.
   const TextLayout& LayoutInUse() const { return layout_; }
+  // Each user-perceived character shaped on its own: letters that join (Arabic) take the
+  // forms they have alone, for a label that places them apart.
+  void SetClustersApart(bool on) {
+    if (on != clustersApart_) MarkDirty();
+    clustersApart_ = on;
+  }
 
  private:
   void Rebuild();
@@ -141,6 +147,7 @@ class Text : public Graphic {
   std::string text_;
   int fontSize_ = 28;
   int fitMinSize_ = 0;
+  bool clustersApart_ = false;
   int laidOutSize_ = 28;
   bool cut_ = false;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
@@ -166,7 +173,10 @@ class Text : public Graphic {
 };
 
 // The layout itself, usable without a component (measuring).
+// clustersApart shapes every user-perceived character on its own (no joining across them),
+// for labels that place them one by one.
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
-                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color);
+                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color,
+                      bool clustersApart = false);
 
 }  // namespace engine

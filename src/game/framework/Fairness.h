@@ -86,6 +86,9 @@ struct FairnessSettings {
   EGame game = EGame::DART;
   int plays = 1000;
   int options = 4;
+  // The options' texts, the first `options` of them played; empty: "選項1", "選項2", ...
+  // (numbers padded to one width, so no name holds another).
+  std::vector<std::string> texts;
   // Options drawn a play by games without repetition; 0: 3, or one fewer than the options.
   int count = 0;
   uint64_t seed = 1;
