@@ -235,4 +235,21 @@ TEST(LanguageFlow, AFirstStartInEnglishGetsEnglishListsWhichAChineseStartKeeps) 
   EXPECT_EQ(engine::ReadFile(bank), before);
 }
 
+// A bank first made by an import gets its stock lists in the language the app would start in:
+// here the settings file's.
+TEST(LanguageFlow, AnImportIntoAFreshFolderMakesTheStockListsInTheSettingsLanguage) {
+  ScopedLocale chinese("zh_TW.UTF-8");
+  TempDir work;
+  const std::string data = work.File("data");
+  std::ofstream(work.File("pets.txt")) << "cat\ndog\n";
+  std::ofstream(work.File("settings.json")) << R"({"language": "en"})";
+  const std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --import " + work.File("pets.txt") +
+                          " --data-dir " + data + " --config " + work.File("settings.json") +
+                          " > " + work.File("out.txt") + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << engine::ReadFile(work.File("out.txt")).value_or("");
+  const auto lists = bank_file::Read(data + "/DefaultQuestion.json");
+  EXPECT_NE(bank_file::Find(lists, "What's for lunch?00"), nullptr);
+  EXPECT_NE(bank_file::Find(lists, "pets00"), nullptr);
+}
+
 }  // namespace
