@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Files.h"
 #include "model/StoreStep.h"
 
 namespace engine {
@@ -33,6 +34,12 @@ class IOManager {
   void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
                          int keepVersions = 0);
   bool HasWriter() const { return writer_ != nullptr; }
+  // A folder only read (a command that prints what it holds): every write and move is refused
+  // without touching it, and a step a stopped run left is read as done, not written.
+  void SetWritable(bool writable) { writable_ = writable; }
+  bool Writable() const { return writable_; }
+  // What is at the file's path (see engine::InspectFile).
+  engine::PathState Inspect(const std::string& fileName);
 
   // The journal of a store step being written (see WriteTogether).
   static constexpr const char* kStepFileName = "PendingStep.journal";
@@ -97,6 +104,9 @@ class IOManager {
   std::string lastPath_;
   std::atomic<bool> leftStepChecked_{false};
   std::optional<StoreStep> pendingStep_;  // journaled but not all of it written
+  bool writable_ = true;
+  // True (logged) when the folder is only read.
+  bool ReadingOnly(const std::string& what) const;
   engine::FileWriter* writer_;
 };
 
