@@ -177,6 +177,7 @@ bool InputField::Accept(std::u16string& base, int& pos, const std::u16string& un
     if (refused) continue;
     out = WholePairsOnly(out);
     if (out.empty()) continue;
+    if (fitCheck_ && !fitCheck_(base, out)) break;
     if (characterLimit_ > 0 && static_cast<int>(base.size() + out.size()) > characterLimit_)
       continue;
     base.insert(static_cast<size_t>(pos), out);

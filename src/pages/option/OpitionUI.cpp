@@ -373,11 +373,16 @@ void OpitionUI::HarvestOptionRows() {
 
 void OpitionUI::OnEndEditorOptionUIListener(const std::string&) {
   HarvestOptionRows();
+  // The rows show what a save keeps (blanks at the ends off), not more.
+  for (std::string& option : m_ListCustomOptionNames) option = CleanText(option);
   if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
   CheckCustomOptionRequire();
 }
 
-void OpitionUI::OnEndEditorOptionListener(const std::string&) {
+void OpitionUI::OnEndEditorOptionListener(const std::string& text) {
+  // The field shows what a save keeps, not more.
+  if (std::string clean = CleanText(text); clean != text && m_EditorOptionListNameText)
+    m_EditorOptionListNameText->SetTextWithoutNotify(clean);
   CheckCustomOptionRequire();
 }
 
