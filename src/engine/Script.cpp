@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/Canvas.h"
 #include "engine/Clipboard.h"
+#include "engine/EventSystem.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -187,7 +189,7 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     } else if (c.verb == "screenshot") {
       if (argc != 1) return bad("expects a file name");
       c.args = {Unquote(arg(0))};
-    } else if (c.verb == "quit") {
+    } else if (c.verb == "quit" || c.verb == "nodes") {
       if (argc != 0) return bad("takes no arguments");
     } else if (c.verb == "expect") {
       if (argc < 2) return bad("expect needs what and a value");
@@ -266,6 +268,13 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
     if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
     out.push_back(t->GetText());
   }
+  return out;
+}
+
+std::vector<ScriptRunner::Tappable> ScriptRunner::TappableNodes(World& world) {
+  std::vector<Tappable> out;
+  for (const EventSystem::TapArea& a : EventSystem::TapAreas(world))
+    out.push_back({a.node->Path(), a.centre});
   return out;
 }
 
@@ -396,6 +405,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     Finish(0);
     return false;
   }
+  if (c.verb == "nodes") {
+    // On stdout, for the one writing a script; the log has a line of its own.
+    std::printf("tappable nodes of scene %s:\n", world_.ActiveSceneName().c_str());
+    for (const Tappable& t : TappableNodes(world_))
+      std::printf("  %s  %.0f,%.0f\n", t.path.c_str(), t.centre.x, t.centre.y);
+    std::fflush(stdout);
+    return true;
+  }
   if (c.verb == "screenshot") {
     std::string file = c.args[0];
     world_.RequestCapture([file](std::shared_ptr<Sprite> shot) {
@@ -467,8 +484,11 @@ void ScriptRunner::Tick() {
     if (!RunInstant(c)) return;
     ++pc_;
     started_ = false;
-    // Pointer commands end a frame so the app sees each press and release.
-    if (c.verb == "tap" || c.verb == "hold" || c.verb == "drag") return;
+    // Pointer commands end a frame so the app sees each press and release; a capture ends it
+    // so the picture is the frame the commands before it made, without those after it.
+    if (c.verb == "tap" || c.verb == "hold" || c.verb == "drag" || c.verb == "screenshot") return;
+    if (const ScriptVerbs* verbs = world_.GetService<ScriptVerbs>())
+      if (const ScriptVerbs::Verb* v = verbs->Find(c.verb); v && v->endsFrame) return;
   }
 }
 

@@ -17,7 +17,7 @@ class Node;
 // through the real event system (it feeds engine::Input before the event system reads it).
 //
 //   wait SECONDS | frames N | tap TARGET | hold TARGET SECONDS | drag TARGET DX DY SECONDS
-//   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | quit
+//   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | nodes | quit
 //   expect scene NAME | expect text "TEXT" | expect text-any "A" "B" ... | expect no-text "TEXT"
 //   expect text-in PATH "A" "B" ...  (a label under the node PATH shows one of the texts)
 //   expect active PATH | expect inactive PATH | expect file NAME
@@ -40,12 +40,15 @@ class ScriptVerbs {
  public:
   // Runs when the command is reached; false with a reason fails the script.
   using Handler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
-  void Add(const std::string& verb, size_t argCount, Handler handler) {
-    verbs_[verb] = {argCount, std::move(handler)};
+  // endsFrame: the next command waits for the next frame (a verb that captures the frame
+  // drawn now, so what follows is not in the picture).
+  void Add(const std::string& verb, size_t argCount, Handler handler, bool endsFrame = false) {
+    verbs_[verb] = {argCount, std::move(handler), endsFrame};
   }
   struct Verb {
     size_t argCount = 0;
     Handler handler;
+    bool endsFrame = false;
   };
   const Verb* Find(const std::string& verb) const {
     auto it = verbs_.find(verb);
@@ -81,6 +84,13 @@ class ScriptRunner {
   static std::vector<std::string> VisibleTexts(World& world, const std::string& under = "");
   // The screen point of a target, false when there is none.
   static bool ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why);
+  // What a tap can reach now, front-most first: the path of every node that takes a click or a
+  // press and shows on screen, with its centre in reference pixels.
+  struct Tappable {
+    std::string path;
+    Vec2 centre;
+  };
+  static std::vector<Tappable> TappableNodes(World& world);
 
  private:
   void Tick();

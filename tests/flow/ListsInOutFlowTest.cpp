@@ -28,7 +28,6 @@ std::string NewListWithOneRow(const std::string& name) {
          "tap ListNameField\ntype \"" +
          name +
          "\"\nwait 0.1\n"
-         "tap AddOptionButton\nwait 0.2\n"
          "tap OptionRow1/Field\nwait 0.1\n";
 }
 

@@ -123,8 +123,13 @@ TEST(StringManagerTest, TheShippedTableHasEveryKeyTheAppUses) {
   auto parsed = Model::JsonHelper::Parse<ADSheetRow>(ads->Text());
   ASSERT_TRUE(parsed.ok) << parsed.error;
   ASSERT_FALSE(parsed.rows.empty());
-  for (const auto& row : parsed.rows)
-    EXPECT_EQ(row.ImageUrl.rfind("http://127.0.0.1:8765/files/", 0), 0u);
+  // Shown offline: no address to fetch, the picture shipped in "Public" under the row's key.
+  auto kit = s.assets.FindPack("Public");
+  ASSERT_NE(kit, nullptr);
+  for (const auto& row : parsed.rows) {
+    EXPECT_EQ(row.ImageUrl, "") << row.Key;
+    EXPECT_NE(kit->FindSprite(row.Key), nullptr) << row.Key;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectMask.h"
 #include "pages/option/BouncingWindow.h"
+#include "pages/option/LeavePrompt.h"
 #include "pages/option/OpitionUI.h"
 #include "ui/DynamicScrollVerticalManager.h"
 
@@ -54,6 +55,16 @@ constexpr engine::Vec2 kWindowTextPos{0, 10};
 constexpr engine::Vec2 kDeterminePos{-140, -140};
 constexpr engine::Vec2 kCancelPos{140, -140};
 constexpr engine::Vec2 kWindowButtonSize{240, 112};
+// The leave question sits below the mascot, whose speech asks it (header 40..150 from its top).
+constexpr engine::Vec2 kLeavePos{0, -150};
+constexpr engine::Vec2 kLeaveSize{600, 600};
+constexpr engine::Vec2 kLeaveTitlePos{0, 205};
+constexpr engine::Vec2 kLeaveQuestionPos{0, 110};
+constexpr engine::Vec2 kLeaveQuestionSize{520, 90};
+constexpr engine::Vec2 kLeaveAnswerSize{480, 104};
+constexpr float kLeaveAnswerTop = 8;
+constexpr float kLeaveAnswerPitch = 114;
+constexpr engine::Vec2 kLeaveLabelPos{36, 0};
 
 engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& text) {
   engine::Image* ribbon = MakeImage(parent, "Title", Place::Center(kTitlePos, kTitleSize),
@@ -117,6 +128,35 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   return window;
 }
 
+LeavePrompt* MakeLeavePrompt(engine::World& world, engine::Node& parent) {
+  engine::Image* shade =
+      MakeImage(parent, "LeavePrompt", Place::Stretch(), nullptr, engine::Color::Hex("#4A3B5299"));
+  auto* prompt = shade->GetNode().AddComponent<LeavePrompt>();
+  engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center(kLeavePos, kLeaveSize),
+                                   OptionSprite(world, OptionArt::LEAVE_WINDOW));
+  prompt->m_Title = MakeText(panel->GetNode(), "Title", Place::Center(kLeaveTitlePos, {520, 80}),
+                             "", 34, engine::Color::Hex("#FFF6E5"));
+  prompt->m_Question = MakeText(panel->GetNode(), "Question",
+                                Place::Center(kLeaveQuestionPos, kLeaveQuestionSize), "", 30, kInk);
+  struct Answer {
+    const char* name;
+    std::string_view picture, pressed;
+    engine::Button** field;
+  };
+  const Answer answers[] = {
+      {"Save", OptionArt::LEAVE_SAVE, OptionArt::LEAVE_SAVE_PRESSED, &prompt->m_Save},
+      {"Discard", OptionArt::LEAVE_DISCARD, OptionArt::LEAVE_DISCARD_PRESSED, &prompt->m_Discard},
+      {"Stay", OptionArt::LEAVE_STAY, OptionArt::LEAVE_STAY_PRESSED, &prompt->m_Stay},
+  };
+  float y = kLeaveAnswerTop;
+  for (const Answer& a : answers) {
+    *a.field = MakeLabelledButton(world, panel->GetNode(), a.name, {0, y}, kLeaveAnswerSize,
+                                  a.picture, a.pressed, a.name, kLeaveLabelPos);
+    y -= kLeaveAnswerPitch;
+  }
+  return prompt;
+}
+
 }  // namespace
 
 void BuildOptionScene(engine::World& world) {
@@ -165,6 +205,8 @@ void BuildOptionScene(engine::World& world) {
   engine::Text* copyLabel = MakeText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
                                      "複製", kButtonFont, engine::Color::Hex("#FFF6E5"));
   editor->SetActive(false);
+  // Over both panels and under the mascot, so the mascot's speech stays clear above its shade.
+  LeavePrompt* leave = MakeLeavePrompt(world, *root);
 
   engine::Image* character =
       MakeImage(*root, "Character", Place::Center(kCharacterPos, kCharacterSize),
@@ -199,6 +241,7 @@ void BuildOptionScene(engine::World& world) {
   page->m_CharacterTalk = talk;
   page->m_Character = character;
   page->m_BouncingWindow = window;
+  page->m_LeavePrompt = leave;
 }
 
 }  // namespace content
