@@ -6,6 +6,7 @@
 #include FT_SIZES_H
 #include <hb-ot.h>
 #include <hb.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -439,6 +440,10 @@ Fonts::~Fonts() = default;
 
 bool Fonts::CanDraw(char32_t c) const {
   if (!default_ || !default_->Ok()) return false;
+  // Joiners, marks of direction and variation selectors take no glyph: shaping uses them.
+  if (utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CF ||
+      (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+    return true;
   if (default_->GlyphIndex(c) != 0) return true;
   return fallbacks_ && fallbacks_->Covers(c);
 }
