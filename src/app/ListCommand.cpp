@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/DataManager.h"
@@ -181,7 +182,9 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   }
   engine::World& world = engine.GetWorld();
   RegisterFeatures(world, engine.GetAssets());
-  BindRegistry(world);
+  // A bank made here for the first time gets its stock lists in the language the app would
+  // start in.
+  BindRegistry(world, nullptr, {}, AppSettings::Load(cl.options.configFile).language);
   SingletonManager& reg = SingletonManager::Instance();
   Model::QuestionBank* bank = reg.QuestionBank();
   Model::DataManager* info = reg.DataManager();

@@ -16,6 +16,7 @@
 #include "engine/PngFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -191,6 +192,8 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
       c.args = {Unquote(arg(0))};
     } else if (c.verb == "quit" || c.verb == "nodes") {
       if (argc != 0) return bad("takes no arguments");
+    } else if (c.verb == "expect" && argc == 1 && Unquote(arg(0)) == "no-cjk") {
+      c.what = "no-cjk";
     } else if (c.verb == "expect") {
       if (argc < 2) return bad("expect needs what and a value");
       c.what = Unquote(arg(0));
@@ -422,6 +425,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
       else
         Log::Error("cannot write screenshot " + file);
     });
+    return true;
+  }
+  if (c.verb == "expect" && c.what == "no-cjk") {
+    for (const std::string& t : VisibleTexts(world_))
+      if (HasCjk(t)) {
+        Fail(c, "expected no CJK character, a label shows \"" + t + "\"");
+        break;
+      }
     return true;
   }
   if (c.verb == "expect") {

@@ -119,12 +119,13 @@ void Text::Rebuild() {
   meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Text::LayOutAt(Font* font, const std::string& text, int size) {
+bool Text::LayOutAt(Font* font, const std::string& text, int size, bool wholeWords) {
   laidOutSize_ = size;
   layout_ = LayOutText(font, text, size, Transform().GetRect(), alignment_, wrap_, lineSpacing_,
                        color_, clustersApart_);
   mesh_ = layout_.quads;
   ModifyMesh(mesh_);
+  if (wholeWords && layout_.wordBroken) return false;
   const Rect r = Transform().GetRect();
   constexpr float kSlack = 0.5f;  // glyph boxes are whole pixels, rectangles need not be
   for (size_t i = 0; i < mesh_.size() && i < layout_.quads.size(); ++i) {
@@ -140,21 +141,26 @@ bool Text::LayOutAt(Font* font, const std::string& text, int size) {
 
 void Text::Fit(Font* font) {
   const int least = std::min(fitMinSize_, fontSize_);
-  if (LayOutAt(font, text_, fontSize_)) return;
-  // The largest size that fits; a smaller size never needs more room.
-  int low = least, high = fontSize_ - 1, best = 0;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    if (LayOutAt(font, text_, mid)) {
-      best = mid;
-      low = mid + 1;
-    } else {
-      high = mid - 1;
+  // Shrunk with its words whole first; only when no size down to the least has room for
+  // that are long words broken.
+  for (bool wholeWords : {FitsWholeWords(), false}) {
+    if (LayOutAt(font, text_, fontSize_, wholeWords)) return;
+    // The largest size that fits; a smaller size never needs more room.
+    int low = least, high = fontSize_ - 1, best = 0;
+    while (low <= high) {
+      int mid = (low + high) / 2;
+      if (LayOutAt(font, text_, mid, wholeWords)) {
+        best = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
     }
-  }
-  if (best > 0) {
-    LayOutAt(font, text_, best);
-    return;
+    if (best > 0) {
+      LayOutAt(font, text_, best, wholeWords);
+      return;
+    }
+    if (!wholeWords) break;
   }
   // Nothing fits whole: the longest start of the text that fits with the mark after it.
   cut_ = true;
@@ -710,6 +716,7 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         while (breakAt > start + 1 && !breakBefore(breakAt)) --breakAt;
         if (!breakBefore(breakAt)) {
           breakAt = k;
+          out.wordBroken = true;
           if (ClosingMark(c) && k - 1 > start) breakAt = k - 1;
         }
         lines.push_back({start, breakAt});

@@ -68,6 +68,7 @@ struct TextLayout {
   int characterCount = 0;             // code points of the text
   int visibleCharacterCount = 0;      // characters laid out (all of them: text is never cut)
   Vec2 preferredSize;                 // unwrapped width, height of all lines
+  bool wordBroken = false;            // a word longer than the line was broken inside
 };
 
 // A label. Shapes its text in its rectangle (fallback faces for what its font lacks, right to
@@ -123,6 +124,9 @@ class Text : public Graphic {
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
+  // Whether fitting shrinks a word rather than break it inside (not for a label whose mesh
+  // hook sets the characters out another way).
+  virtual bool FitsWholeWords() const { return true; }
   // The size the quads handed to ModifyMesh were laid out at.
   int MeshFontSize() const { return laidOutSize_; }
   // The layout the mesh being modified came from.
@@ -137,8 +141,8 @@ class Text : public Graphic {
  private:
   void Rebuild();
   // Lays the text out at that size and runs the mesh hook; true when every glyph the layout
-  // has is drawn inside the rectangle.
-  bool LayOutAt(Font* font, const std::string& text, int size);
+  // has is drawn inside the rectangle (and, with wholeWords, no word had to be broken).
+  bool LayOutAt(Font* font, const std::string& text, int size, bool wholeWords = false);
   void Fit(Font* font);
   void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same

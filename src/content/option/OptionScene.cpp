@@ -33,6 +33,9 @@ constexpr engine::Vec2 kChooserViewSize{620, 600};
 constexpr float kListSpacing = 8;
 constexpr engine::Vec2 kAddListPos{-64, -472};
 constexpr engine::Vec2 kAddListSize{472, 112};
+// Button labels start right of the plus and end inside the button's rim.
+constexpr engine::Vec2 kAddListLabelPos{130, 0};
+constexpr engine::Vec2 kAddListLabelSize{180, 90};
 constexpr engine::Vec2 kModePos{250, -472};
 constexpr engine::Vec2 kModeSize{120, 120};
 // Editor: name field, the board with five rows of 96 + 8, the add button.
@@ -45,6 +48,8 @@ constexpr engine::Vec2 kEditorViewSize{620, 520};
 constexpr float kOptionSpacing = 8;
 constexpr engine::Vec2 kAddOptionPos{-100, -510};
 constexpr engine::Vec2 kAddOptionSize{400, 104};
+constexpr engine::Vec2 kAddOptionLabelPos{120, 0};
+constexpr engine::Vec2 kAddOptionLabelSize{136, 90};
 constexpr engine::Vec2 kCopyListPos{208, -510};
 constexpr engine::Vec2 kCopyListSize{184, 104};
 constexpr int kButtonFont = 32;
@@ -66,12 +71,12 @@ constexpr float kLeaveAnswerTop = 8;
 constexpr float kLeaveAnswerPitch = 114;
 constexpr engine::Vec2 kLeaveLabelPos{36, 0};
 
-engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& text) {
+engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& key) {
   engine::Image* ribbon = MakeImage(parent, "Title", Place::Center(kTitlePos, kTitleSize),
                                     OptionSprite(world, OptionArt::TITLE));
   ribbon->SetRaycastTarget(false);
-  MakeText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), text, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), key,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   return &ribbon->GetNode();
 }
 
@@ -115,10 +120,10 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   auto* window = shade->GetNode().AddComponent<BouncingWindow>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center({0, 0}, kWindowSize),
                                    OptionSprite(world, OptionArt::BOUNCING_WINDOW));
-  MakeText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "刪除清單", 34,
-           engine::Color::Hex("#FFF6E5"));
-  MakeText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
-           "確定要刪除這個清單嗎？", 34, kInk);
+  MakeKeyedText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}),
+                "UI_RemoveList", 34, engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
+                "UI_RemoveListAsk", 34, kInk);
   window->determine = MakeButton(
       panel->GetNode(), "Determine", Place::Center(kDeterminePos, kWindowButtonSize),
       OptionSprite(world, OptionArt::DETERMINE), OptionSprite(world, OptionArt::DETERMINE_PRESSED));
@@ -164,7 +169,7 @@ void BuildOptionScene(engine::World& world) {
   engine::Node* root = MakeNode(*canvas, "OptionPage", Place::Stretch());
 
   engine::Node* chooser = MakeNode(*root, "ChooseListPanel", Place::Stretch());
-  MakeTitle(world, *chooser, "選擇清單");
+  MakeTitle(world, *chooser, "UI_ChooseList");
   MakeImage(*chooser, "Board", Place::Center(kChooserBoardPos, kChooserBoardSize),
             OptionSprite(world, OptionArt::CHOOSER_BOARD))
       ->SetRaycastTarget(false);
@@ -172,8 +177,11 @@ void BuildOptionScene(engine::World& world) {
   CustomButton* addList =
       MakeLabelledButton(world, *chooser, "AddListButton", kAddListPos, kAddListSize,
                          OptionArt::ADD_LIST, OptionArt::ADD_LIST_PRESSED, "", {});
-  MakeText(addList->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "新增清單", kButtonFont,
-           engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addListLabel = MakeKeyedText(
+      addList->GetNode(), "Text", Place::Center(kAddListLabelPos, kAddListLabelSize), "UI_AddList",
+      kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addListLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* modeRemove =
       MakeButton(*chooser, "ModeRemoveButton", Place::Center(kModePos, kModeSize),
                  OptionSprite(world, OptionArt::MODE_REMOVE),
@@ -183,7 +191,7 @@ void BuildOptionScene(engine::World& world) {
       OptionSprite(world, OptionArt::MODE_EDIT), OptionSprite(world, OptionArt::MODE_EDIT_PRESSED));
 
   engine::Node* editor = MakeNode(*root, "EditorOptionsPanel", Place::Stretch());
-  MakeTitle(world, *editor, "編輯清單");
+  MakeTitle(world, *editor, "UI_EditList");
   auto name =
       MakeField<UIInputField>(*editor, "ListNameField", Place::Center(kNamePos, kNameSize),
                               OptionSprite(world, OptionArt::NAME_FIELD),
@@ -197,13 +205,17 @@ void BuildOptionScene(engine::World& world) {
       MakeButton(*editor, "AddOptionButton", Place::Center(kAddOptionPos, kAddOptionSize),
                  OptionSprite(world, OptionArt::ADD_OPTION),
                  OptionSprite(world, OptionArt::ADD_OPTION_PRESSED));
-  MakeText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "新增選項",
-           kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addOptionLabel = MakeKeyedText(
+      addOption->GetNode(), "Text", Place::Center(kAddOptionLabelPos, kAddOptionLabelSize),
+      "UI_AddOption", kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addOptionLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* copyList = MakeButton(
       *editor, "CopyListButton", Place::Center(kCopyListPos, kCopyListSize),
       OptionSprite(world, OptionArt::COPY_LIST), OptionSprite(world, OptionArt::COPY_LIST_PRESSED));
-  engine::Text* copyLabel = MakeText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
-                                     "複製", kButtonFont, engine::Color::Hex("#FFF6E5"));
+  engine::Text* copyLabel =
+      MakeKeyedText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
+                    "Option_CopyList", kButtonFont, engine::Color::Hex("#FFF6E5"));
   editor->SetActive(false);
   // Over both panels and under the mascot, so the mascot's speech stays clear above its shade.
   LeavePrompt* leave = MakeLeavePrompt(world, *root);

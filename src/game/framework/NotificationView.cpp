@@ -6,6 +6,7 @@
 #include "core/SingletonManager.h"
 #include "engine/EventSystem.h"
 #include "engine/World.h"
+#include "model/KeyedText.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
 
@@ -208,7 +209,14 @@ void NotificationView::SetParent(engine::Node& object) {
 // ---- the toast ----
 
 void NotificationView::ShowToast() {
-  // The template's own text, in case another caller's text was shown last.
+  // The template's own text, in the language in use, in case another caller's text was shown
+  // last.
+  if (auto* keyed =
+          m_ToastText ? m_ToastText->GetNode().GetComponent<Model::KeyedText>() : nullptr) {
+    keyed->Apply();
+    ShowToast(m_ToastText->GetText());
+    return;
+  }
   if (m_ToastText && !defaultToastText_) defaultToastText_ = m_ToastText->GetText();
   ShowToast(defaultToastText_.value_or(""));
 }
@@ -217,6 +225,9 @@ void NotificationView::ShowToast(const std::string& text) {
   if (!m_Toast) return;
   if (m_ToastText) {
     if (!defaultToastText_) defaultToastText_ = m_ToastText->GetText();
+    // The label's own text brought up to date first, so showing it does not put it back over
+    // this one.
+    if (auto* keyed = m_ToastText->GetNode().GetComponent<Model::KeyedText>()) keyed->Apply();
     m_ToastText->SetText(text);
   }
   m_Toast->GetNode().SetActive(true);
