@@ -12,9 +12,11 @@
 #include "core/SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Fonts.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
+#include "model/IOManager.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
 
@@ -83,7 +85,9 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   std::string why;
   std::optional<std::string> text = engine::ReadFile(file.string(), &why);
   if (!text) return Refuse("cannot read " + file.string() + (why.empty() ? "" : ": " + why));
-  Model::ParsedOptions parsed = Model::ParseOptionsText(*text, IsCsv(file));
+  // The fonts the app would draw the list with: what none of them has is left out.
+  engine::Fonts fonts;
+  Model::ParsedOptions parsed = Model::ParseOptionsText(*text, IsCsv(file), &fonts);
   if (!parsed.error.empty()) return Refuse(file.string() + ": " + parsed.error);
   EQuestionBank which = args.bank.value_or(EQuestionBank::DEFAULT);
   const int limit = Model::QuestionBank::OptionLimit(which);
@@ -92,7 +96,9 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
                   BankName(which) + " bank takes at most " + std::to_string(limit) +
                   " a list (--bank unlimited takes more)");
   const std::string stem = file.stem().string();
-  std::string name = engine::IsValidUtf8(stem) ? Model::TrimListText(stem) : std::string();
+  std::string name = engine::IsValidUtf8(stem)
+                         ? Model::TrimListText(stem, Model::kMaxListTextLength, &fonts)
+                         : std::string();
   if (name.empty()) return Refuse(file.string() + ": the file name gives no list name");
 
   info.SetInfo<EQuestionBank>(which);
@@ -108,7 +114,8 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   if (parsed.dropped > 0)
     std::fprintf(stderr,
                  "dilly: %d character(s) left out: control characters, and characters a list "
-                 "does not take (emoji and symbols outside the basic plane, dingbats)\n",
+                 "does not take (emoji and symbols outside the basic plane, dingbats, "
+                 "characters no installed font draws)\n",
                  parsed.dropped);
   if (parsed.leftOut > 0)
     std::fprintf(stderr, "dilly: %d line(s) left out: nothing of them was left\n", parsed.leftOut);
@@ -123,7 +130,8 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   return 0;
 }
 
-int Export(Model::QuestionBank& bank, Model::DataManager& info, const ListArguments& args) {
+int Export(Model::QuestionBank& bank, Model::DataManager& info, Model::IOManager& io,
+           const ListArguments& args) {
   // Without --bank the default bank is looked in first, then the unlimited one.
   std::vector<EQuestionBank> banks;
   if (args.bank) {
@@ -131,14 +139,29 @@ int Export(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   } else {
     banks = {EQuestionBank::DEFAULT, EQuestionBank::UNLIMITED};
   }
+  std::string unreadable;
   for (EQuestionBank which : banks) {
     info.SetInfo<EQuestionBank>(which);
+    // A bank that cannot be read is said, not taken for one without the list.
+    const engine::PathState state = io.Inspect(bank.GetFileName());
+    if (state.kind == engine::PathState::Kind::NotAFile ||
+        state.kind == engine::PathState::Kind::Unreadable) {
+      unreadable += std::string(unreadable.empty() ? "" : "; ") + "the " + BankName(which) +
+                    " bank " + io.FullPath(bank.GetFileName()) + " cannot be read (" +
+                    (state.kind == engine::PathState::Kind::NotAFile ? "it is " : "") + state.why +
+                    ")";
+      continue;
+    }
     bank.LoadCustomQuestion();
     int list = bank.FindList(args.exportName);
     if (list < 0) continue;
     std::string text = Model::OptionsToText(bank.GetCustomListOptions(list));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+  }
+  if (!unreadable.empty()) {
+    std::fprintf(stderr, "dilly: %s\n", unreadable.c_str());
+    return 1;
   }
   return Refuse("no list named \"" + args.exportName + "\"");
 }
@@ -165,6 +188,8 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   for (const std::string& a : args.rest) logLevelGiven = logLevelGiven || a == "--log-level";
   engine::EngineOptions options = cl.options;
   options.headless = true;
+  // An export only reads: the data folder is not made, and nothing is written there.
+  options.readOnlyData = !args.exportName.empty();
   options.mute = true;
   options.exeDir = exeDir;
   if (!logLevelGiven) options.logLevel = engine::LogLevel::Warning;
@@ -182,11 +207,12 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   SingletonManager& reg = SingletonManager::Instance();
   Model::QuestionBank* bank = reg.QuestionBank();
   Model::DataManager* info = reg.DataManager();
-  if (!bank || !info) {
+  Model::IOManager* io = reg.IOManager();
+  if (!bank || !info || !io) {
     std::fprintf(stderr, "dilly: the question bank is not available\n");
     code = 1;
   } else {
-    code = args.importFile.empty() ? Export(*bank, *info, args) : Import(*bank, *info, args);
+    code = args.importFile.empty() ? Export(*bank, *info, *io, args) : Import(*bank, *info, args);
   }
   world.UnloadScene();
   SingletonManager::Reset();
