@@ -176,11 +176,23 @@ TEST_F(DillySheetsProcess, ServesSheetsAndFilesOverLoopback) {
     EXPECT_EQ(refused->body.find("private"), std::string::npos) << attempt;
   }
 
+  // The server logs a request after its answer has gone out, so a line may still be on its
+  // way when the answer arrives: give the lines a bounded wait before stopping the server.
+  const std::vector<std::string> expected = {
+      "GET " + base + "Chinese 200\n", "GET " + base + "Unlimited 404\n", "GET /files/b.png 200\n"};
+  const auto allLogged = [&] {
+    const std::string lines = ReadAll(log);
+    for (const std::string& line : expected) {
+      if (lines.find(line) == std::string::npos) return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < 300 && !allLogged(); ++i) usleep(100 * 1000);
   child.Stop();
   const std::string lines = ReadAll(log);
-  EXPECT_NE(lines.find("GET " + base + "Chinese 200\n"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("GET " + base + "Unlimited 404\n"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("GET /files/b.png 200\n"), std::string::npos) << lines;
+  for (const std::string& line : expected) {
+    EXPECT_NE(lines.find(line), std::string::npos) << line << lines;
+  }
 }
 
 TEST_F(DillySheetsProcess, ExitAfterStopsTheServerByItself) {
