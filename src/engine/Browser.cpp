@@ -1,7 +1,11 @@
 #include "engine/Browser.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <cstring>
@@ -10,7 +14,14 @@
 
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// web/library.js
+extern "C" int dilly_open_url(const char* url);
+extern "C" int dilly_share(const char* title, const char* text, const char* pngPath);
+extern "C" int dilly_vibrate(int milliseconds);
+#else
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -38,6 +49,13 @@ bool Browser::Open(const std::string& url) const {
     Log::Error("not an http or https address; not opened: " + url);
     return false;
   }
+#ifdef __EMSCRIPTEN__
+  // A new tab that cannot reach back into this page.
+  if (!dilly_open_url(url.c_str())) {
+    Log::Error("the browser did not open " + url);
+    return false;
+  }
+#else
   std::vector<char> program(opener_.begin(), opener_.end());
   program.push_back('\0');
   std::vector<char> argument(url.begin(), url.end());
@@ -51,8 +69,28 @@ bool Browser::Open(const std::string& url) const {
   }
   // Reaped off the main thread: the frame never waits on the opener, and no zombie stays.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+#endif
   Log::Info("opened " + url);
   return true;
 }
+
+#ifdef __EMSCRIPTEN__
+bool Browser::ShareWithDevice(const std::string& title, const std::string& text,
+                              const std::string& pngPath) {
+  return dilly_share(title.c_str(), text.c_str(), pngPath.c_str()) != 0;
+}
+
+bool Browser::VibrateDevice(int milliseconds) {
+  return dilly_vibrate(milliseconds) != 0;
+}
+#else
+bool Browser::ShareWithDevice(const std::string&, const std::string&, const std::string&) {
+  return false;
+}
+
+bool Browser::VibrateDevice(int) {
+  return false;
+}
+#endif
 
 }  // namespace engine

@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <thread>
@@ -126,6 +132,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 
 Engine::~Engine() {
+  script_.reset();
   world_.reset();
   audio_.reset();
   http_.reset();
@@ -241,6 +248,7 @@ void Engine::RunFrame(bool forceDraw) {
       static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastTicks_ = now;
   PollEvents();
+  if (input_->KeyWentDown(Key::F10)) ScriptRunner::LogScreen(*world_);
   bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;
   bool wantShot = lastFrame && !options_.screenshot.empty();
   world_->Frame(elapsed, [&]() {
@@ -267,7 +275,6 @@ int Engine::Run(const std::string& firstScene) {
     Log::Error("no scene named " + scene);
     return 2;
   }
-  std::unique_ptr<ScriptRunner> script;
   if (!options_.script.empty()) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -275,14 +282,30 @@ int Engine::Run(const std::string& firstScene) {
       Log::Error("script refused: " + error);
       return 2;
     }
-    script = std::make_unique<ScriptRunner>(*world_, std::move(commands), options_.script);
+    script_ = std::make_unique<ScriptRunner>(*world_, std::move(commands), options_.script);
   }
   world_->LoadSceneNow(scene);
   lastTicks_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one frame each time it paints. This does not return; main's
+  // frame stays as it is, so everything the caller built lives on under the loop.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto& engine = *static_cast<Engine*>(self);
+        if (!engine.Running()) {
+          emscripten_cancel_main_loop();
+          Log::Info("run ended with status " + std::to_string(engine.EndRun()));
+          return;
+        }
+        const double start = emscripten_get_now();
+        engine.RunFrame();
+        engine.frameMs_.push_back(emscripten_get_now() - start);
+      },
+      this, 0, 1);
+#endif
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
-  while (!quit_ && !world_->QuitRequested()) {
-    if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
+  while (Running()) {
     RunFrame();
     if (options_.fixedDt <= 0) {
       // Keep pace with the target frame rate, headless or not.
@@ -294,18 +317,44 @@ int Engine::Run(const std::string& firstScene) {
       else
         next = now;
     }
-    if (script && script->Finished()) break;
+  }
+  return EndRun();
+}
+
+bool Engine::Running() const {
+  if (quit_ || world_->QuitRequested()) return false;
+  if (options_.frames >= 0 && framesRun_ >= options_.frames) return false;
+  return !(script_ && script_->Finished());
+}
+
+int Engine::EndRun() {
+  if (!frameMs_.empty()) {
+    // What a counted run cost a frame, for the browser's benchmark.
+    std::vector<double> ms = frameMs_;
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) {
+      return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
+    };
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "frame times over %zu frames: median %.2f ms, p99 %.2f ms, worst %.2f ms",
+                  ms.size(), at(0.5), at(0.99), ms.back());
+    Log::Info(line);
   }
   if (!options_.screenshot.empty() && options_.frames < 0) {
     Draw();
     if (!renderer_->SavePng(options_.screenshot)) exitCode_ = 1;
   }
-  if (script && !script->Finished() && !quit_) {
+  int code = exitCode_;
+  if (script_ && !script_->Finished() && !quit_) {
     Log::Error(options_.script + ": the run ended before the script did");
-    return 1;
+    code = 1;
+  } else if (script_ && script_->ExitCode() != 0) {
+    code = script_->ExitCode();
   }
-  if (script && script->ExitCode() != 0) return script->ExitCode();
-  return exitCode_;
+  // It goes with the run, before the caller takes the scene down.
+  script_.reset();
+  return code;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -20,6 +21,7 @@ class Renderer;
 class Clipboard;
 class Audio;
 class Http;
+class ScriptRunner;
 struct Paths;
 
 struct EngineOptions {
@@ -85,6 +87,10 @@ class Engine {
  private:
   void PollEvents();
   void Draw();
+  // False once the run should stop: quit, the frame count reached, the script done.
+  bool Running() const;
+  // What ends a run: the closing screenshot and the exit code.
+  int EndRun();
   EngineOptions options_;
   // Destroyed in reverse: world first, the renderer last.
   std::unique_ptr<Renderer> renderer_;
@@ -98,6 +104,8 @@ class Engine {
   std::unique_ptr<Http> http_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<ScriptRunner> script_;
+  std::vector<double> frameMs_;  // the browser's loop: what each frame took
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;

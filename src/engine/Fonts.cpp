@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 
@@ -147,6 +149,13 @@ const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
   return d->glyphs.emplace(c, g).first->second;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page ships its font at a known path; there is no font registry to ask.
+std::string Fonts::FindChineseFont(int& faceIndex) {
+  faceIndex = DILLY_WEB_FONT_INDEX;
+  return DILLY_WEB_FONT;
+}
+#else
 std::string Fonts::FindChineseFont(int& faceIndex) {
   faceIndex = 0;
   std::string result;
@@ -181,6 +190,7 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
   FcFini();
   return result;
 }
+#endif
 
 Fonts::Fonts(const std::string& fontPath) {
   std::string path = fontPath;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -267,6 +268,32 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
     out.push_back(t->GetText());
   }
   return out;
+}
+
+std::vector<std::pair<std::string, Vec2>> ScriptRunner::TouchTargets(World& world) {
+  std::vector<std::pair<std::string, Vec2>> out;
+  auto items = CollectGraphics(world);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->graphic->RaycastTarget()) continue;
+    Rect r = it->graphic->Transform().GetRect();
+    Vec2 centre =
+        WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
+    out.emplace_back(it->graphic->GetNode().Path(), centre);
+  }
+  return out;
+}
+
+void ScriptRunner::LogScreen(World& world) {
+  Log::Info("screen: scene " + world.ActiveSceneName());
+  for (const std::string& text : VisibleTexts(world)) Log::Info("screen: text " + text);
+  char at[48];
+  for (const auto& [path, point] : TouchTargets(world)) {
+    std::snprintf(at, sizeof at, " %.1f %.1f", static_cast<double>(point.x),
+                  static_cast<double>(point.y));
+    Log::Info("screen: target " + path + at);
+  }
+  Log::Info("screen: end");
 }
 
 bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& point,

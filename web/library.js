@@ -1,0 +1,71 @@
+// The browser's side of the engine's platform calls (engine/Browser.cpp, Clipboard.cpp,
+// DataFlush.cpp).
+mergeInto(LibraryManager.library, {
+  // Copies of the data folder to IndexedDB: one at a time, and one more for the saves that
+  // came in while it ran. Each state pointer is handed back to dilly_flush_done once a copy
+  // that started after it was asked for is complete.
+  dilly_flush_data: function (state) {
+    var sync = Module.dillySync || (Module.dillySync = {running: false, waiting: []});
+    sync.waiting.push(state);
+    function start() {
+      var batch = sync.waiting;
+      sync.waiting = [];
+      sync.running = true;
+      FS.syncfs(false, function (err) {
+        if (err) console.error('dilly: storing the data folder failed: ' + err);
+        for (var i = 0; i < batch.length; ++i) _dilly_flush_done(batch[i], err ? 0 : 1);
+        sync.running = false;
+        if (sync.waiting.length) start();
+      });
+    }
+    if (!sync.running) start();
+  },
+  // SDL's audio asks for the resume helper, which nothing else pulls in.
+  dilly_flush_data__deps: ['$FS', 'dilly_flush_done', '$autoResumeAudioContext', '$dynCall'],
+
+  dilly_open_url: function (url) {
+    var address = UTF8ToString(url);
+    if (!/^https?:\/\//i.test(address)) return 0;
+    // noopener: the new tab gets no handle on this page (and window.open returns null).
+    window.open(address, '_blank', 'noopener,noreferrer');
+    return 1;
+  },
+
+  dilly_share: function (title, text, pngPath) {
+    if (!navigator.share) return 0;
+    var data = {title: UTF8ToString(title), text: UTF8ToString(text)};
+    var path = UTF8ToString(pngPath);
+    if (path && navigator.canShare) {
+      try {
+        var file = new File([FS.readFile(path)], 'dilly.png', {type: 'image/png'});
+        if (navigator.canShare({files: [file]})) data.files = [file];
+      } catch (e) {
+        console.warn('dilly: the screenshot is not shared: ' + e);
+      }
+    }
+    navigator.share(data).then(function () {
+      console.log('dilly: shared');
+    }, function (e) {
+      // A user who closes the sheet is no failure; anything else leaves the text on the
+      // clipboard instead.
+      if (e && e.name === 'AbortError') return;
+      console.warn('dilly: the share sheet failed: ' + e);
+      if (navigator.clipboard) navigator.clipboard.writeText(data.text).catch(function () {});
+    });
+    return 1;
+  },
+  dilly_share__deps: ['$FS'],
+
+  dilly_vibrate: function (ms) {
+    if (!navigator.vibrate) return 0;
+    return navigator.vibrate(ms) ? 1 : 0;
+  },
+
+  dilly_clipboard_write: function (text) {
+    var value = UTF8ToString(text);
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return;
+    navigator.clipboard.writeText(value).catch(function (e) {
+      console.warn('dilly: the clipboard refused the text: ' + e);
+    });
+  },
+});
