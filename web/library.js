@@ -61,6 +61,43 @@ mergeInto(LibraryManager.library, {
     return navigator.vibrate(ms) ? 1 : 0;
   },
 
+  // A hidden field of the page takes the focus while one of the app's fields has it: a phone
+  // shows its keyboard for it, and what is typed, composed or pasted there goes to the app.
+  dilly_show_keyboard: function (on) {
+    var field = document.getElementById('keyboard');
+    if (!field) return;
+    if (!field.dillyWired) {
+      field.dillyWired = true;
+      function send(text) {
+        if (!text) return;
+        var bytes = lengthBytesUTF8(text) + 1;
+        var buffer = _malloc(bytes);
+        stringToUTF8(text, buffer, bytes);
+        _dilly_keyboard_text(buffer);
+        _free(buffer);
+      }
+      // Typed keys reach the app as key presses; their characters come through here
+      // only, once each.
+      field.addEventListener('keypress', function (e) { e.stopPropagation(); });
+      field.addEventListener('compositionend', function (e) {
+        send(e.data);
+        field.value = '';
+      });
+      field.addEventListener('input', function (e) {
+        if (e.isComposing) return;
+        send(field.value);
+        field.value = '';
+      });
+    }
+    if (on) {
+      field.value = '';
+      field.focus({preventScroll: true});
+    } else {
+      field.blur();
+    }
+  },
+  dilly_show_keyboard__deps: ['dilly_keyboard_text', 'malloc', 'free'],
+
   dilly_clipboard_write: function (text) {
     var value = UTF8ToString(text);
     if (!navigator.clipboard || !navigator.clipboard.writeText) return;

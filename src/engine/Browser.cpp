@@ -1,7 +1,11 @@
 #include "engine/Browser.h"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
 #include <emscripten.h>
+
+#include <algorithm>
+#include <string_view>
 #else
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +23,23 @@
 extern "C" int dilly_open_url(const char* url);
 extern "C" int dilly_share(const char* title, const char* text, const char* pngPath);
 extern "C" int dilly_vibrate(int milliseconds);
+extern "C" void dilly_show_keyboard(int on);
+
+// The page's keyboard field hands over what was typed into it.
+extern "C" EMSCRIPTEN_KEEPALIVE void dilly_keyboard_text(const char* utf8) {
+  // An SDL text event holds a few bytes: longer text goes in pieces cut between characters.
+  std::string_view rest(utf8);
+  while (!rest.empty()) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    size_t n = std::min(rest.size(), sizeof e.text.text - 1);
+    while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+    if (n == 0) break;
+    std::memcpy(e.text.text, rest.data(), n);
+    SDL_PushEvent(&e);
+    rest.remove_prefix(n);
+  }
+}
 #else
 extern char** environ;
 #endif
@@ -83,6 +104,10 @@ bool Browser::ShareWithDevice(const std::string& title, const std::string& text,
 bool Browser::VibrateDevice(int milliseconds) {
   return dilly_vibrate(milliseconds) != 0;
 }
+
+void Browser::ShowKeyboard(bool on) {
+  dilly_show_keyboard(on ? 1 : 0);
+}
 #else
 bool Browser::ShareWithDevice(const std::string&, const std::string&, const std::string&) {
   return false;
@@ -91,6 +116,8 @@ bool Browser::ShareWithDevice(const std::string&, const std::string&, const std:
 bool Browser::VibrateDevice(int) {
   return false;
 }
+
+void Browser::ShowKeyboard(bool) {}
 #endif
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class Browser {
                               const std::string& pngPath);
   // False where the device cannot vibrate (the desktop).
   static bool VibrateDevice(int milliseconds);
+  // A phone's on-screen keyboard for a focused field; in the browser its text (typed,
+  // composed or pasted) arrives as SDL text input. Nothing on the desktop.
+  static void ShowKeyboard(bool on);
 
  private:
   std::string opener_ = "xdg-open";

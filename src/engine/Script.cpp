@@ -244,8 +244,9 @@ ScriptRunner::~ScriptRunner() {
   world_.RemoveFrameHook(hookId_);
 }
 
-std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::string& under) {
-  std::vector<std::string> out;
+std::vector<std::pair<std::string, Vec2>> ScriptRunner::VisibleLabels(World& world,
+                                                                      const std::string& under) {
+  std::vector<std::pair<std::string, Vec2>> out;
   auto items = CollectGraphics(world);
   auto inside = [&](Node& label) {
     for (Node* n = &label; n; n = n->Parent())
@@ -265,8 +266,14 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
     Vec2 centre =
         WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
     if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
-    out.push_back(t->GetText());
+    out.emplace_back(t->GetText(), centre);
   }
+  return out;
+}
+
+std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::string& under) {
+  std::vector<std::string> out;
+  for (auto& [text, centre] : VisibleLabels(world, under)) out.push_back(std::move(text));
   return out;
 }
 
@@ -286,13 +293,21 @@ std::vector<std::pair<std::string, Vec2>> ScriptRunner::TouchTargets(World& worl
 
 void ScriptRunner::LogScreen(World& world) {
   Log::Info("screen: scene " + world.ActiveSceneName());
-  for (const std::string& text : VisibleTexts(world)) Log::Info("screen: text " + text);
-  char at[48];
-  for (const auto& [path, point] : TouchTargets(world)) {
-    std::snprintf(at, sizeof at, " %.1f %.1f", static_cast<double>(point.x),
-                  static_cast<double>(point.y));
-    Log::Info("screen: target " + path + at);
+  // The point first: a text or a path may hold spaces.
+  auto at = [](Vec2 p) {
+    char out[48];
+    std::snprintf(out, sizeof out, "%.1f %.1f ", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return std::string(out);
+  };
+  for (auto [text, centre] : VisibleLabels(world)) {
+    // One line a label: its line breaks written as \n.
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2))
+      text.replace(i, 1, "\\n");
+    Log::Info("screen: text " + at(centre) + text);
   }
+  for (const auto& [path, point] : TouchTargets(world))
+    Log::Info("screen: target " + at(point) + path);
   Log::Info("screen: end");
 }
 

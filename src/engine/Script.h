@@ -79,6 +79,9 @@ class ScriptRunner {
   // Texts an expectation can see now, front-most first; with under, only labels inside a node
   // whose path ends with it.
   static std::vector<std::string> VisibleTexts(World& world, const std::string& under = "");
+  // The same, each with its centre on the screen.
+  static std::vector<std::pair<std::string, Vec2>> VisibleLabels(World& world,
+                                                                 const std::string& under = "");
   // Every node a touch can land on now (a raycast target whose centre is on the screen and
   // not clipped away), front-most first, with its centre on the screen.
   static std::vector<std::pair<std::string, Vec2>> TouchTargets(World& world);
