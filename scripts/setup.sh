@@ -7,6 +7,7 @@ pkgs=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libcpp-httplib-dev libssl-dev
   libfontconfig-dev libpng-dev libdeflate-dev fonts-noto-cjk libutf8proc-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev
 )

@@ -8,7 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cache="${DILLY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dilly-web}"
 jobs="$(nproc)"
-sources=(libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer freetype libpng1.6 zlib utf8proc
+sources=(libsdl2 libsdl2-image libsdl2-mixer freetype harfbuzz fribidi libpng1.6 zlib utf8proc
   libdeflate simdjson)
 
 # The versions apt would fetch, without fetching them.
@@ -19,9 +19,14 @@ done)"
   echo "web-libs: apt has no source package for some of: ${sources[*]} (deb-src missing?)" >&2
   exit 1
 }
-key="$( { echo "$versions"; emcc --version | head -1; cat "$here/web-libs.sh"; } |
+# The build steps are what follows the "build steps" line; the rest may change freely.
+key="$( { echo "$versions"; emcc --version | head -1; sed -n '/^# --- build steps/,$p' "$here/web-libs.sh"; } |
   sha256sum | cut -c1-16)"
 prefix="$cache/libs-$key"
+mkdir -p "$cache"
+# One build at a time: a second run waits, then finds the first one's prefix.
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "web-libs: reusing $prefix" >&2
   echo "$prefix"
@@ -29,7 +34,8 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 work="$cache/work-$key"
-rm -rf "$work" "$prefix"
+# Whatever a build cut short left behind.
+rm -rf "$cache"/work-* "$prefix"
 mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
 echo "web-libs: building the wasm libraries into $prefix" >&2
 (cd "$work/src" && apt-get source -qq --download-only "${sources[@]}" >/dev/null 2>&1) || {
@@ -42,6 +48,7 @@ done
 srcdir() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 log="$work/build.log"
 
+# --- build steps ---
 # One CMake project: configure with emcmake, build, install into the prefix.
 cm() {
   local name="$1" dir="$2"
@@ -85,14 +92,24 @@ cm libpng "$(srcdir libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABL
 cm freetype "$(srcdir freetype)" -DFT_REQUIRE_ZLIB=ON "${zlib[@]}" -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cm sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# Pictures are SVG and PNG (stb's reader); text is drawn glyph by glyph, so no shaping.
+# Pictures are SVG and PNG (stb's reader).
 cm sdl2-image "$(srcdir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=OFF \
   -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
   -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_PNG_SAVE=OFF -DSDL2IMAGE_JPG_SAVE=OFF
-cm sdl2-ttf "$(srcdir libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
-  -DSDL2TTF_HARFBUZZ=OFF
+# Runs are shaped with the font's own tables: no FreeType, GLib or ICU behind it.
+cm harfbuzz "$(srcdir harfbuzz)" -DHB_HAVE_FREETYPE=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+  -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
+# fribidi 1.0.8 builds with its configure script; only its library is needed.
+echo "web-libs: fribidi" >&2
+(cd "$(srcdir fribidi)" &&
+  emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static --disable-docs &&
+  emmake make -C lib -j "$jobs" install) >>"$log" 2>&1 || {
+  echo "web-libs: fribidi failed; the last lines of $log:" >&2
+  tail -30 "$log" >&2
+  exit 1
+}
 # Every clip is a WAVE file.
 cm sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \

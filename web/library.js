@@ -100,9 +100,27 @@ mergeInto(LibraryManager.library, {
 
   dilly_clipboard_write: function (text) {
     var value = UTF8ToString(text);
-    if (!navigator.clipboard || !navigator.clipboard.writeText) return;
-    navigator.clipboard.writeText(value).catch(function (e) {
-      console.warn('dilly: the clipboard refused the text: ' + e);
-    });
+    // The asynchronous clipboard needs a secure page (https or this computer's own address);
+    // a page opened over the local network copies the old way.
+    function copyOldWay() {
+      var area = document.createElement('textarea');
+      area.value = value;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      try {
+        if (!document.execCommand('copy')) console.warn('dilly: the clipboard refused the text');
+      } catch (e) {
+        console.warn('dilly: the clipboard refused the text: ' + e);
+      }
+      area.remove();
+    }
+    if (!navigator.clipboard || !navigator.clipboard.writeText) {
+      copyOldWay();
+      return;
+    }
+    navigator.clipboard.writeText(value).catch(copyOldWay);
   },
 });

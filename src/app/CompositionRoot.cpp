@@ -3,9 +3,11 @@
 #include "audio/AudioManager.h"
 #include "core/ConstClass.h"
 #include "core/DataManager.h"
+#include "core/INotification.h"
 #include "core/SingletonManager.h"
 #include "core/UpdateManager.h"
 #include "core/ViewManager.h"
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -41,7 +43,9 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   // language; the table is looked up when that happens, so the order of making them is free.
   const engine::Paths* paths = world.GetPaths();
   if (!paths) engine::Log::Error("the registry has no data folder; files are refused");
-  auto io = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string());
+  // Every save goes through the engine's writer, off the frame.
+  auto io = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string(),
+                                               world.GetService<engine::FileWriter>());
   reg.SetIOManager(io);
   reg.SetDataManager(std::make_unique<Model::DataManager>(
       world,
@@ -55,7 +59,18 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   reg.SetInternet(std::make_shared<::Internet>());
   auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
   reg.SetQuestionBank(bank, bank.get());
-  reg.SetResultHistory(std::make_shared<Model::ResultHistory>(*io));
+  auto history = std::make_shared<Model::ResultHistory>(*io);
+  bank->SetHistory(history.get());
+  // Told at the frame after the write failed, on whatever page shows then.
+  history->SetFailureListener([&reg] {
+    ::IViewManager* view = reg.IViewManager();
+    ICellphoneNotification* toast = view ? view->GetCellphoneNotification() : nullptr;
+    if (!toast) return;
+    Model::StringManager* strings = reg.StringManager();
+    std::string line = strings ? strings->GetString(Model::ResultHistory::kSaveFailedKey) : "";
+    toast->ShowToast(line.empty() ? Model::ResultHistory::kSaveFailedFallback : line);
+  });
+  reg.SetResultHistory(history);
   // The tween driver, made after the dispatcher so it runs after it in every frame.
   UIAnimatorManager::InitAnimator(*root);
 }

@@ -30,6 +30,9 @@ struct Place {
   }
 };
 
+// The smallest size an option's text shrinks to before it is cut short (engine::Text fitting).
+inline constexpr int kLeastReadableFont = 18;
+
 engine::Node* MakeNode(engine::Node& parent, const std::string& name, const Place& place);
 // A screen canvas (a root when parent is null).
 engine::Node* MakeCanvas(engine::World& world, const std::string& name, int sortingOrder,

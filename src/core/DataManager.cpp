@@ -1,6 +1,7 @@
 #include "core/DataManager.h"
 
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
 #include "core/PublicFunction.h"
 #include "core/UnitTestingDataForGame.h"
 #include "engine/Preferences.h"
@@ -18,8 +19,8 @@ DataManager::DataManager(engine::World& world, LanguageChanged onLanguage,
   if (auto* start = world.FindFirstObjectOfType<UnitTestingDataForGame>(true)) {
     SetInfo<ECharacter>(start->GetECharacter());
     SetInfo<int>(start->iOptionListIndex());
-    SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED
-                                                  : EQuestionBank::DEFAULT);
+    const GameEntry* entry = GameCatalog::Instance().Find(game);
+    SetInfo<EQuestionBank>(entry ? entry->bank : EQuestionBank::DEFAULT);
   }
 }
 

@@ -41,6 +41,11 @@ class DataManager {
     return std::any_cast<T>(it->second);
   }
 
+  template <typename T>
+  bool HasInfo() const {
+    return m_DictInfo.contains(std::type_index(typeid(T)));
+  }
+
   bool IsFirstPlay() const;
   void SetIsFirstPlay(bool first);
 

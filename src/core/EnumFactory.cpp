@@ -36,8 +36,8 @@ std::string ECharacterFactory::GetSpriteName(ECharacter value) {
 }
 
 std::string EGameFactory::GetGameDescriptionKey(EGame value) {
-  if (!GameCatalog::Instance().Find(value)) return {};
-  return "Game0" + std::to_string(static_cast<int>(value) + 1) + "_Description";
+  const GameEntry* entry = GameCatalog::Instance().Find(value);
+  return entry ? entry->descriptionKey : std::string();
 }
 
 std::unique_ptr<Controller::GameController> EGameFactory::GetGameController(EGame value) {
@@ -46,8 +46,8 @@ std::unique_ptr<Controller::GameController> EGameFactory::GetGameController(EGam
 }
 
 OptionButtonSpriteNames EGameFactory::GetOptionButtonSpriteNames(EGame value) {
-  if (value == EGame::ROLLING) return {"Random_button", "Random_button_light"};
-  return {"Game_button01", "Game_button01_light"};
+  const GameEntry* entry = GameCatalog::Instance().Find(value);
+  return entry ? entry->optionButton : GameEntry().optionButton;
 }
 
 GameToolbarSpriteNames EGameFactory::GetGameToolbarSpriteNames(EGame) {

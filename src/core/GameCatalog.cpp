@@ -11,7 +11,13 @@ void GameCatalog::Add(GameEntry entry) {
       e = std::move(entry);
       return;
     }
-  entries_.push_back(std::move(entry));
+  auto at = entries_.begin();
+  while (at != entries_.end() && static_cast<int>(at->game) < static_cast<int>(entry.game)) ++at;
+  entries_.insert(at, std::move(entry));
+}
+
+void GameCatalog::Remove(EGame game) {
+  std::erase_if(entries_, [game](const GameEntry& e) { return e.game == game; });
 }
 
 const GameEntry* GameCatalog::Find(EGame game) const {

@@ -38,11 +38,16 @@ std::vector<int> PublicFunction::GetRandomListOrder(int length) {
 }
 
 std::vector<int> PublicFunction::GetRandomListOrder(int length, int count) {
+  if (length <= 0 || count <= 0) return {};
+  // A fresh generator per call, seeded from the app-wide one so --seed repeats a run.
+  std::mt19937 gen(engine::Random::NextSeed());
+  return GetRandomListOrder(length, count, gen);
+}
+
+std::vector<int> PublicFunction::GetRandomListOrder(int length, int count, std::mt19937& gen) {
   std::vector<int> order;
   if (length <= 0 || count <= 0) return order;
   count = std::min(count, length);
-  // A fresh generator per call, seeded from the app-wide one so --seed repeats a run.
-  std::mt19937 gen(engine::Random::NextSeed());
   order.resize(static_cast<size_t>(length));
   std::iota(order.begin(), order.end(), 0);
   // Fisher-Yates, stopped once the places asked for are drawn.

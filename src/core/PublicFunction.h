@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "core/Enums.h"
@@ -16,6 +17,8 @@ class PublicFunction {
   // The first `count` places of such an order (all of it when count >= length): each choice
   // of `count` distinct positions in each order is equally likely.
   static std::vector<int> GetRandomListOrder(int length, int count);
+  // The same from the caller's generator (a game's draw, from its visit).
+  static std::vector<int> GetRandomListOrder(int length, int count, std::mt19937& gen);
 };
 
 }  // namespace Model

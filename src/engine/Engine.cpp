@@ -18,6 +18,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Clipboard.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
 #include "engine/Http.h"
@@ -126,6 +127,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
     }
   }
   if (o.fixedDt < 0) cl.error = "--fixed-dt must not be negative";
+  if (const char* writer = std::getenv("DILLY_WRITER"))
+    o.writerAfterFrame = std::string(writer) == "after-frame";
   return cl;
 }
 
@@ -134,6 +137,8 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 Engine::~Engine() {
   script_.reset();
   world_.reset();
+  // Every save still waiting is written before the process ends.
+  writer_.reset();
   audio_.reset();
   http_.reset();
   clipboard_.reset();
@@ -196,7 +201,9 @@ bool Engine::Init(std::string& error) {
   }
   // Before anything reads or writes there: leftovers of saves cut short by a kill or power loss.
   RemoveStaleTemporaries(paths_->dataDir);
-  preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"));
+  writer_ = std::make_unique<FileWriter>(options_.writerAfterFrame ? FileWriter::Mode::AfterFrame
+                                                                   : FileWriter::kDefaultMode);
+  preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"), writer_.get());
   input_ = std::make_unique<Input>();
   world_ = std::make_unique<World>();
   world_->SetAssets(assets_.get());
@@ -207,6 +214,10 @@ bool Engine::Init(std::string& error) {
   world_->SetFixedDeltaTime(options_.fixedDt);
   world_->SetService<Engine>(this);
   world_->SetService<Renderer>(renderer_.get());
+  world_->SetService<FileWriter>(writer_.get());
+  // What the writer finished since the last frame is told before this one's updates, so a
+  // failed save is on screen in the next frame drawn.
+  world_->AddFrameHook(FramePhase::Input, [this]() { writer_->Deliver(); });
   clipboard_ = std::make_unique<Clipboard>();
   world_->SetService<Clipboard>(clipboard_.get());
   audio_ = std::make_unique<Audio>(AudioOptions{options_.mute, options_.headless});
@@ -215,6 +226,11 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Http>(http_.get());
   // From the second frame on: the first page is drawn before the network library is loaded
   // for what it asked for while being built (a third of the start-up, else).
+  // F10 (a key or a script's): what is on screen, as this frame drew it.
+  world_->AddFrameHook(FramePhase::EndOfFrame, [this]() {
+    screenLogged_ = input_->KeyWentDown(Key::F10);
+    if (screenLogged_) ScriptRunner::LogScreen(*world_);
+  });
   world_->AddFrameHook(FramePhase::Network, [this]() {
     if (framesRun_ > 0) http_->Poll();
   });
@@ -228,6 +244,8 @@ void Engine::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = true;
+    // The system may end a backgrounded app without another word (phones).
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_TERMINATING) writer_->Flush();
     input_->HandleEvent(e, renderer_.get());
   }
 }
@@ -248,7 +266,6 @@ void Engine::RunFrame(bool forceDraw) {
       static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastTicks_ = now;
   PollEvents();
-  if (input_->KeyWentDown(Key::F10)) ScriptRunner::LogScreen(*world_);
   bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;
   bool wantShot = lastFrame && !options_.screenshot.empty();
   world_->Frame(elapsed, [&]() {
@@ -262,6 +279,8 @@ void Engine::RunFrame(bool forceDraw) {
         exitCode_ = 1;
     }
   });
+  // Without a writer thread the saves are written once the frame is shown.
+  writer_->RunPending();
   ++framesRun_;
   if (appliedVSync_ != world_->Settings().vSync) {
     appliedVSync_ = world_->Settings().vSync;
@@ -298,8 +317,12 @@ int Engine::Run(const std::string& firstScene) {
           return;
         }
         const double start = emscripten_get_now();
+        const bool counted = engine.lastFrameStart_ > 0 && !engine.screenLogged_;
+        if (counted) engine.frameGapMs_.push_back(start - engine.lastFrameStart_);
+        engine.lastFrameStart_ = start;
         engine.RunFrame();
-        engine.frameMs_.push_back(emscripten_get_now() - start);
+        // A frame that logged the screen for a driver is the driver's cost, not the app's.
+        if (!engine.screenLogged_) engine.frameMs_.push_back(emscripten_get_now() - start);
       },
       this, 0, 1);
 #endif
@@ -328,23 +351,29 @@ bool Engine::Running() const {
 }
 
 int Engine::EndRun() {
-  if (!frameMs_.empty()) {
-    // What a counted run cost a frame, for the browser's benchmark.
-    std::vector<double> ms = frameMs_;
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-      return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
+  if (!frameMs_.empty() && !frameGapMs_.empty()) {
+    // What a browser run cost a frame (the app's own work, then from one frame's start to
+    // the next), for the browser's benchmark.
+    auto spread = [](std::vector<double> ms) {
+      std::sort(ms.begin(), ms.end());
+      auto at = [&](double q) {
+        return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
+      };
+      char out[96];
+      std::snprintf(out, sizeof out, "median %.2f ms, p99 %.2f ms, worst %.2f ms", at(0.5),
+                    at(0.99), ms.back());
+      return std::string(out);
     };
-    char line[160];
-    std::snprintf(line, sizeof line,
-                  "frame times over %zu frames: median %.2f ms, p99 %.2f ms, worst %.2f ms",
-                  ms.size(), at(0.5), at(0.99), ms.back());
-    Log::Info(line);
+    Log::Info("frame times over " + std::to_string(frameMs_.size()) + " frames: work " +
+              spread(frameMs_) + "; frame to frame " + spread(frameGapMs_));
   }
   if (!options_.screenshot.empty() && options_.frames < 0) {
     Draw();
     if (!renderer_->SavePng(options_.screenshot)) exitCode_ = 1;
   }
+  // Quit, window closed, or told to end (SDL turns SIGTERM and SIGINT into a quit): every
+  // save is on disk before the run returns.
+  writer_->Flush();
   int code = exitCode_;
   if (script_ && !script_->Finished() && !quit_) {
     Log::Error(options_.script + ": the run ended before the script did");

@@ -22,6 +22,7 @@ class Clipboard;
 class Audio;
 class Http;
 class ScriptRunner;
+class FileWriter;
 struct Paths;
 
 struct EngineOptions {
@@ -42,6 +43,9 @@ struct EngineOptions {
   std::string logFile;
   bool mute = false;
   bool debug = false;  // development aids
+  // Where saves are written: a writer thread, or after each frame (the browser build's way;
+  // FileWriter::kDefaultMode picks it there).
+  bool writerAfterFrame = false;
   int windowWidth = 405;
   int windowHeight = 720;
 };
@@ -77,6 +81,7 @@ class Engine {
   Assets& GetAssets() { return *assets_; }
   Input& GetInput() { return *input_; }
   Renderer* GetRenderer() { return renderer_.get(); }
+  FileWriter& GetWriter() { return *writer_; }
   const Paths& GetPaths() const { return *paths_; }
   const EngineOptions& Options() const { return options_; }
   // Exit code set by whatever stops the run (a failed script expectation).
@@ -96,6 +101,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Paths> paths_;
+  // Outlives the world: what the pages save while they go is still written.
+  std::unique_ptr<FileWriter> writer_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Preferences> preferences_;
@@ -105,7 +112,11 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<World> world_;
   std::unique_ptr<ScriptRunner> script_;
-  std::vector<double> frameMs_;  // the browser's loop: what each frame took
+  // The browser's loop: what each frame's work took, and the time between frame starts.
+  std::vector<double> frameMs_;
+  std::vector<double> frameGapMs_;
+  double lastFrameStart_ = 0;
+  bool screenLogged_ = false;  // this frame logged the screen (F10)
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;

@@ -141,7 +141,7 @@ bool EnsureFolder(const std::string& path, std::string* error) {
   return true;
 }
 
-std::string KeepAsideDamaged(const std::string& path) {
+std::string KeepAsideDamaged(const std::string& path, bool leaveInPlace) {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
@@ -152,7 +152,14 @@ std::string KeepAsideDamaged(const std::string& path) {
   std::error_code ec;
   for (int n = 1; fs::exists(fs::symlink_status(path + suffix, ec)); ++n)
     suffix = std::string(".corrupt-") + stamp + "-" + std::to_string(n);
-  return KeepAside(path, suffix);
+  if (!leaveInPlace) return KeepAside(path, suffix);
+  const std::string target = path + suffix;
+  if (::link(path.c_str(), target.c_str()) == 0) return target;
+  std::string why;
+  std::optional<std::string> bytes = ReadFile(path, &why);
+  if (bytes && WriteFileAtomic(target, *bytes)) return target;
+  Log::Error("cannot keep a copy of " + path + (bytes ? "" : ": " + why));
+  return {};
 }
 
 std::string VersionPath(const std::string& path, int n) {
@@ -219,6 +226,52 @@ std::string KeepAside(const std::string& path, const std::string& suffix) {
     return {};
   }
   return target;
+}
+
+bool AppendLinesSynced(const std::string& path, const std::string& text) {
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("cannot write " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  auto fail = [&](const char* what) {
+    Log::Error(std::string("cannot ") + what + " " + path + ": " + std::strerror(errno));
+    ::close(fd);
+    return false;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail("read");
+  auto writeAll = [fd](const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      ssize_t n = ::write(fd, data + done, size - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  };
+  if (st.st_size > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, st.st_size - 1) != 1) return fail("read");
+    if (last != '\n' && !writeAll("\n", 1)) return fail("write");
+  }
+  if (!writeAll(text.data(), text.size())) return fail("write");
+  if (::fdatasync(fd) != 0) return fail("sync");
+  if (::close(fd) != 0) {
+    Log::Error("cannot write " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  if (st.st_size == 0) {
+    // A new file's name is only durable once its folder is on disk too.
+    const std::string folder = fs::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return true;
 }
 
 }  // namespace engine

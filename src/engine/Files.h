@@ -23,8 +23,10 @@ bool RenameOver(const std::string& from, const std::string& to);
 // Moves a damaged file aside as "<path><suffix>"; returns the new path or empty.
 std::string KeepAside(const std::string& path, const std::string& suffix);
 // Moves a damaged file aside as "<path>.corrupt-<local time>" (a number added when that name
-// is taken, so no kept copy is overwritten); returns the new path or empty.
-std::string KeepAsideDamaged(const std::string& path);
+// is taken, so no kept copy is overwritten); returns the new path or empty. With leaveInPlace
+// the file also stays where it is (a second name, else a copy), for a reader that writes the
+// mended file over it: stopped in between, it still finds the damaged one to mend.
+std::string KeepAsideDamaged(const std::string& path, bool leaveInPlace = false);
 // "<path>.<n>": the n-th newest earlier version of the file at path (1 is the newest).
 std::string VersionPath(const std::string& path, int n);
 // Keeps the file at path as its newest earlier version: the older versions move up one
@@ -35,5 +37,10 @@ bool KeepVersion(const std::string& path, int keep);
 // Removes the temporaries of interrupted writes (TemporarySibling names) in the folder whose
 // process is gone; returns how many.
 int RemoveStaleTemporaries(const std::string& folder);
+
+// Adds text to the end of the file at path and syncs it (the file is made when missing); a
+// file whose last byte is not a line break gets one first, so a line cut short by a kill never
+// swallows the next. False (logged) on any failure.
+bool AppendLinesSynced(const std::string& path, const std::string& text);
 
 }  // namespace engine

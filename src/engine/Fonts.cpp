@@ -1,14 +1,21 @@
 #include "engine/Fonts.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
-#include <fontconfig/fontconfig.h>
-#endif
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include <hb-ot.h>
+#include <hb.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/Log.h"
+
+#ifndef __EMSCRIPTEN__
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace engine {
 
@@ -16,39 +23,70 @@ namespace {
 constexpr int kPageSize = 1024;
 constexpr int kFirstPageSize = 256;
 constexpr int kPad = 1;
+
+long Ceil26(long v) {
+  return (v + 63) >> 6;
+}
+
+std::string CodePointName(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
 }  // namespace
 
+struct Font::Face {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  hb_face_t* shaping = nullptr;
+  std::map<int, FT_Size> sizes;
+  ~Face() {
+    if (shaping) hb_face_destroy(shaping);
+    if (face) FT_Done_Face(face);  // its sizes go with it
+    if (library) FT_Done_FreeType(library);
+  }
+};
+
 Font::Font(std::string path, int faceIndex) : path_(std::move(path)), faceIndex_(faceIndex) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-    Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError());
+  face_ = std::make_unique<Face>();
+  if (FT_Init_FreeType(&face_->library) != 0) {
+    face_->library = nullptr;
+    Log::Error("cannot start the font renderer");
     return;
   }
-  ok_ = Size(32) != nullptr;
+  if (FT_New_Face(face_->library, path_.c_str(), faceIndex_, &face_->face) != 0) {
+    face_->face = nullptr;
+    Log::Error("cannot open font " + path_);
+    return;
+  }
+  ok_ = FT_IS_SCALABLE(face_->face);
+  if (!ok_) Log::Error("cannot open font " + path_ + ": not a scalable font");
 }
 
 Font::~Font() {
-  if (face_) TTF_CloseFont(face_);
+  for (auto& [size, d] : sizes_)
+    if (d.shaper) hb_font_destroy(d.shaper);
 }
 
-TTF_Font* Font::FaceAt(int pixelSize) {
-  if (!face_) {
-    face_ = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
-    if (!face_) {
-      Log::Error("cannot open font " + path_ + ": " + TTF_GetError());
-      return nullptr;
-    }
-    faceSize_ = pixelSize;
-  }
-  if (faceSize_ != pixelSize) {
-    if (TTF_SetFontSize(face_, pixelSize) != 0) {
-      Log::Error("cannot size font " + path_ + " to " + std::to_string(pixelSize) + ": " +
-                 TTF_GetError());
+bool Font::SetSize(int pixelSize) {
+  if (!ok_) return false;
+  if (faceSize_ == pixelSize) return true;
+  auto it = face_->sizes.find(pixelSize);
+  if (it == face_->sizes.end()) {
+    FT_Size size = nullptr;
+    if (FT_New_Size(face_->face, &size) != 0 || FT_Activate_Size(size) != 0 ||
+        FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixelSize)) != 0) {
+      Log::Error("cannot size font " + path_ + " to " + std::to_string(pixelSize));
       faceSize_ = 0;
-      return nullptr;
+      return false;
     }
-    faceSize_ = pixelSize;
+    face_->sizes.emplace(pixelSize, size);
+  } else if (FT_Activate_Size(it->second) != 0) {
+    faceSize_ = 0;
+    return false;
   }
-  return face_;
+  faceSize_ = pixelSize;
+  return true;
 }
 
 Font::SizeData* Font::Size(int pixelSize) {
@@ -56,12 +94,14 @@ Font::SizeData* Font::Size(int pixelSize) {
   auto it = sizes_.find(pixelSize);
   if (it != sizes_.end()) return it->second.ok ? &it->second : nullptr;
   SizeData& d = sizes_[pixelSize];
-  TTF_Font* face = FaceAt(pixelSize);
-  if (!face) return nullptr;
+  if (!SetSize(pixelSize)) return nullptr;
+  FT_Face f = face_->face;
+  const FT_Fixed scale = f->size->metrics.y_scale;
+  const long ascent = Ceil26(FT_MulFix(f->ascender, scale));
   d.ok = true;
-  d.ascent = static_cast<float>(TTF_FontAscent(face));
-  d.height = static_cast<float>(TTF_FontHeight(face));
-  d.lineSkip = static_cast<float>(TTF_FontLineSkip(face));
+  d.ascent = static_cast<float>(ascent);
+  d.height = static_cast<float>(Ceil26(FT_MulFix(f->ascender - f->descender, scale)));
+  d.lineSkip = static_cast<float>(Ceil26(FT_MulFix(f->height, scale)));
   return &d;
 }
 
@@ -92,28 +132,52 @@ std::shared_ptr<Sprite> Font::SharedPage(int pixelSize, int page) {
   return d->pages[static_cast<size_t>(page)];
 }
 
-const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
+hb_font_t* Font::Shaper(int pixelSize) {
+  SizeData* d = Size(pixelSize);
+  if (!d) return nullptr;
+  if (!d->shaper) {
+    if (!face_->shaping) {
+      hb_blob_t* blob = hb_blob_create_from_file_or_fail(path_.c_str());
+      if (!blob) {
+        Log::Error("cannot read font " + path_ + " to shape text");
+        return nullptr;
+      }
+      face_->shaping = hb_face_create(blob, static_cast<unsigned>(faceIndex_));
+      hb_blob_destroy(blob);
+    }
+    d->shaper = hb_font_create(face_->shaping);
+    hb_ot_font_set_funcs(d->shaper);
+    hb_font_set_scale(d->shaper, pixelSize * 64, pixelSize * 64);
+  }
+  return d->shaper;
+}
+
+unsigned Font::GlyphIndex(char32_t c) {
+  if (!ok_) return 0;
+  auto it = ids_.find(c);
+  if (it != ids_.end()) return it->second;
+  unsigned id = FT_Get_Char_Index(face_->face, static_cast<FT_ULong>(c));
+  ids_.emplace(c, id);
+  return id;
+}
+
+const Font::Glyph& Font::GlyphById(int pixelSize, unsigned id) {
   static const Glyph kNone{};
   SizeData* d = Size(pixelSize);
   if (!d) return kNone;
-  auto it = d->glyphs.find(c);
+  auto it = d->glyphs.find(id);
   if (it != d->glyphs.end()) return it->second;
-  TTF_Font* face = FaceAt(pixelSize);
-  if (!face) return kNone;
   Glyph g;
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(face, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0)
-    g.advance = static_cast<float>(advance);
-  else
-    g.advance = static_cast<float>(pixelSize) * 0.5f;
-  bool drawable = c > 0x20 && c != 0x7F && c != 0xA0 && c != 0x3000 && c != 0x200B;
-  if (drawable) {
-    SDL_Surface* raw =
-        TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-    if (raw && raw->w > 0 && raw->h > 0) {
-      SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-      SDL_FreeSurface(raw);
-      int w = glyph->w, h = glyph->h;
+  g.face = this;
+  if (!SetSize(pixelSize)) return kNone;
+  FT_Face f = face_->face;
+  if (FT_Load_Glyph(f, id, FT_LOAD_DEFAULT) == 0) {
+    g.advance = static_cast<float>(Ceil26(f->glyph->advance.x - 32));
+    if (f->glyph->format != FT_GLYPH_FORMAT_BITMAP)
+      FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL);
+    const FT_Bitmap& bm = f->glyph->bitmap;
+    const int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+    if (w > 0 && h > 0 && bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
       const int side = d->pages.empty() ? 0 : d->pages.back()->Width();
       if (d->pages.empty() || d->penX + w + kPad > side) {
         d->penX = 0;
@@ -129,44 +193,174 @@ const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
         d->penX = d->penY = d->rowH = 0;
       }
       Sprite& page = *d->pages.back();
-      SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
-      SDL_Rect dst{d->penX, d->penY, w, h};
-      SDL_BlitSurface(glyph.get(), nullptr, page.Surface(), &dst);
+      SDL_Surface* s = page.Surface();
+      const int cw = std::min(w, s->w - d->penX), ch = std::min(h, s->h - d->penY);
+      for (int y = 0; y < ch; ++y) {
+        const unsigned char* src = bm.buffer + static_cast<long>(y) * bm.pitch;
+        auto* dst = static_cast<Uint8*>(s->pixels) + (d->penY + y) * s->pitch + d->penX * 4;
+        for (int x = 0; x < cw; ++x) {
+          dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = 255;
+          dst[x * 4 + 3] = src[x];
+        }
+      }
       page.MarkDirty();
       g.page = static_cast<int>(d->pages.size()) - 1;
       g.x = d->penX;
       g.y = d->penY;
-      g.w = w;
-      g.h = h;
-      // The rendered box starts at the font's ascent line.
-      g.top = static_cast<int>(d->ascent);
+      g.w = cw;
+      g.h = ch;
+      g.top = f->glyph->bitmap_top;
+      g.left = f->glyph->bitmap_left;
       d->penX += w + kPad;
       d->rowH = std::max(d->rowH, h);
-    } else if (raw) {
-      SDL_FreeSurface(raw);
     }
+  } else {
+    g.advance = static_cast<float>(pixelSize) * 0.5f;
   }
-  return d->glyphs.emplace(c, g).first->second;
+  return d->glyphs.emplace(id, g).first->second;
 }
 
-#ifdef __EMSCRIPTEN__
-// The page ships its font at a known path; there is no font registry to ask.
-std::string Fonts::FindChineseFont(int& faceIndex) {
-  faceIndex = DILLY_WEB_FONT_INDEX;
-  return DILLY_WEB_FONT;
+Font* Font::FaceFor(char32_t c) {
+  if (GlyphIndex(c) != 0) return this;
+  return fallbacks_ ? fallbacks_->FaceFor(c) : nullptr;
 }
+
+void Font::NoteMissing(char32_t c) {
+  if (missing_.insert(c).second) Log::Debug("text: no glyph for " + CodePointName(c));
+}
+
+const Font::Glyph& Font::GetGlyph(int pixelSize, char32_t c) {
+  Font* face = FaceFor(c);
+  if (!face) face = this;
+  return face->GlyphById(pixelSize, face->GlyphIndex(c));
+}
+
+// --- finding fallback faces ---
+
+namespace {
+
+#ifndef __EMSCRIPTEN__
+class FontconfigFinder : public FontFinder {
+ public:
+  ~FontconfigFinder() override {
+    if (config_) FcConfigDestroy(config_);
+  }
+  std::optional<Face> Find(char32_t c) override {
+    if (!config_) {
+      config_ = FcInitLoadConfigAndFonts();
+      if (!config_) return std::nullopt;
+    }
+    // Among the faces that have c, the first of these families (the script's own Noto face
+    // before the broad ones), else whatever fontconfig likes best.
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(
+        "Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,DejaVu Sans,sans-serif"));
+    if (!pat) return std::nullopt;
+    FcCharSet* want = FcCharSetCreate();
+    FcCharSetAddChar(want, static_cast<FcChar32>(c));
+    FcPatternAddCharSet(pat, FC_CHARSET, want);
+    FcCharSetDestroy(want);
+    FcConfigSubstitute(config_, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* match = FcFontMatch(config_, pat, &res);
+    FcPatternDestroy(pat);
+    std::optional<Face> out;
+    if (match) {
+      FcCharSet* has = nullptr;
+      FcChar8* file = nullptr;
+      int index = 0;
+      // fontconfig always answers; only a face that has the character will do.
+      if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch &&
+          FcCharSetHasChar(has, static_cast<FcChar32>(c)) &&
+          FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        out = Face{reinterpret_cast<const char*>(file), index};
+      }
+      FcPatternDestroy(match);
+    }
+    return out;
+  }
+
+ private:
+  FcConfig* config_ = nullptr;
+};
+#endif
+
+class FileListFinder : public FontFinder {
+ public:
+  explicit FileListFinder(std::vector<Face> files) : files_(std::move(files)) {}
+  std::optional<Face> Find(char32_t c) override {
+    for (size_t i = 0; i < files_.size(); ++i) {
+      if (opened_.size() <= i) opened_.push_back(nullptr);
+      if (!opened_[i]) opened_[i] = std::make_unique<Font>(files_[i].path, files_[i].index);
+      if (opened_[i]->Ok() && opened_[i]->GlyphIndex(c) != 0) return files_[i];
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<Face> files_;
+  std::vector<std::unique_ptr<Font>> opened_;
+};
+
+}  // namespace
+
+std::unique_ptr<FontFinder> MakeSystemFontFinder() {
+#ifndef __EMSCRIPTEN__
+  return std::make_unique<FontconfigFinder>();
 #else
+  // The browser build ships its fallback files beside the main font.
+  return std::make_unique<FileListFinder>(std::vector<FontFinder::Face>{});
+#endif
+}
+
+std::unique_ptr<FontFinder> MakeFileListFontFinder(std::vector<FontFinder::Face> files) {
+  return std::make_unique<FileListFinder>(std::move(files));
+}
+
+FontFallbacks::FontFallbacks(std::unique_ptr<FontFinder> finder) : finder_(std::move(finder)) {}
+
+FontFallbacks::~FontFallbacks() = default;
+
+bool FontFallbacks::Covers(char32_t c) {
+  auto it = found_.find(c);
+  if (it == found_.end()) it = found_.emplace(c, finder_ ? finder_->Find(c) : std::nullopt).first;
+  return it->second.has_value();
+}
+
+Font* FontFallbacks::FaceFor(char32_t c) {
+  auto chosen = chosen_.find(c);
+  if (chosen != chosen_.end()) return chosen->second;
+  Font* font = nullptr;
+  if (Covers(c)) {
+    const FontFinder::Face& face = *found_[c];
+    auto& slot = open_[{face.path, face.index}];
+    if (!slot) {
+      slot = std::make_unique<Font>(face.path, face.index);
+      if (slot->Ok()) Log::Debug("text: fallback font " + face.path + " opened");
+    }
+    if (slot->Ok() && slot->GlyphIndex(c) != 0) font = slot.get();
+  }
+  chosen_.emplace(c, font);
+  return font;
+}
+
+// --- the app's fonts ---
+
 std::string Fonts::FindChineseFont(int& faceIndex) {
   faceIndex = 0;
   std::string result;
-  if (!FcInit()) return result;
+#ifndef __EMSCRIPTEN__
+  // A config of its own, dropped at the end: the fallbacks load theirs only when first needed.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return result;
   for (const char* family : {"Noto Sans CJK TC", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     FcPatternAddString(pat, FC_LANG, reinterpret_cast<const FcChar8*>("zh-tw"));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcPattern* match = FcFontMatch(config, pat, &res);
     if (match) {
       FcChar8* file = nullptr;
       FcChar8* got = nullptr;
@@ -186,13 +380,16 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
     FcPatternDestroy(pat);
     if (!result.empty()) break;
   }
-  // Nothing else asks fontconfig; let it free its caches.
-  FcFini();
+  FcConfigDestroy(config);
+#else
+  // The page ships its font at a known path; there is no font registry to ask.
+  result = DILLY_WEB_FONT;
+  faceIndex = DILLY_WEB_FONT_INDEX;
+#endif
   return result;
 }
-#endif
 
-Fonts::Fonts(const std::string& fontPath) {
+Fonts::Fonts(const std::string& fontPath, std::unique_ptr<FontFinder> finder) {
   std::string path = fontPath;
   int index = 0;
   if (path.empty()) path = FindChineseFont(index);
@@ -207,9 +404,18 @@ Fonts::Fonts(const std::string& fontPath) {
   if (!default_->Ok()) {
     error_ = "cannot open font " + path;
     Log::Error(error_);
+    return;
   }
+  fallbacks_ = std::make_shared<FontFallbacks>(finder ? std::move(finder) : MakeSystemFontFinder());
+  default_->SetFallbacks(fallbacks_);
 }
 
 Fonts::~Fonts() = default;
+
+bool Fonts::CanDraw(char32_t c) const {
+  if (!default_ || !default_->Ok()) return false;
+  if (default_->GlyphIndex(c) != 0) return true;
+  return fallbacks_ && fallbacks_->Covers(c);
+}
 
 }  // namespace engine

@@ -2,24 +2,31 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Sprite.h"
 
-typedef struct _TTF_Font TTF_Font;
+struct hb_font_t;
 
 namespace engine {
 
-// A font face rendered glyph by glyph into atlas pages, one set of pages per pixel size.
+class FontFallbacks;
+
+// A font face: FreeType outlines rendered glyph by glyph into atlas pages (one set of pages
+// per pixel size, glyphs keyed by their id in the face), and a HarfBuzz font to shape with.
 class Font {
  public:
   struct Glyph {
     int page = -1;                   // -1: nothing to draw (space, control)
     int x = 0, y = 0, w = 0, h = 0;  // in the atlas page, pixels
     float advance = 0;
-    int top = 0;  // glyph box top above the baseline
+    int top = 0;           // glyph box top above the baseline
+    int left = 0;          // glyph box left of the pen
+    Font* face = nullptr;  // the font whose pages hold it
   };
 
   Font(std::string path, int faceIndex);
@@ -29,49 +36,112 @@ class Font {
 
   bool Ok() const { return ok_; }
   const std::string& Path() const { return path_; }
+  int FaceIndex() const { return faceIndex_; }
+  // This face's glyph id for c; 0 when the face has none.
+  unsigned GlyphIndex(char32_t c);
+  // A glyph of this face, rendered into the size's pages when first asked for.
+  const Glyph& GlyphById(int pixelSize, unsigned id);
+  // The glyph that draws c alone: this face's, else a fallback's (then face says which).
   const Glyph& GetGlyph(int pixelSize, char32_t c);
+  // The font that draws c: this one, else the first fallback that has it; null when none has.
+  Font* FaceFor(char32_t c);
+  bool CanDraw(char32_t c) { return FaceFor(c) != nullptr; }
+  // Logs, once at debug level, that c was drawn without a glyph.
+  void NoteMissing(char32_t c);
   float Ascent(int pixelSize);
   float Height(int pixelSize);
   float LineSkip(int pixelSize);
   Sprite* Page(int pixelSize, int page);
   std::shared_ptr<Sprite> SharedPage(int pixelSize, int page);
+  // The face as HarfBuzz sees it at that size (positions in 1/64 pixel).
+  hb_font_t* Shaper(int pixelSize);
+
+  // Faces asked for characters this one lacks (shared by the app's fonts).
+  void SetFallbacks(std::shared_ptr<FontFallbacks> fallbacks) { fallbacks_ = std::move(fallbacks); }
+  FontFallbacks* Fallbacks() const { return fallbacks_.get(); }
 
  private:
+  struct Face;
   struct SizeData {
     bool ok = false;
     float ascent = 0, height = 0, lineSkip = 0;
     std::vector<std::shared_ptr<Sprite>> pages;
     int penX = 0, penY = 0, rowH = 0;
-    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<unsigned, Glyph> glyphs;
+    hb_font_t* shaper = nullptr;
   };
   SizeData* Size(int pixelSize);
   // The face set to that size (one face serves every size: opening it is the costly part).
-  TTF_Font* FaceAt(int pixelSize);
+  bool SetSize(int pixelSize);
   std::string path_;
   int faceIndex_;
   bool ok_ = false;
-  TTF_Font* face_ = nullptr;
+  std::unique_ptr<Face> face_;
   int faceSize_ = 0;
   std::map<int, SizeData> sizes_;
+  std::unordered_map<char32_t, unsigned> ids_;
+  std::unordered_set<char32_t> missing_;
+  std::shared_ptr<FontFallbacks> fallbacks_;
+};
+
+// Where the faces for characters the main font lacks are found: fontconfig on the desktop;
+// a build without it (the browser) hands in a list of the font files it ships.
+class FontFinder {
+ public:
+  struct Face {
+    std::string path;
+    int index = 0;
+  };
+  virtual ~FontFinder() = default;
+  // The face to draw c with, if any. Asked once per code point; may be slow (it is asked only
+  // when a text first needs the character).
+  virtual std::optional<Face> Find(char32_t c) = 0;
+};
+
+// fontconfig's best face for each character, among the families the app prefers.
+std::unique_ptr<FontFinder> MakeSystemFontFinder();
+// The first of these files that has the character (each opened when first looked into).
+std::unique_ptr<FontFinder> MakeFileListFontFinder(std::vector<FontFinder::Face> files);
+
+// The fallback faces, opened when a text first needs one: start-up pays nothing for them.
+class FontFallbacks {
+ public:
+  explicit FontFallbacks(std::unique_ptr<FontFinder> finder);
+  ~FontFallbacks();
+  FontFallbacks(const FontFallbacks&) = delete;
+  FontFallbacks& operator=(const FontFallbacks&) = delete;
+  // The face drawing c, or null (logged once at debug level).
+  Font* FaceFor(char32_t c);
+  // Only whether some face has c.
+  bool Covers(char32_t c);
+
+ private:
+  std::unique_ptr<FontFinder> finder_;
+  std::unordered_map<char32_t, std::optional<FontFinder::Face>> found_;
+  std::unordered_map<char32_t, Font*> chosen_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open_;
 };
 
 // The app's fonts: a Traditional Chinese sans serif found through fontconfig, or a file
-// named in settings.
+// named in settings, with fallback faces for what it lacks.
 class Fonts {
  public:
-  // Empty path: ask fontconfig.
-  explicit Fonts(const std::string& fontPath = {});
+  // Empty path: ask fontconfig. A null finder: the system's.
+  explicit Fonts(const std::string& fontPath = {}, std::unique_ptr<FontFinder> finder = nullptr);
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   std::shared_ptr<Font> Default() const { return default_; }
   bool Ok() const { return default_ && default_->Ok(); }
   const std::string& Error() const { return error_; }
+  // Whether some font can draw c (the main one or a fallback). Reads no font file it need not.
+  bool CanDraw(char32_t c) const;
   // The font file and face index fontconfig offers for Traditional Chinese, or empty.
   static std::string FindChineseFont(int& faceIndex);
 
  private:
   std::shared_ptr<Font> default_;
+  std::shared_ptr<FontFallbacks> fallbacks_;
   std::string error_;
 };
 

@@ -344,16 +344,16 @@ void InputField::HandleKey(Key key, bool& ended) {
       }
       break;
     case Key::Left:
-      caret_ = anchor_ = selection ? lo : PrevBoundary(caret_);
+      caret_ = anchor_ = selection ? lo : VisualStep(caret_, -1);
       break;
     case Key::Right:
-      caret_ = anchor_ = selection ? hi : NextBoundary(caret_);
+      caret_ = anchor_ = selection ? hi : VisualStep(caret_, 1);
       break;
     case Key::ShiftLeft:
-      caret_ = PrevBoundary(caret_);
+      caret_ = VisualStep(caret_, -1);
       break;
     case Key::ShiftRight:
-      caret_ = NextBoundary(caret_);
+      caret_ = VisualStep(caret_, 1);
       break;
     case Key::Home:
       caret_ = anchor_ = 0;
@@ -439,19 +439,65 @@ void InputField::EnsureVisuals(Text& text) {
   if (!caretImage_) caretImage_ = make("Caret");
 }
 
+namespace {
+
+// The x of the caret before code point cp: the left edge of its cluster, the right one in a
+// right-to-left run; after the last cluster at the text's end.
+float BoundaryX(const TextLayout& layout, int cp) {
+  const auto& cls = layout.clusters;
+  for (const TextCluster& cl : cls)
+    if (cp < cl.start + cl.count) return cl.rtl ? cl.x + cl.width : cl.x;
+  const TextCluster& last = cls.back();
+  return last.rtl ? last.x : last.x + last.width;
+}
+
+}  // namespace
+
 // The local x of the boundary before shown code point cp.
 float InputField::XAt(Text& text, int cp) const {
   const TextLayout& layout = text.Layout();
   Rect r = text.Transform().GetRect();
-  auto font = text.GetFont();
-  if (layout.quads.empty() || !font) {
+  if (layout.clusters.empty() || !text.GetFont()) {
     int col = static_cast<int>(text.Alignment()) % 3;
     return col == 0 ? r.x : col == 1 ? r.x + r.width / 2 : r.x + r.width;
   }
-  if (cp < static_cast<int>(layout.quads.size()))
-    return layout.quads[static_cast<size_t>(cp)].v[0].position.x;
-  const GlyphQuad& last = layout.quads.back();
-  return last.v[0].position.x + font->GetGlyph(text.FontSize(), last.ch).advance;
+  return BoundaryX(layout, cp);
+}
+
+const TextLayout* InputField::Measured() {
+  Text* text = TextComponent();
+  if (!text) return nullptr;
+  auto font = text->GetFont();
+  if (!font) return nullptr;
+  if (measure_.font != font.get() || measure_.size != text->FontSize() || measure_.text != text_) {
+    measure_.font = font.get();
+    measure_.size = text->FontSize();
+    measure_.text = text_;
+    measure_.layout = LayOutText(font.get(), text_, text->FontSize(), {0, 0, 0, 0},
+                                 TextAnchor::UpperLeft, HorizontalWrap::Overflow, 1, Color());
+  }
+  return &measure_.layout;
+}
+
+int InputField::VisualStep(int from, int direction) {
+  const TextLayout* layout = Measured();
+  if (!layout || layout->clusters.empty())
+    return direction < 0 ? PrevBoundary(from) : NextBoundary(from);
+  const int n = layout->characterCount;
+  const float x = BoundaryX(*layout, CodePointsBefore(text16_, from));
+  int best = -1;
+  float bestX = 0;
+  auto consider = [&](int cp) {
+    float bx = BoundaryX(*layout, cp);
+    bool ahead = direction < 0 ? bx < x - 0.01f : bx > x + 0.01f;
+    if (ahead && (best < 0 || (direction < 0 ? bx > bestX : bx < bestX))) {
+      best = cp;
+      bestX = bx;
+    }
+  };
+  for (const TextCluster& cl : layout->clusters) consider(cl.start);
+  consider(n);
+  return best < 0 ? from : Snap(UnitIndexOf(text16_, best));
 }
 
 void InputField::UpdateDisplay() {
@@ -481,9 +527,17 @@ void InputField::UpdateDisplay() {
   int end = n;
   if (!focused_) drawStart_ = 0;
   if (font && width > 0) {
+    // A cluster's advance on its first code point: the shown part never parts a cluster.
     std::vector<float> adv(cps.size());
-    for (size_t i = 0; i < cps.size(); ++i)
-      adv[i] = font->GetGlyph(text->FontSize(), cps[i]).advance;
+    const TextLayout* measured = composition.empty() ? Measured() : nullptr;
+    TextLayout withComposition;
+    if (!measured) {
+      withComposition = LayOutText(font.get(), EncodeUtf8(cps), text->FontSize(), {0, 0, 0, 0},
+                                   TextAnchor::UpperLeft, HorizontalWrap::Overflow, 1, Color());
+      measured = &withComposition;
+    }
+    for (const TextCluster& cl : measured->clusters)
+      if (cl.start < n) adv[static_cast<size_t>(cl.start)] = cl.width;
     auto fitEnd = [&](int start) {
       float w = 0;
       int e = start;
@@ -561,7 +615,7 @@ int InputField::IndexAtScreenPoint(Vec2 screen) {
   Vec2 local;
   if (!text->Transform().ScreenToLocalPoint(screen, local)) return caret_;
   UpdateDisplay();
-  int shown = static_cast<int>(text->Layout().quads.size());
+  int shown = text->Layout().characterCount;
   int best = 0;
   float bestDist = 1e30f;
   for (int i = 0; i <= shown; ++i) {

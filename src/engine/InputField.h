@@ -144,6 +144,19 @@ class InputField : public Component,
   void UpdateDisplay();
   void EnsureVisuals(Text& text);
   float XAt(Text& text, int cp) const;
+  // The whole text laid out on one line with the text component's font (kept while neither
+  // changes); null without a text component or font.
+  const TextLayout* Measured();
+  // The caret index one cluster to the left (-1) or right (+1) on screen, in visual order.
+  int VisualStep(int from, int direction);
+
+  struct Measure {
+    std::string text;
+    const Font* font = nullptr;
+    int size = 0;
+    TextLayout layout;
+  };
+  Measure measure_;
 
   std::string text_;
   std::u16string text16_;

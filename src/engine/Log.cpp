@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 
 namespace engine {
 namespace {
 
 struct LogState {
+  // The file writer's thread logs too.
+  std::mutex mutex;
   LogLevel level = LogLevel::Info;
   std::unique_ptr<std::ofstream> file;
   bool capturing = false;
@@ -67,6 +70,7 @@ void Log::SetFile(const std::string& path) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
   if (s.capturing) s.captured.emplace_back(message);
   if (level < s.level || s.level == LogLevel::Off) return;
   std::string line = std::string("[") + LevelName(level) + "] " + std::string(message) + "\n";
@@ -78,11 +82,13 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::BeginCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().capturing = true;
   State().captured.clear();
 }
 
 std::vector<std::string> Log::EndCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().capturing = false;
   return std::move(State().captured);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -13,7 +14,8 @@ namespace {
 constexpr size_t kMaxPreferencesBytes = 1024 * 1024;
 }  // namespace
 
-Preferences::Preferences(std::string path) : path_(std::move(path)) {
+Preferences::Preferences(std::string path, FileWriter* writer)
+    : path_(std::move(path)), writer_(writer) {
   Load();
 }
 
@@ -43,7 +45,10 @@ void Preferences::Load() {
 void Preferences::Save() const {
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [k, v] : values_) j[k] = v;
-  WriteFileAtomic(path_, j.dump(2) + "\n");
+  if (writer_)
+    writer_->Write(path_, j.dump(2) + "\n");
+  else
+    WriteFileAtomic(path_, j.dump(2) + "\n");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

@@ -93,7 +93,8 @@ bool ParseKey(const std::string& name, Key& key) {
                                                       {"select-all", Key::SelectAll},
                                                       {"shift-left", Key::ShiftLeft},
                                                       {"shift-right", Key::ShiftRight},
-                                                      {"f9", Key::F9}};
+                                                      {"f9", Key::F9},
+                                                      {"f10", Key::F10}};
   for (const auto& [n, k] : kKeys)
     if (name == n) {
       key = k;

@@ -26,15 +26,32 @@ enum class TextAnchor {
 
 enum class HorizontalWrap { Wrap, Overflow };
 
-// One character's quad. Vertex order: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
-// Spaces, line breaks and other invisible characters get a degenerate quad (all four
-// vertices at the pen position on the baseline) so quad i is always character i.
+// One glyph's quad. Vertex order: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+// Quads follow the characters in logical order, at least one a character: spaces, line
+// breaks and characters drawn by another's glyph (a ligature) get a degenerate quad (all
+// four vertices at the pen position on the baseline). Where every character has one glyph
+// of its own, quad i is character i; a character drawn with several glyphs (a Thai vowel
+// split in two) has them one after the other.
 struct GlyphQuad {
   std::array<Vertex, 4> v;
   char32_t ch = 0;
   bool visible = false;
   int page = -1;
   int line = 0;
+  int charIndex = 0;     // the code point it draws
+  int cluster = 0;       // index in TextLayout::clusters
+  Font* face = nullptr;  // whose pages hold it (the label's font or a fallback)
+  unsigned glyph = 0;    // id in face; 0: no font has the character
+};
+
+// A cluster: code points laid out as one (a letter with its marks, a ligature), never split
+// across lines. Its box spans its advance on its line.
+struct TextCluster {
+  int start = 0;  // first code point
+  int count = 0;
+  int line = 0;
+  float x = 0, width = 0;  // local x of the box's left edge, and its advance
+  bool rtl = false;        // laid out right to left: its logical start is its right edge
 };
 
 struct TextLine {
@@ -47,12 +64,14 @@ struct TextLine {
 struct TextLayout {
   std::vector<GlyphQuad> quads;
   std::vector<TextLine> lines;
-  int characterCount = 0;         // code points of the text
-  int visibleCharacterCount = 0;  // characters laid out (all of them: text is never cut)
-  Vec2 preferredSize;             // unwrapped width, height of all lines
+  std::vector<TextCluster> clusters;  // logical order
+  int characterCount = 0;             // code points of the text
+  int visibleCharacterCount = 0;      // characters laid out (all of them: text is never cut)
+  Vec2 preferredSize;                 // unwrapped width, height of all lines
 };
 
-// A label. Lays its text out glyph by glyph in its rectangle; subclasses may rewrite the
+// A label. Shapes its text in its rectangle (fallback faces for what its font lacks, right to
+// left runs in visual order); subclasses may rewrite the
 // quads through ModifyMesh (a vertical label does).
 class Text : public Graphic {
  public:
@@ -69,6 +88,18 @@ class Text : public Graphic {
   void SetFont(std::shared_ptr<Font> font);
   std::shared_ptr<Font> GetFont() const;
   void SetColor(Color c) override;
+
+  // The one rule for fitting a text into its place, the label's rectangle: laid out at the
+  // font size, else at the largest smaller size down to minSize at which every glyph lies
+  // inside the rectangle (lines broken where the script allows), and only then cut short
+  // with "…" at minSize. 0 (the default) lays the text out at the font size, whatever it
+  // covers.
+  void SetFitMinSize(int minSize);
+  int FitMinSize() const { return fitMinSize_; }
+  // The size the text is laid out at: the font size unless fitting made it smaller.
+  int LaidOutSize();
+  // Whether fitting had to cut the text (it then ends in "…").
+  bool LaidOutCut();
 
   // Layout before the mesh hook.
   const TextLayout& Layout();
@@ -92,15 +123,26 @@ class Text : public Graphic {
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
+  // The size the quads handed to ModifyMesh were laid out at.
+  int MeshFontSize() const { return laidOutSize_; }
+  // The layout the mesh being modified came from.
+  const TextLayout& LayoutInUse() const { return layout_; }
 
  private:
   void Rebuild();
+  // Lays the text out at that size and runs the mesh hook; true when every glyph the layout
+  // has is drawn inside the rectangle.
+  bool LayOutAt(Font* font, const std::string& text, int size);
+  void Fit(Font* font);
   void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
   // pixel grid; false when they do not (turned, squashed or recoloured glyphs).
-  bool BuildLabel(Font& font);
+  bool BuildLabel();
   std::string text_;
   int fontSize_ = 28;
+  int fitMinSize_ = 0;
+  int laidOutSize_ = 28;
+  bool cut_ = false;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   HorizontalWrap wrap_ = HorizontalWrap::Wrap;
   float lineSpacing_ = 1;

@@ -1,11 +1,16 @@
 #include "model/IOManager.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -28,8 +33,40 @@ std::string Printable(const std::string& name) {
 }
 }  // namespace
 
-IOManager::IOManager(std::string folder)
-    : defaultPath_(std::move(folder)), lastPath_(defaultPath_) {}
+IOManager::IOManager(std::string folder, engine::FileWriter* writer)
+    : defaultPath_(std::move(folder)), lastPath_(defaultPath_), writer_(writer) {}
+
+void IOManager::Submit(Work work, Done done, std::string key) {
+  if (writer_) {
+    writer_->Post(std::move(work), std::move(done), std::move(key));
+    return;
+  }
+  const bool ok = work ? work() : true;
+  if (done) done(ok);
+}
+
+void IOManager::WriteInBackground(const std::string& fileName, std::string text, Done done,
+                                  int keepVersions) {
+  FinishLeftStep();
+  std::string path = FullPath(fileName);
+  if (path.empty() || !FreeOfPendingStep(fileName)) {
+    if (done) done(false);
+    return;
+  }
+  Submit(
+      [path, folder = defaultPath_, text = std::move(text), keepVersions] {
+        std::string error;
+        if (!engine::EnsureFolder(folder, &error)) {
+          engine::Log::Error("IOManager: " + error);
+          return false;
+        }
+        if (keepVersions > 0 && engine::FileExists(path) &&
+            !engine::KeepVersion(path, keepVersions))
+          engine::Log::Warning("IOManager: no earlier version of " + path + " kept for this save");
+        return engine::WriteFileAtomic(path, text);
+      },
+      std::move(done), path);
+}
 
 bool IOManager::IsPlainFileName(std::string_view name) {
   if (name.empty() || name == ".") return false;
@@ -40,6 +77,11 @@ bool IOManager::IsPlainFileName(std::string_view name) {
 }
 
 std::string IOManager::FullPath(const std::string& fileName) {
+  if (defaultPath_.empty()) {
+    // Not the working folder: files go to the data folder or nowhere.
+    engine::Log::Error("IOManager: no data folder; " + Printable(fileName) + " is refused");
+    return {};
+  }
   if (!IsPlainFileName(fileName)) {
     engine::Log::Error("IOManager: refused file name \"" + Printable(fileName) + "\"");
     return {};
@@ -48,7 +90,7 @@ std::string IOManager::FullPath(const std::string& fileName) {
   return (std::filesystem::path(defaultPath_) / fileName).string();
 }
 
-bool IOManager::WriteAllStringToFile(const std::string& fileName, const std::string& text) {
+bool IOManager::RawWrite(const std::string& fileName, const std::string& text) {
   std::string path = FullPath(fileName);
   if (path.empty()) return false;
   std::string error;
@@ -59,13 +101,147 @@ bool IOManager::WriteAllStringToFile(const std::string& fileName, const std::str
   return engine::WriteFileAtomic(path, text);
 }
 
-bool IOManager::WriteKeepingVersions(const std::string& fileName, const std::string& text,
-                                     int keep) {
+bool IOManager::RawWriteKeepingVersions(const std::string& fileName, const std::string& text,
+                                        int keep) {
   std::string path = FullPath(fileName);
   if (path.empty()) return false;
-  if (engine::FileExists(path) && !engine::KeepVersion(path, keep))
+  if (keep > 0 && engine::FileExists(path) && !engine::KeepVersion(path, keep))
     engine::Log::Warning("IOManager: no earlier version of " + path + " kept for this save");
-  return WriteAllStringToFile(fileName, text);
+  return RawWrite(fileName, text);
+}
+
+bool IOManager::WriteAllStringToFile(const std::string& fileName, const std::string& text) {
+  FinishLeftStep();
+  return FreeOfPendingStep(fileName) && RawWrite(fileName, text);
+}
+
+bool IOManager::WriteKeepingVersions(const std::string& fileName, const std::string& text,
+                                     int keep) {
+  FinishLeftStep();
+  return FreeOfPendingStep(fileName) && RawWriteKeepingVersions(fileName, text, keep);
+}
+
+const StoreStep::File* IOManager::PendingFile(const std::string& fileName) const {
+  if (!pendingStep_) return nullptr;
+  for (const StoreStep::File& f : pendingStep_->files)
+    if (f.name == fileName) return &f;
+  return nullptr;
+}
+
+bool IOManager::FreeOfPendingStep(const std::string& fileName) {
+  if (!PendingFile(fileName)) return true;
+  engine::Log::Error("IOManager: " + fileName +
+                     " is not written: an unfinished change of it waits for the next start");
+  return false;
+}
+
+bool IOManager::WriteOne(const StoreStep::File& file) {
+  // A step finished again after a stop leaves the files it already wrote as they are.
+  std::string path = FullPath(file.name);
+  if (path.empty()) return false;
+  if (engine::FileExists(path))
+    if (std::optional<std::string> now = engine::ReadFile(path); now && *now == file.text)
+      return true;
+  return RawWriteKeepingVersions(file.name, file.text, file.keepVersions);
+}
+
+bool IOManager::WriteStepFiles(const StoreStep& step, size_t* written) {
+  *written = 0;
+  for (const StoreStep::File& file : step.files) {
+    if (!WriteOne(file)) return false;
+    ++*written;
+  }
+  return true;
+}
+
+bool IOManager::RemoveJournal() {
+  std::string path = FullPath(kStepFileName);
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  engine::Log::Error("IOManager: cannot remove " + path + ": " + std::strerror(errno));
+  return false;
+}
+
+void IOManager::FinishLeftStep() {
+  if (leftStepChecked_.exchange(true)) return;
+  const std::string path = FullPath(kStepFileName);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
+  std::string why = "cannot be read";
+  std::optional<std::string> bytes = engine::ReadFile(path, &why);
+  std::optional<StoreStep> step = bytes ? StoreStep::Decode(*bytes, &why) : std::nullopt;
+  if (!step) {
+    // Only a whole journal is ever renamed into place: this one was made by something else.
+    engine::Log::Error(path + " is not a whole change (" + why + "); kept aside, not replayed");
+    SetAsideCorruptFile(kStepFileName);
+    return;
+  }
+  std::string names;
+  for (const StoreStep::File& f : step->files) names += (names.empty() ? "" : ", ") + f.name;
+  size_t written = 0;
+  if (WriteStepFiles(*step, &written) && RemoveJournal()) {
+    engine::Log::Warning("IOManager: finished the change of " + names +
+                         " that a stopped run had begun");
+    return;
+  }
+  engine::Log::Error("IOManager: the change of " + names +
+                     " that a stopped run had begun cannot be finished; those files are read "
+                     "as it left them and not written this run");
+  pendingStep_ = std::move(step);
+}
+
+bool IOManager::WriteTogether(const StoreStep& step) {
+  FinishLeftStep();
+  if (writer_) writer_->Flush();
+  for (const StoreStep::File& f : step.files)
+    if (!FreeOfPendingStep(f.name)) return false;
+  // What each file holds now, to put back should a later one fail (none: it did not exist).
+  std::vector<std::optional<std::string>> before;
+  for (const StoreStep::File& f : step.files) {
+    std::string path = FullPath(f.name);
+    if (path.empty()) return false;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+      before.emplace_back();
+      continue;
+    }
+    std::string why;
+    std::optional<std::string> text = engine::ReadFile(path, &why);
+    if (!text) {
+      engine::Log::Error("IOManager: " + path + " cannot be read (" + why +
+                         "), so it is not changed");
+      return false;
+    }
+    before.push_back(std::move(text));
+  }
+  if (!RawWrite(kStepFileName, step.Encode())) {
+    engine::Log::Error("IOManager: the change could not be begun; no file changed");
+    return false;
+  }
+  size_t written = 0;
+  if (WriteStepFiles(step, &written)) {
+    if (!RemoveJournal()) pendingStep_ = step;  // a replay must not undo later saves
+    return true;
+  }
+  bool back = true;
+  for (size_t i = 0; i < written; ++i) {
+    const std::string& name = step.files[i].name;
+    if (before[i]) {
+      back = RawWrite(name, *before[i]) && back;
+    } else {
+      std::string path = FullPath(name);
+      back = (::unlink(path.c_str()) == 0 || errno == ENOENT) && back;
+    }
+  }
+  if (back && RemoveJournal()) {
+    engine::Log::Error("IOManager: " + step.files[written].name +
+                       " could not be written; the change was undone");
+    return false;
+  }
+  engine::Log::Error("IOManager: " + step.files[written].name +
+                     " could not be written and the change could not be undone; it is "
+                     "finished at the next start");
+  pendingStep_ = step;
+  return false;
 }
 
 std::string IOManager::VersionName(const std::string& fileName, int n) {
@@ -73,11 +249,16 @@ std::string IOManager::VersionName(const std::string& fileName, int n) {
 }
 
 bool IOManager::CheckFileNameExist(const std::string& fileName) {
+  FinishLeftStep();
+  if (PendingFile(fileName)) return true;
   std::string path = FullPath(fileName);
   return !path.empty() && engine::FileExists(path);
 }
 
 std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& fileName) {
+  FinishLeftStep();
+  // The unfinished change is what the files hold once it is done.
+  if (const StoreStep::File* pending = PendingFile(fileName)) return pending->text;
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return std::nullopt;
   std::string why;
@@ -87,6 +268,8 @@ std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& f
 }
 
 void IOManager::RemoveFile(const std::string& fileName) {
+  FinishLeftStep();
+  if (!FreeOfPendingStep(fileName)) return;
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return;
   std::error_code ec;
@@ -98,10 +281,10 @@ void IOManager::RemoveFile(const std::string& fileName) {
   engine::Log::Info("Remove File Path = " + path);
 }
 
-std::string IOManager::SetAsideCorruptFile(const std::string& fileName) {
+std::string IOManager::SetAsideCorruptFile(const std::string& fileName, bool leaveInPlace) {
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return {};
-  std::string aside = engine::KeepAsideDamaged(path);
+  std::string aside = engine::KeepAsideDamaged(path, leaveInPlace);
   if (aside.empty()) return {};
   engine::Log::Warning("IOManager: damaged file kept aside as " + aside);
   return std::filesystem::path(aside).filename().string();

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/StoreStep.h"
+
+namespace engine {
+class FileWriter;
+}
 
 namespace Model {
 
@@ -11,7 +19,23 @@ namespace Model {
 // a sheet or a setting can reach outside the folder.
 class IOManager {
  public:
-  explicit IOManager(std::string folder);
+  // With a writer, the InBackground saves go to it; without one (the command line, tests)
+  // they are done at once.
+  explicit IOManager(std::string folder, engine::FileWriter* writer = nullptr);
+
+  using Work = std::function<bool()>;
+  using Done = std::function<void(bool ok)>;
+  // Runs work on the writer (off the frame; done is told at the next frame), or at once with
+  // done told before this returns. A job waiting under the same key is replaced by this one.
+  void Submit(Work work, Done done = {}, std::string key = {});
+  // WriteAllStringToFile / WriteKeepingVersions on the writer: the text is the snapshot taken
+  // now; a newer one of the same file replaces it while it waits.
+  void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
+                         int keepVersions = 0);
+  bool HasWriter() const { return writer_ != nullptr; }
+
+  // The journal of a store step being written (see WriteTogether).
+  static constexpr const char* kStepFileName = "PendingStep.journal";
 
   // Creates or replaces the file with the whole text, atomically. False (logged) on failure;
   // the old file then stays as it was.
@@ -19,6 +43,23 @@ class IOManager {
   // The same, first keeping the file it replaces as its newest numbered version (the last
   // keep of them). A version that cannot be kept is logged and the text still written.
   bool WriteKeepingVersions(const std::string& fileName, const std::string& text, int keep);
+  // Writes every file of the step whole or not at all, whenever the process stops:
+  //   1. the step's texts go into one journal file, written atomically;
+  //   2. each file is written (atomically, keeping its versions);
+  //   3. the journal is removed.
+  // Stopped before 1 ends, no file changed. Stopped in 2 or 3, the journal is whole, and the
+  // first use of the folder at the next start writes its files again before anything reads
+  // them (a file already holding its text is left alone), so the step is done whole. When a
+  // file cannot be written in 2, the files already written get their old text back and the
+  // journal goes: the step did not happen (false, logged). Should even that fail, the
+  // journal stays and is finished at the next start; until then the step's files are not
+  // written by anything else, so no later save is undone by it.
+  // The saves the writer still holds are done first, so the step sees and leaves the files in
+  // the order of the changes. It can also run as a writer job itself: the step holds only
+  // texts, and the folder's state lives in its files and in this object's pending step, which
+  // only writes touch; what it needs is one thread doing every write of the folder, in order,
+  // after the folder's first read (which finishes a step left by a stopped run).
+  bool WriteTogether(const StoreStep& step);
   // "<name>.<n>": the n-th newest earlier version of the file (1 is the newest).
   static std::string VersionName(const std::string& fileName, int n);
   bool CheckFileNameExist(const std::string& fileName);
@@ -27,8 +68,9 @@ class IOManager {
   // Deletes the file if it exists and logs "Remove File Path = <path>".
   void RemoveFile(const std::string& fileName);
   // Moves a damaged file out of the way as "<name>.corrupt-<time>" so it is treated as missing
-  // and can still be recovered by hand. Returns the new file name, empty on failure.
-  std::string SetAsideCorruptFile(const std::string& fileName);
+  // and can still be recovered by hand (leaveInPlace: see engine::KeepAsideDamaged). Returns
+  // the new file name, empty on failure.
+  std::string SetAsideCorruptFile(const std::string& fileName, bool leaveInPlace = false);
 
   // The file's path in the folder; empty (logged) for a refused name.
   std::string FullPath(const std::string& fileName);
@@ -38,8 +80,24 @@ class IOManager {
   const std::string& m_sIOFilePath() const { return lastPath_; }
 
  private:
+  // Finishes the step a stopped process left, once, before the folder is first used.
+  void FinishLeftStep();
+  // Writes a step's files; false at the first that fails, *written = how many were written.
+  bool WriteStepFiles(const StoreStep& step, size_t* written);
+  // True when no unfinished step holds the file (one is finished first if it can be).
+  bool FreeOfPendingStep(const std::string& fileName);
+  bool WriteOne(const StoreStep::File& file);
+  bool RemoveJournal();
+  const StoreStep::File* PendingFile(const std::string& fileName) const;
+  // The writes themselves, without the pending step's checks.
+  bool RawWrite(const std::string& fileName, const std::string& text);
+  bool RawWriteKeepingVersions(const std::string& fileName, const std::string& text, int keep);
+
   std::string defaultPath_;
   std::string lastPath_;
+  std::atomic<bool> leftStepChecked_{false};
+  std::optional<StoreStep> pendingStep_;  // journaled but not all of it written
+  engine::FileWriter* writer_;
 };
 
 }  // namespace Model

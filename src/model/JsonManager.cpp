@@ -94,9 +94,14 @@ void JsonManager::IOManagerSaveFileToJson(const std::string& sheetName, const st
     engine::Log::Error("JsonManager: no file store; " + sheetName + " not written");
     return;
   }
-  if (!io->WriteAllStringToFile(GetJsonFileName(sheetName), text)) return;
-  ++writes_[sheetName];
-  engine::Log::Info(sheetName + ", Write File Finished");
-  if (Model::DataManager* data = InformationStore())
-    data->SetInfo<EAdvertisementUpdate>(EAdvertisementUpdate::TRUE);
+  // Written off the frame; what follows a write is done when it is on disk.
+  io->WriteInBackground(GetJsonFileName(sheetName), text,
+                        [self = Handle<JsonManager>(), sheetName](bool ok) {
+                          JsonManager* manager = self.Get();
+                          if (!ok || !manager) return;
+                          ++manager->writes_[sheetName];
+                          engine::Log::Info(sheetName + ", Write File Finished");
+                          if (Model::DataManager* data = manager->InformationStore())
+                            data->SetInfo<EAdvertisementUpdate>(EAdvertisementUpdate::TRUE);
+                        });
 }

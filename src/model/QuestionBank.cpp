@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "model/IOManager.h"
 #include "model/JsonHelper.h"
+#include "model/ResultHistory.h"
 #include "model/SheetFiles.h"
 #include "model/StringManager.h"
 
@@ -43,15 +44,20 @@ void QuestionBank::LoadCustomQuestion() {
   bool versions = false;
   for (int n = 1; n <= kKeptVersions && !versions; ++n)
     versions = io_.CheckFileNameExist(IOManager::VersionName(file, n));
+  // A damaged file to be mended from a version stays until the mended one replaces it: a run
+  // stopped in between finds it damaged again, not missing (which would be a first start).
   if (std::optional<QuestionsClass> lists = ReadSheetListsFile(
           io_, file,
-          versions ? "trying its saved versions" : "starting again from the stored sheet")) {
+          versions ? "trying its saved versions" : "starting again from the stored sheet",
+          versions)) {
     data_ = std::make_unique<QuestionsClass>(std::move(*lists));
     loadedFile_ = file;
     return;
   }
   // A missing file is a first start (or one the user cleared): only a damaged one is mended.
   if (present && versions && LoadNewestGoodVersion(file)) return;
+  // Its copy is kept aside; the stored sheet is written in its place without keeping it.
+  if (present && versions) io_.RemoveFile(file);
   std::optional<std::string> stored = StoredSheetText(resources_, GetSheetName());
   if (!stored) {
     // Nothing is written: an empty file would hide the stored sheet from every later start.
@@ -83,8 +89,14 @@ bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
     std::string line = strings_.GetString(kVersionLoadedKey);
     if (line.empty()) line = kVersionLoadedFallback;
     engine::Log::Warning(engine::FormatArgs(line, file, version));
-    // The bank file is whole again; the damaged one is kept aside.
-    SaveCustomQuestionEditor(file);
+    // The bank file is whole again (the damaged one is kept aside), in one step with the
+    // recently removed when a list of the version waits there too.
+    // The damaged file is not kept as a version: its copy is aside already.
+    const size_t removedBefore = removed_.All().size();
+    ForgetRemovedCopiesOfLoadedLists();
+    if (removed_.All().size() == removedBefore &&
+        !io_.WriteAllStringToFile(file, JsonHelper::ToJson(*data_)))
+      engine::Log::Error("QuestionBank: the mended lists could not be saved to " + file);
     return true;
   }
   engine::Log::Error("no whole version of " + file +
@@ -162,6 +174,21 @@ void QuestionBank::RemoveCustomList(int list) {
   Loaded().RemoveList(list);
 }
 
+bool QuestionBank::WriteStep(bool withBank, bool withHistory, int bankVersions) {
+  StoreStep step;
+  if (withBank) {
+    if (!data_) return false;
+    step.files.push_back({loadedFile_.empty() ? GetFileName() : loadedFile_,
+                          JsonHelper::ToJson(*data_), bankVersions});
+  }
+  step.files.push_back({RemovedLists::kFileName, removed_.Text(), 0});
+  if (withHistory && history_)
+    step.files.push_back({ResultHistory::FILE_NAME, history_->Text(), 0});
+  if (io_.WriteTogether(step)) return true;
+  engine::Log::Error("QuestionBank: the lists could not be saved");
+  return false;
+}
+
 bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
   QuestionsClass& lists = Loaded();
   if (list < 0 || list >= lists.Count()) {
@@ -171,17 +198,40 @@ bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
   const size_t i = static_cast<size_t>(list);
   RemovedList kept{GetSheetName(), lists.m_ListListNamesView()[i],
                    lists.m_ListListOptionsView()[i].ListOptions(), list, now};
+  std::vector<RemovedList> removedBefore = removed_.All();
+  std::optional<ResultHistory::State> historyBefore;
+  if (history_) historyBefore = history_->Memory();
+  const bool results = history_ && history_->PutAside({kept.bank, kept.storedName, now});
   lists.RemoveList(list);
-  if (!SaveCustomQuestionEditor(GetFileName())) {
+  removed_.Put(kept, now);
+  if (!WriteStep(true, results)) {
     lists.InsertList(list, kept.storedName, std::move(kept.options));
+    removed_.SetAll(std::move(removedBefore));
+    if (historyBefore) history_->SetMemory(std::move(*historyBefore));
     return false;
   }
-  // The bank's newest version still holds the list should this fail.
-  removed_.Add(std::move(kept), now);
   return true;
 }
 
 std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
+  std::vector<RemovedList> before = removed_.All();
+  const bool pruned = removed_.Prune(now);
+  std::vector<ResultHistory::RemovedKey> kept;
+  for (const RemovedList& l : removed_.All()) kept.push_back({l.bank, l.storedName, l.removedAt});
+  if (pruned) {
+    std::optional<ResultHistory::State> historyBefore;
+    if (history_) historyBefore = history_->Memory();
+    const bool results = history_ && history_->ForgetAsideBut(kept);
+    if (!WriteStep(false, results)) {
+      // Still not shown (Of filters the expired); the files keep them for another try.
+      removed_.SetAll(std::move(before));
+      if (historyBefore) history_->SetMemory(std::move(*historyBefore));
+    }
+  } else if (history_) {
+    // Results set aside for a list no longer kept belong to nothing: forgetting them alone
+    // leaves every file whole.
+    history_->KeepAsideOnly(GetSheetName(), kept);
+  }
   return removed_.Of(GetSheetName(), now);
 }
 
@@ -194,12 +244,57 @@ std::optional<int> QuestionBank::RestoreRemovedList(const RemovedList& list, std
   QuestionsClass& lists = Loaded();
   std::optional<int> at = lists.InsertList(list.index, list.storedName, list.options);
   if (!at) return std::nullopt;
-  if (!SaveCustomQuestionEditor(GetFileName())) {
+  std::vector<RemovedList> removedBefore = removed_.All();
+  std::optional<ResultHistory::State> historyBefore;
+  if (history_) historyBefore = history_->Memory();
+  removed_.TakeOut(list);
+  const bool results =
+      history_ && history_->BringBack({list.bank, list.storedName, list.removedAt},
+                                      lists.m_ListListNamesView()[static_cast<size_t>(*at)]);
+  if (!WriteStep(true, results)) {
     lists.RemoveList(*at);
+    removed_.SetAll(std::move(removedBefore));
+    if (historyBefore) history_->SetMemory(std::move(*historyBefore));
     return std::nullopt;
   }
-  removed_.Take(list, now);
   return at;
+}
+
+bool QuestionBank::SaveListEdit(int list, const std::string& storedBefore) {
+  const QuestionsClass& lists = Loaded();
+  std::string storedNow;
+  if (list >= 0 && list < lists.Count())
+    storedNow = lists.m_ListListNamesView()[static_cast<size_t>(list)];
+  if (!history_ || storedBefore.empty() || storedNow == storedBefore)
+    return SaveCustomQuestionEditor();
+  ResultHistory::State historyBefore = history_->Memory();
+  if (!history_->Move(GetSheetName(), storedBefore, storedNow)) return SaveCustomQuestionEditor();
+  if (!WriteStep(true, true)) {
+    history_->SetMemory(std::move(historyBefore));
+    return false;
+  }
+  return true;
+}
+
+void QuestionBank::ForgetRemovedCopiesOfLoadedLists() {
+  if (!data_) return;
+  const std::vector<std::string>& names = data_->m_ListListNamesView();
+  bool changed = false, results = false;
+  for (const RemovedList& r : std::vector<RemovedList>(removed_.All())) {
+    if (r.bank != GetSheetName()) continue;
+    auto at = std::find(names.begin(), names.end(), r.storedName);
+    if (at == names.end()) continue;
+    const size_t i = static_cast<size_t>(at - names.begin());
+    if (data_->m_ListListOptionsView()[i].ListOptions() != r.options) continue;
+    engine::Log::Warning("QuestionBank: " + r.storedName +
+                         " came back with the version and is no longer among the recently removed");
+    removed_.TakeOut(r);
+    changed = true;
+    if (history_ && history_->Latest(r.bank, r.storedName, 1).empty())
+      results = history_->BringBack({r.bank, r.storedName, r.removedAt}, r.storedName) || results;
+  }
+  // The damaged file is not kept as a version: its copy is aside already.
+  if (changed) WriteStep(true, results, 0);
 }
 
 bool QuestionBank::SaveCustomQuestionEditor() {

@@ -17,6 +17,7 @@ namespace Model {
 class DataManager;
 class IOManager;
 class ResourceManager;
+class ResultHistory;
 class StringManager;
 
 // The question bank chosen in the information store (EQuestionBank): its lists in memory,
@@ -37,6 +38,10 @@ class QuestionBank : public IQuestionBank {
   QuestionBank(IOManager& io, StringManager& strings, DataManager& data,
                ResourceManager* resources);
 
+  // The results of the lists: a removed, restored or renamed list's results move with it, in
+  // the same step as the lists (none: the results are left alone).
+  void SetHistory(ResultHistory* history) { history_ = history; }
+
   // Most options a list of the bank may hold.
   static int OptionLimit(EQuestionBank bank);
 
@@ -54,15 +59,21 @@ class QuestionBank : public IQuestionBank {
   // False (logged) for a bad index or a name without a free number; the bank is then unchanged.
   bool RenameCustomList(int list, const std::string& name);
   void RemoveCustomList(int list);
-  // Removes a list and saves the bank, keeping the list among the bank's recently removed.
-  // False (logged) for a bad index or when the bank cannot be saved; nothing changed then.
+  // Removes a list, keeping it among the bank's recently removed with its results set aside;
+  // the bank, the recently removed and the results are written as one step. False (logged)
+  // for a bad index or when the step cannot be written; nothing changed then.
   bool RemoveListKeepingIt(int list, std::int64_t now);
-  // The chosen bank's recently removed lists, newest first.
+  // The chosen bank's recently removed lists, newest first. The expired ones are forgotten,
+  // with their results, in one step.
   std::vector<RemovedList> RecentlyRemoved(std::int64_t now);
-  // Puts a recently removed list back (see QuestionsClass::InsertList), saves the bank and
-  // takes the list out of the recently removed; its place, or none (logged) when it is not
-  // among them, refused or not saved, the bank then unchanged.
+  // Puts a recently removed list back (see QuestionsClass::InsertList) with its results, in
+  // one step as a removal; its place, or none (logged) when it is not among them, refused or
+  // not written, the bank then unchanged.
   std::optional<int> RestoreRemovedList(const RemovedList& list, std::int64_t now);
+  // Saves an edit of the lists in which list was stored as storedBefore (empty: a new list):
+  // its results follow the name it has now, in the same step as the bank. False (logged) when
+  // the step cannot be written; the files then hold what they held.
+  bool SaveListEdit(int list, const std::string& storedBefore);
   // The version a load took the lists from because the bank file was damaged, once: empty
   // after it was asked for, or when the lists came from the file or the stored sheet.
   std::string TakeMendedFrom() { return std::exchange(mendedFrom_, {}); }
@@ -83,6 +94,12 @@ class QuestionBank : public IQuestionBank {
 
  private:
   QuestionsClass& Loaded();
+  // Writes the loaded bank (when withBank), the recently removed and (when withHistory) the
+  // results as one step.
+  bool WriteStep(bool withBank, bool withHistory, int bankVersions = kKeptVersions);
+  // After lists came back from a version: one that also waits among the recently removed is
+  // kept in the bank only, its results with it.
+  void ForgetRemovedCopiesOfLoadedLists();
   // The lists of the newest whole version of the file, if any, logged as the bank's lists.
   bool LoadNewestGoodVersion(const std::string& file);
 
@@ -94,6 +111,7 @@ class QuestionBank : public IQuestionBank {
   std::string loadedFile_;
   std::string mendedFrom_;
   RemovedLists removed_{io_};
+  ResultHistory* history_ = nullptr;
   const std::string m_sDefaultFileName;
   const std::string m_sUnlimitedFileName;
 };

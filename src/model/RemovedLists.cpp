@@ -1,6 +1,8 @@
 #include "model/RemovedLists.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -80,9 +82,36 @@ void RemovedLists::Load() {
   io_.SetAsideCorruptFile(kFileName);
 }
 
+bool RemovedLists::Kept(std::int64_t removedAt, std::int64_t now) {
+  const std::int64_t oldest = now < INT64_MIN + kMaxAgeSeconds ? INT64_MIN : now - kMaxAgeSeconds;
+  const std::int64_t newest =
+      now > INT64_MAX - kMaxAheadSeconds ? INT64_MAX : now + kMaxAheadSeconds;
+  return removedAt >= oldest && removedAt <= newest;
+}
+
+const std::vector<RemovedList>& RemovedLists::All() {
+  Load();
+  return lists_;
+}
+
+void RemovedLists::Put(RemovedList list, std::int64_t now) {
+  Load();
+  lists_.push_back(std::move(list));
+  Prune(now);
+}
+
+bool RemovedLists::TakeOut(const RemovedList& list) {
+  Load();
+  auto it = std::find(lists_.begin(), lists_.end(), list);
+  if (it == lists_.end()) return false;
+  lists_.erase(it);
+  return true;
+}
+
 bool RemovedLists::Prune(std::int64_t now) {
+  Load();
   const size_t before = lists_.size();
-  std::erase_if(lists_, [now](const RemovedList& l) { return now - l.removedAt > kMaxAgeSeconds; });
+  std::erase_if(lists_, [now](const RemovedList& l) { return !Kept(l.removedAt, now); });
   std::map<std::string, int> kept;
   // Newest first: each bank keeps its newest lists.
   for (auto it = lists_.rbegin(); it != lists_.rend();) {
@@ -102,29 +131,24 @@ bool RemovedLists::Save() {
 
 std::vector<RemovedList> RemovedLists::Of(const std::string& bank, std::int64_t now) {
   Load();
-  if (Prune(now)) Save();
   std::vector<RemovedList> out;
+  // Filtered, not pruned: forgetting is a step of its own (QuestionBank::RecentlyRemoved).
   for (auto it = lists_.rbegin(); it != lists_.rend(); ++it)
-    if (it->bank == bank) out.push_back(*it);
+    if (it->bank == bank && Kept(it->removedAt, now)) out.push_back(*it);
   return out;
 }
 
 bool RemovedLists::Add(RemovedList list, std::int64_t now) {
-  Load();
-  lists_.push_back(std::move(list));
-  Prune(now);
+  Put(std::move(list), now);
   return Save();
 }
 
 bool RemovedLists::Take(const RemovedList& list, std::int64_t now) {
-  Load();
   Prune(now);
-  auto it = std::find(lists_.begin(), lists_.end(), list);
-  if (it == lists_.end()) {
+  if (!TakeOut(list)) {
     engine::Log::Error("RemovedLists: " + list.storedName + " is not among the removed lists");
     return false;
   }
-  lists_.erase(it);
   Save();
   return true;
 }

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -24,21 +27,39 @@ struct HistoryEntry {
   bool operator==(const HistoryEntry&) const = default;
 };
 
-// What each list drew, per bank and stored list name, kept in its own file of the data folder.
-// Every change is written at once, atomically; a list keeps its newest kMaxEntries. A damaged
-// file is logged and kept aside, and the history starts again empty.
+// What each list drew, per bank and stored list name, kept in its own file of the data folder;
+// a list keeps its newest kMaxEntries. Every change is one line added to a journal beside the
+// file, so a result costs the same however long the history is; now and then the writer folds
+// the journal into a whole new file, atomically. A damaged file is logged and kept aside, and
+// the history starts again from what the journal still holds.
 class ResultHistory {
  public:
   static constexpr const char* FILE_NAME = "History.json";
+  // The changes since the file was last written whole, one JSON object a line, each with its
+  // number; the file says the last number it holds.
+  static constexpr const char* JOURNAL_NAME = "History.journal";
+  // The journal is folded into the file after this many lines.
+  static constexpr int kFoldEvery = 256;
   static constexpr int kMaxEntries = 200;
+  // The text table's line said on screen when a result could not be saved.
+  static constexpr const char* kSaveFailedKey = "History_SaveFailed";
+  static constexpr const char* kSaveFailedFallback = "這次的結果沒能存進紀錄，下一次會再存一次";
   // A lottery may draw tens of thousands: an entry keeps the first ones, so the file stays
   // small enough to write at every result and to read back.
   static constexpr int kMaxResults = 100;
 
   explicit ResultHistory(IOManager& io);
+  ~ResultHistory();
+  ResultHistory(const ResultHistory&) = delete;
+  ResultHistory& operator=(const ResultHistory&) = delete;
 
-  // Adds the entry as the list's newest. False (logged) when the file could not be written:
-  // the entry is still kept for this run and goes with the next write.
+  // Told (on the frame loop's thread) when a change could not be written; the change is kept
+  // for this run and the next change writes the whole history.
+  void SetFailureListener(std::function<void()> listener) { onFailure_ = std::move(listener); }
+
+  // Adds the entry as the list's newest. False (logged) when the change could not be written
+  // at once (without a writer; with one, the failure goes to the listener): the entry is still
+  // kept for this run and goes with the next write.
   bool Record(const std::string& bank, const std::string& list, HistoryEntry entry);
   // Newest first, at most count.
   std::vector<HistoryEntry> Latest(const std::string& bank, const std::string& list, int count);
@@ -70,17 +91,47 @@ class ResultHistory {
   // not a whole history file.
   using Lists = std::map<std::pair<std::string, std::string>, std::deque<HistoryEntry>>;
   using Aside = std::map<RemovedKey, std::deque<HistoryEntry>>;
-  static std::string ToJson(const Lists& lists, const Aside& aside = {});
+
+  // The same changes in memory only, for a step that writes several files together
+  // (QuestionBank): each says whether something changed; the state as it is, to be put back
+  // should the step fail, and the whole file's text for it (which holds every journal line).
+  struct State {
+    Lists lists;
+    Aside aside;
+  };
+  State Memory();
+  void SetMemory(State state);
+  std::string Text();
+  bool Move(const std::string& bank, const std::string& from, const std::string& to);
+  bool PutAside(const RemovedKey& removed);
+  bool BringBack(const RemovedKey& removed, const std::string& restoredAs);
+  // Forgets every history set aside but those of kept (all banks).
+  bool ForgetAsideBut(const std::vector<RemovedKey>& kept);
+  // journal: the number of the last journal line the text holds.
+  static std::string ToJson(const Lists& lists, const Aside& aside = {}, std::int64_t journal = 0);
   static std::optional<Lists> FromJson(const std::string& text, std::string* why = nullptr,
-                                       Aside* aside = nullptr);
+                                       Aside* aside = nullptr, std::int64_t* journal = nullptr);
 
  private:
   Lists& Loaded();
-  bool Save();
+  // Applies a change here and adds it to the journal.
+  bool Change(nlohmann::json op);
+  bool WriteWhole();
+  void Fold();
+  bool Told(bool ok);
+  // A job's done that tells this history (and *immediate, when the job runs at once).
+  std::function<void(bool)> Teller(bool* immediate);
 
   IOManager& io_;
   std::optional<Lists> lists_;
   Aside aside_;
+  std::int64_t lastLine_ = 0;
+  int linesSinceFold_ = 0;
+  // A change was not written: the next one writes everything.
+  bool writeWhole_ = false;
+  std::function<void()> onFailure_;
+  // Lets a done that comes after this history is gone tell it was.
+  std::shared_ptr<ResultHistory*> self_;
 };
 
 }  // namespace Model

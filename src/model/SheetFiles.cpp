@@ -18,7 +18,8 @@ namespace {
 // that is not is logged, kept aside and reported as missing.
 template <typename Parse, typename Take>
 auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take take,
-                   const std::string& next = "starting again from the stored sheet")
+                   const std::string& next = "starting again from the stored sheet",
+                   bool leaveInPlace = false)
     -> std::optional<decltype(take(std::declval<decltype(parse(std::string{}))&>()))> {
   if (!io.CheckFileNameExist(fileName)) return std::nullopt;
   std::optional<std::string> text = io.ReadAllStringFromFile(fileName);
@@ -32,7 +33,7 @@ auto ReadItemsFile(IOManager& io, const std::string& fileName, Parse parse, Take
                     : parsed.error;
   }
   engine::Log::Error(fileName + " is damaged (" + why + "); " + next);
-  io.SetAsideCorruptFile(fileName);
+  io.SetAsideCorruptFile(fileName, leaveInPlace);
   return std::nullopt;
 }
 
@@ -45,10 +46,10 @@ std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std:
 }
 
 std::optional<QuestionsClass> ReadSheetListsFile(IOManager& io, const std::string& fileName,
-                                                 const std::string& next) {
+                                                 const std::string& next, bool leaveInPlace) {
   return ReadItemsFile(
       io, fileName, [](std::string&& text) { return JsonHelper::ParseLists(std::move(text)); },
-      [](auto& parsed) { return std::move(parsed.lists); }, next);
+      [](auto& parsed) { return std::move(parsed.lists); }, next, leaveInPlace);
 }
 
 std::optional<QuestionsClass> ParseWholeSheetLists(std::string_view text, std::string* why) {

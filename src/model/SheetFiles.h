@@ -20,10 +20,11 @@ class ResourceManager;
 // the stored sheet copy.
 std::optional<std::vector<SheetRow>> ReadSheetRowsFile(IOManager& io, const std::string& fileName);
 // The same file read straight into the lists of a bank (stored names as they are); next says
-// in the log what the reader does instead when the file is damaged.
+// in the log what the reader does instead when the file is damaged; with leaveInPlace a
+// damaged file is kept aside as a copy and stays, for the reader to write the mended one over.
 std::optional<QuestionsClass> ReadSheetListsFile(
     IOManager& io, const std::string& fileName,
-    const std::string& next = "starting again from the stored sheet");
+    const std::string& next = "starting again from the stored sheet", bool leaveInPlace = false);
 // The lists of a bank file's text when it is whole; none, with why in *why, when not.
 std::optional<QuestionsClass> ParseWholeSheetLists(std::string_view text, std::string* why);
 

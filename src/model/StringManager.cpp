@@ -45,7 +45,7 @@ void StringManager::SetLanguagePack(ELanguage language) {
       engine::Log::Error("StringManager: no stored copy of the sheet " + sheet);
       return;
     }
-    io_->WriteAllStringToFile(file, *stored);
+    io_->WriteInBackground(file, *stored);
     // Parsed from the text itself, so a data folder that cannot be written still gets a table.
     rows = JsonHelper::FromJson<SheetRow>(*stored);
     stored_ = Table();  // the table is the stored copy: nothing to fall back on

@@ -35,4 +35,5 @@ class TextFont : public engine::Text {
  private:
   void VirticalText(std::vector<engine::GlyphQuad>& quads);
   void modifyText(std::vector<engine::GlyphQuad>& quads, int index, int, int);
+  std::vector<engine::Vec2> moves_;  // per cluster, this layout
 };

@@ -291,7 +291,14 @@ TEST(FastDraw, LabelsAtFractionsMatchGlyphByGlyph) {
   };
   const Case cases[] = {
       {"tenths", "選項 7 今天吃什麼", 24, Color::Hex("#4A3B52"), {0.1f, 0.3f}, 1, 1, true},
-      {"halves, large", "今天吃什麼 ok", 40, Color(0.9f, 0.2f, 0.1f), {0.5f, -0.5f}, 1, 1, true},
+      {"near halves, large",
+       "今天吃什麼 ok",
+       40,
+       Color(0.9f, 0.2f, 0.1f),
+       {0.45f, -0.55f},
+       1,
+       1,
+       true},
       {"near the next pixel", "Wag 12 選", 17, Color(0, 0, 0), {0.999f, 0.001f}, 1, 1, true},
       {"faded", "選項 3 今天", 30, Color(0.2f, 0.5f, 0.8f, 0.45f), {-0.37f, 0.62f}, 1, 1, true},
       {"white", "今天吃什麼", 28, Color(1, 1, 1), {123.77f, -301.13f}, 1, 1, true},

@@ -527,3 +527,30 @@ TEST(InputField, WithoutAClipboardServiceCopyAndPasteStayWithinTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a right-to-left word the caret goes the way the arrow points: left is on through the
+// word, right back to its start.
+TEST(InputField, ArrowsMoveTheCaretOnScreenThroughRightToLeftText) {
+  FieldScene s;
+  s.a->SetText("אבג");
+  s.Tap(FieldScene::kA);
+  s.Press(Key::Home);
+  EXPECT_EQ(s.a->CaretPosition(), 0);
+  const float start = s.a->CaretImage()->Transform().LocalPosition().x;
+  s.Press(Key::Left);
+  EXPECT_EQ(s.a->CaretPosition(), 1);
+  EXPECT_LT(s.a->CaretImage()->Transform().LocalPosition().x, start);
+  s.Press(Key::Left);
+  s.Press(Key::Left);
+  EXPECT_EQ(s.a->CaretPosition(), 3);
+  s.Press(Key::Left);  // the left end
+  EXPECT_EQ(s.a->CaretPosition(), 3);
+  s.Press(Key::Right);
+  EXPECT_EQ(s.a->CaretPosition(), 2);
+  s.Press(Key::ShiftRight);
+  EXPECT_EQ(s.a->SelectedText(), "ב");
+}
+
+}  // namespace

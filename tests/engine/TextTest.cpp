@@ -2,6 +2,7 @@
 
 #include "content/Kit.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -82,3 +83,112 @@ TEST(Text, MeshHookRewritesQuadsBeforeDrawing) {
 }
 
 }  // namespace
+
+// Every drawn glyph of the label inside its rectangle.
+::testing::AssertionResult GlyphsInside(Text& t) {
+  const Rect r = t.Transform().GetRect();
+  for (const auto& q : t.Mesh()) {
+    if (!q.visible) continue;
+    for (const Vertex& v : q.v)
+      if (v.position.x < r.x - 0.5f || v.position.x > r.x + r.width + 0.5f ||
+          v.position.y < r.y - 0.5f || v.position.y > r.y + r.height + 0.5f)
+        return ::testing::AssertionFailure()
+               << "glyph " << static_cast<unsigned>(q.ch) << " at " << v.position.x << ","
+               << v.position.y << " leaves " << r.x << "," << r.y << " " << r.width << "x"
+               << r.height;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::u32string Drawn(Text& t) {
+  std::u32string out;
+  for (const auto& q : t.Mesh()) out += q.ch;
+  return out;
+}
+
+TEST(TextFit, ShrinksThenBreaksThenCuts) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Vec2 box;
+    int size, least;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"fits at its size", "牛肉麵", {300, 60}, 40, 16, false},
+      {"chinese shrinks over lines",
+       "今天晚上要吃什麼好呢我們去夜市吃牛肉麵還是去吃火鍋好了",
+       {160, 120},
+       40,
+       14,
+       false},
+      {"latin without spaces", "Supercalifragilisticexpialidoc", {120, 90}, 40, 14, false},
+      {"latin with spaces", "spaghetti with meat balls and cheese", {150, 90}, 40, 14, false},
+      {"mixed", "義大利麵pasta與提拉米蘇tiramisu好", {140, 100}, 40, 14, false},
+      {"full-width marks",
+       "「牛肉麵」，還是「火鍋」？都好！（隨便）。好，就這樣吧。",
+       {150, 110},
+       40,
+       14,
+       false},
+      {"too long even small", "Supercalifragilisticexpialidoc", {80, 30}, 30, 16, true},
+  };
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Text* t = content::MakeText(*canvas, c.what, content::Place::Center({0, 0}, c.box), c.text,
+                                c.size, Color::Black(), TextAnchor::MiddleCenter);
+    t->SetFitMinSize(c.least);
+    EXPECT_TRUE(GlyphsInside(*t));
+    EXPECT_LE(t->LaidOutSize(), c.size);
+    EXPECT_GE(t->LaidOutSize(), c.least);
+    EXPECT_EQ(t->LaidOutCut(), c.cut);
+    const std::u32string drawn = Drawn(*t), whole = DecodeUtf8(c.text);
+    if (c.cut) {
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_EQ(drawn.back(), U'…');
+      EXPECT_EQ(whole.compare(0, drawn.size() - 1, drawn, 0, drawn.size() - 1), 0);
+    } else {
+      EXPECT_EQ(drawn, whole);
+    }
+    // No line starts with a closing mark or a space.
+    for (const auto& line : t->Layout().lines) {
+      char32_t first = t->Layout().quads[static_cast<size_t>(line.startCharIdx)].ch;
+      EXPECT_EQ(std::u32string(U"，。、！？）」 ").find(first), std::u32string::npos)
+          << static_cast<unsigned>(first);
+    }
+  }
+}
+
+TEST(TextFit, LatinBreaksAtSpacesFirst) {
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {140, 200}),
+                              "meat balls", 40, Color::Black(), TextAnchor::MiddleCenter);
+  t->SetFitMinSize(40);  // no room to shrink: it has to break
+  const TextLayout& l = t->Layout();
+  ASSERT_EQ(l.lines.size(), 2u);
+  EXPECT_EQ(l.lines[1].startCharIdx, 5);  // "balls", not the middle of "meat"
+  EXPECT_TRUE(GlyphsInside(*t));
+}
+
+TEST(TextFit, FollowsTheTextAndTheRectangle) {
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {100, 70}),
+                              "Supercalifragilistic", 40, Color::Black(), TextAnchor::MiddleCenter);
+  t->SetFitMinSize(12);
+  const int small = t->LaidOutSize();
+  EXPECT_LT(small, 40);
+  t->SetText("麵");
+  EXPECT_EQ(t->LaidOutSize(), 40);
+  t->SetText("Supercalifragilistic");
+  t->Transform().SetSizeDelta({400, 70});
+  EXPECT_GT(t->LaidOutSize(), small);
+  EXPECT_TRUE(GlyphsInside(*t));
+  // Drawn at the size it was laid out at.
+  std::vector<Batch> batches;
+  t->Populate(batches);
+  EXPECT_FALSE(batches.empty());
+}

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
+#include "model/IOManager.h"
 #include "model/ResultHistory.h"
 #include "support/RunApp.h"
 
@@ -51,13 +56,11 @@ TEST(HistoryFlow, TwoDartPlaysOnAListAreInItsHistoryAfterARestart) {
                                 "tap Toolbar/Again_slot/Again\nwait 0.1\n" + kPlay,
                             "--scene Game01");
   ASSERT_EQ(first.status, 0) << first.output;
-  auto text = engine::ReadFile(data + "/" + Model::ResultHistory::FILE_NAME);
-  ASSERT_TRUE(text.has_value());
-  auto lists = Model::ResultHistory::FromJson(*text);
-  ASSERT_TRUE(lists.has_value());
-  const auto& entries = lists->at({"DefaultQuestion", "午餐00"});
+  Model::IOManager io(data);
+  std::vector<Model::HistoryEntry> entries =
+      Model::ResultHistory(io).Latest("DefaultQuestion", "午餐00", 20);
   ASSERT_EQ(entries.size(), 2u);
-  const std::string older = entries[0].results.at(0), newer = entries[1].results.at(0);
+  const std::string older = entries[1].results.at(0), newer = entries[0].results.at(0);
 
   // Second run, a fresh start: the row of "午餐" shows the last result, "飲料" none; the
   // history button shows both plays, newest first, with the game's name.
@@ -114,3 +117,83 @@ TEST(HistoryFlow, ARemovedListsLastResultComesBackWithItAfterARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The app run in the background on a script, its output going to a file; in real time, as a
+// person plays (results seconds apart, not a frame).
+pid_t StartApp(const TempDir& work, const std::string& data, const std::string& script,
+               const std::string& out) {
+  std::string scriptPath = work.File("script-bg.txt");
+  std::ofstream(scriptPath) << script;
+  std::string cmd = std::string("exec ") + DILLY_BIN_DIR +
+                    "/dilly --headless --seed 7 --scene Game01 --data-dir " + data + " --script " +
+                    scriptPath + " > " + out + " 2>&1";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+// Waits until the app's output holds the text; false when it ended first or took too long.
+bool WaitForOutput(pid_t child, const std::string& out, const std::string& text) {
+  for (int i = 0; i < 60000; ++i) {
+    if (engine::ReadFile(out).value_or("").find(text) != std::string::npos) return true;
+    if (::waitpid(child, nullptr, WNOHANG) == child) return false;
+    ::usleep(500);
+  }
+  return false;
+}
+
+}  // namespace
+
+// Killed right after a result is announced, the app loses at most that result and never the
+// history's file; told to end (SIGTERM), it loses nothing.
+TEST(HistoryFlow, AKillJustAfterAResultLosesAtMostThatResult) {
+  const struct {
+    int signal;
+    int delayUs;
+  } cases[] = {{SIGKILL, 0}, {SIGKILL, 1000}, {SIGTERM, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.delayUs) + " us");
+    TempDir work;
+    std::string data = TwoLists(work);
+    // Today's file, full: twenty lists of two hundred results.
+    Model::ResultHistory::Lists full;
+    for (int l = 0; l < 20; ++l)
+      for (int e = 0; e < 200; ++e)
+        full[{"DefaultQuestion", l == 0 ? "午餐00" : "清單" + std::to_string(l)}].push_back(
+            {1000 + e, "DART", {"第" + std::to_string(e)}});
+    std::ofstream(data + "/" + Model::ResultHistory::FILE_NAME)
+        << Model::ResultHistory::ToJson(full);
+    // One play finishes; the second is announced and the app is stopped in its next frames.
+    const std::string out = work.File("bg-output.txt");
+    const pid_t child = StartApp(work, data,
+                                 std::string("expect scene Game01\n") + kPlay +
+                                     "tap Toolbar/Again_slot/Again\nwait 0.1\n" + kPlay +
+                                     "log \"announced\"\nwait 1000\n",
+                                 out);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WaitForOutput(child, out, "announced")) << engine::ReadFile(out).value_or("");
+    if (c.delayUs) ::usleep(static_cast<useconds_t>(c.delayUs));
+    ::kill(child, c.signal);
+    ::waitpid(child, nullptr, 0);
+
+    engine::LogCapture log;
+    Model::IOManager io(data);
+    Model::ResultHistory history(io);
+    std::vector<Model::HistoryEntry> lunch = history.Latest("DefaultQuestion", "午餐00", 1000);
+    EXPECT_FALSE(log.Contains("damaged"));
+    for (const auto& file : std::filesystem::directory_iterator(data))
+      EXPECT_EQ(file.path().filename().string().find(".corrupt-"), std::string::npos);
+    ASSERT_EQ(lunch.size(), 200u);
+    // The newest one or two are the plays; the rest is the old file, whole.
+    int plays = 0;
+    while (plays < 2 && lunch[static_cast<size_t>(plays)].time > 100000) ++plays;
+    EXPECT_GE(plays, c.signal == SIGTERM ? 2 : 1);
+    EXPECT_EQ(lunch[static_cast<size_t>(plays)].time, 1199);
+    EXPECT_EQ(history.Latest("DefaultQuestion", "清單19", 1000).size(), 200u);
+  }
+}

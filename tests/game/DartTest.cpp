@@ -5,7 +5,9 @@
 
 #include "content/game01/Game01Pack.h"
 #include "engine/Log.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
+#include "game/TextFitCheck.h"
 #include "game/minigames/dart/DartPlayer.h"
 #include "game/minigames/dart/Game01View.h"
 #include "game/minigames/dart/RegisterDart.h"
@@ -17,48 +19,16 @@ using Phase = Game::Game01View::Phase;
 namespace {
 
 // The app with the real dart page, pack and fairness player.
-struct DartApp : testing_support::AppFixture {
-  DartApp() {
-    content::RegisterGame01Pack(world, tw.assets);
-    minigames::RegisterDart();
-    prefs.SetInt("FirstPlayAPPKey", 0);
+struct DartApp : game_test::GameRig<Game01View> {
+  DartApp() : GameRig(EGame::DART, minigames::RegisterDart, content::RegisterGame01Pack) {}
+  void Open(const std::vector<std::string>& options, ECharacter who = ECharacter::CHESTNUT) {
+    GameRig::Open(options, who);
   }
-  void Open(std::vector<std::string> options, ECharacter who = ECharacter::CHESTNUT) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::DART);
-    Reg().DataManager()->SetInfo<ECharacter>(who);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    Reg().QuestionBank()->AddCustomList("dart", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game01");
-    Frames(1);
-  }
-  void Open(int n) {
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Open(options);
-  }
-  Game01View* Page() { return dynamic_cast<Game01View*>(Pages().CurrentView()); }
+  void Open(int n) { Open(Numbered(n)); }
+  using GameRig::Until;
   // Frames until the page reaches the phase (at most the seconds given).
   bool Until(Phase phase, float seconds = 3) {
-    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-      if (Page() && Page()->CurrentPhase() == phase) return true;
-      Frames(1);
-    }
-    return Page() && Page()->CurrentPhase() == phase;
-  }
-  // A tap through the event system at the node's centre.
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
+    return Until([&] { return FindPage() && FindPage()->CurrentPhase() == phase; }, seconds);
   }
 };
 
@@ -96,7 +66,7 @@ TEST(Dart, TheWheelHasOneSectorPerOptionWithItsLabelSizedByTheCount) {
   };
   // 7 options: 360 / (360 / 7) truncated is 6 in floats, which would pick the size of 6.
   const Case cases[] = {
-      {2, {150, 250}}, {3, {200, 200}}, {7, {190, 80}}, {9, {190, 55}}, {10, {190, 55}}};
+      {2, {150, 250}}, {3, {180, 180}}, {7, {170, 75}}, {9, {170, 52}}, {10, {170, 52}}};
   for (const Case& c : cases) {
     DartApp app;
     app.Open(c.n);
@@ -208,26 +178,51 @@ TEST(Dart, TiltsMapOntoASquareOf400AroundTheWheel) {
   }
 }
 
-TEST(Dart, TheDartLandsInTheDrawnSectorWhereverItWasAimed) {
-  for (int n : {2, 3, 6, 10}) {
+TEST(Dart, TheWholeDartLandsInTheDrawnSectorWhereverItWasAimed) {
+  for (int n = 2; n <= 10; ++n) {
     DartApp app;
     app.Open(n);
     Game01View& page = *app.Page();
+    engine::RectTransform& holder = page.DartHolder()->Transform();
+    const engine::Vec3 home = holder.Position();
     const engine::Vec2 c = Centre(page);
     const engine::Vec2 aims[] = {c, c + engine::Vec2{0, 200}, c + engine::Vec2{-190, -170},
                                  c + engine::Vec2{600, 40}, c + engine::Vec2{1, -1}};
     for (int i = 0; i < n; ++i)
       for (engine::Vec2 aim : aims) {
-        engine::Vec2 at = page.LandingPoint(i, aim);
-        EXPECT_EQ(page.NearestLabel(World(page, at)), i) << "n " << n << " sector " << i;
-        const engine::Vec2 d = at - c;
-        EXPECT_LT(std::hypot(d.x, d.y), 287.5f) << "on the board";
+        const engine::Vec2 at = page.LandingPoint(i, aim);
+        // The dart as it sticks there: shrunk by the throw, its point on the landing point.
+        holder.SetLocalScale({0.5f, 0.5f, 0.5f});
+        holder.SetPosition(holder.Position() + (World(page, at) - page.DartTip()));
+        for (const engine::Vec3& p : page.DartBody()) {
+          EXPECT_EQ(page.NearestLabel(p), i) << "n " << n << " sector " << i;
+          const engine::Vec2 d = PanelPoint(page, *page.DartHolder()) - c;
+          EXPECT_LT(std::hypot(d.x, d.y), 280.0f) << "inside the rim";
+        }
+        holder.SetLocalScale({1, 1, 1});
+        holder.SetPosition(home);
+        // A landing point is where a dart aimed at it sticks.
+        const engine::Vec2 again = page.LandingPoint(i, at);
+        EXPECT_NEAR(again.x, at.x, 0.01f);
+        EXPECT_NEAR(again.y, at.y, 0.01f);
       }
-    // Aimed well inside the drawn sector, the dart sticks where it was aimed.
-    const engine::Vec2 inside = c + (PanelPoint(page, *page.Labels()[0]) - c) * 0.9f;
-    const engine::Vec2 at = page.LandingPoint(0, inside);
-    EXPECT_NEAR(at.x, inside.x, 0.01f);
-    EXPECT_NEAR(at.y, inside.y, 0.01f);
+  }
+}
+
+TEST(Dart, PlaysAtEveryCountShowTheWholeDartInTheAnnouncedSector) {
+  for (int n = 2; n <= 10; ++n) {
+    DartApp app;
+    app.Start();
+    Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+    Game::FairnessSettings s;
+    s.game = EGame::DART;
+    s.plays = 40;
+    s.options = n;
+    s.seed = 5 + static_cast<uint64_t>(n);
+    Game::FairnessReport r = Game::RunFairness(host, s);
+    EXPECT_EQ(r.plays, 40) << r.Text(s);
+    EXPECT_EQ(r.mismatches, 0) << "n " << n << "\n" << r.Text(s);
+    EXPECT_EQ(r.unfinished, 0) << n;
   }
 }
 
@@ -357,6 +352,43 @@ TEST(Dart, TheFairnessRunPassesThroughThePageAndItsLandingCheckCanFail) {
   const size_t other = static_cast<size_t>((drawn + 3) % 6);
   page->DartHolder()->Transform().SetPosition(page->Labels()[other]->Transform().Position());
   EXPECT_NE(reader.Landed(*page), std::vector<int>{drawn});
+}
+
+TEST(DartFit, LongestOptionsKeepToTheirSectorsAndAreAnnouncedWhole) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    DartApp app;
+    app.Open(fit_check::LongOptions(script, 10));
+    Game01View* page = app.Page();
+    ASSERT_TRUE(page && app.Until(Phase::Wobbling));
+    std::vector<engine::Text*> labels;
+    for (engine::Node* n : page->Labels()) labels.push_back(n->GetComponent<engine::Text>());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
+    // Each label's box lies within its own wedge.
+    const engine::Vec2 hub = engine::WorldToScreen(World(*page, Centre(*page)));
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const engine::Vec2 mid = labels[i]->Transform().ScreenPosition() - hub;
+      for (const engine::Vec2& corner : fit_check::Box(*labels[i])) {
+        const engine::Vec2 d = corner - hub;
+        EXPECT_LT(AngleGap(PolarDeg(d), PolarDeg(mid)), 18.0f) << i;
+        EXPECT_LT(std::hypot(d.x, d.y), 287.5f) << i;
+      }
+    }
+    fit_check::Shot(app.world, std::string("dart-") + script.name);
+    app.Tap(page->ShootButton()->GetNode());
+    ASSERT_TRUE(app.Until(Phase::Result, 8));
+    engine::Text* result = app.Overlay()->m_ResultText;
+    EXPECT_EQ(result->GetText(), page->Options()[static_cast<size_t>(page->Drawn()[0])]);
+    EXPECT_FALSE(result->LaidOutCut());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+    // The announcing mascot stands clear of the dart.
+    const auto corners = app.Overlay()->m_Character->Transform().WorldCorners();
+    fit_check::Quad mascot;
+    for (size_t k = 0; k < 4; ++k) mascot[k] = engine::WorldToScreen(corners[k]);
+    for (const engine::Vec3& p : page->DartBody())
+      EXPECT_FALSE(fit_check::Inside(mascot, engine::WorldToScreen(p), 0));
+    fit_check::Shot(app.world, std::string("dart-result-") + script.name);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Script.h"
 #include "engine/World.h"
+#include "game/GameRig.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
@@ -40,31 +41,16 @@ class CountingVibrator : public IVibrator {
 };
 
 // The app with the real disc page, opened on a list of options.
-struct DiscApp : testing_support::AppFixture {
+struct DiscApp : game_test::GameRig<Game05View> {
   // Seeded, so each test plays the same draws every run.
-  explicit DiscApp(uint64_t seed = 1) {
+  explicit DiscApp(uint64_t seed = 1)
+      : GameRig(EGame::DISC, minigames::RegisterDisc, content::RegisterGame05Pack) {
     engine::Random::Seed(seed);
-    minigames::RegisterDisc();
-    content::RegisterGame05Pack(world, tw.assets);
-    prefs.SetInt("FirstPlayAPPKey", 0);
     Vibrate::SetBackend(std::make_unique<CountingVibrator>(vibration));
   }
   ~DiscApp() { Vibrate::SetBackend(nullptr); }
 
-  Game05View* Open(int n) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::DISC);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Reg().QuestionBank()->AddCustomList("disc", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game05");
-    Frames(1);
-    return Page();
-  }
-  Game05View* Page() { return dynamic_cast<Game05View*>(Pages().CurrentView()); }
+  Game05View* Open(int n) { return GameRig::Open(n); }
   bool DiscSounds() {
     auto* audio = dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
     return audio && audio->ControlPlayer() && audio->ControlPlayer()->IsPlaying();

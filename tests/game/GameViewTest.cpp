@@ -217,3 +217,34 @@ TEST(GameView, ThePagesCharacterComesFromTheGamesCharacterModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page takes the road's choice from the visit alone, and its draws from the visit's
+// generator: the same generator gives the same plays whatever the app-wide one does.
+TEST(GameView, TheGameReadsTheVisitAndDrawsFromItsGenerator) {
+  auto plays = [](uint64_t seed, uint64_t appSeed) {
+    GameFixture app;
+    engine::Random::Seed(appSeed);
+    Game::GameView* page =
+        app.Open(GameFixture::Numbered(8), ECharacter::PIG, std::make_shared<std::mt19937>(seed));
+    if (!page) return std::vector<int>{};
+    EXPECT_EQ(page->TheVisit().character, ECharacter::PIG);
+    EXPECT_EQ(page->Options(), GameFixture::Numbered(8)) << "the visit's list";
+    std::vector<int> drawn;
+    for (int play = 0; play < 6; ++play) {
+      app.Seconds(0.7f);
+      if (page->Drawn().size() != 1) return std::vector<int>{};
+      drawn.push_back(page->Drawn()[0]);
+      TheToolbar(app)->ClickAgain();
+      app.Frames(1);
+    }
+    return drawn;
+  };
+  const std::vector<int> first = plays(7, 1);
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_EQ(plays(7, 99), first);
+  EXPECT_NE(plays(8, 1), first) << "another generator, other plays";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/game06/Game06Art.h"
 #include "content/game06/Game06Pack.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
 #include "game/minigames/horse/Game06View.h"
 #include "game/minigames/horse/HorsePlayer.h"
@@ -16,34 +17,10 @@ using Game::HorsePanelControl;
 namespace {
 
 // The app with the real horse race page, pack and fairness player.
-struct HorseApp : testing_support::AppFixture {
-  HorseApp() {
-    content::RegisterGame06Pack(world, tw.assets);
-    minigames::RegisterHorse();
-    prefs.SetInt("FirstPlayAPPKey", 0);
-  }
-  void Open(int n, ECharacter who = ECharacter::LUMO) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::HORSE);
-    Reg().DataManager()->SetInfo<ECharacter>(who);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Reg().QuestionBank()->AddCustomList("horse", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game06");
-    Frames(1);
-  }
-  Game06View* Page() { return dynamic_cast<Game06View*>(Pages().CurrentView()); }
-  HorsePanelControl* Field() { return Page() ? Page()->Field() : nullptr; }
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
-  }
+struct HorseApp : game_test::GameRig<Game06View> {
+  HorseApp() : GameRig(EGame::HORSE, minigames::RegisterHorse, content::RegisterGame06Pack) {}
+  void Open(int n, ECharacter who = ECharacter::LUMO) { GameRig::Open(n, who); }
+  HorsePanelControl* Field() { return FindPage() ? FindPage()->Field() : nullptr; }
   // Runs frames of the given length until the race ends; the frames it took.
   int RunRace(float dt = 1.0f / 30) {
     int frames = 0;
@@ -52,9 +29,6 @@ struct HorseApp : testing_support::AppFixture {
       ++frames;
     }
     return frames;
-  }
-  Controller::AudioManager* Audio() {
-    return dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
   }
   std::shared_ptr<engine::Sprite> Art(std::string_view name) {
     engine::Pack* pack = tw.assets.FindPack("Game06");
@@ -331,7 +305,7 @@ TEST(Horse, TheBoardRewritesOnlyTheRanksThatChanged) {
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(board->m_ListTexts[k]->GetText(), board->LabelText(s.order[k]));
   }
-  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "4號一個很長…");
+  EXPECT_EQ(board->m_ListTexts[0]->GetText(), "4號一個很長很長的選項");
   EXPECT_FALSE(Shown(&board->m_ListTexts[4]->GetNode()));
 }
 

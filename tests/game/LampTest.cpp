@@ -8,6 +8,7 @@
 #include "content/game03/Game03Art.h"
 #include "content/game03/Game03Pack.h"
 #include "engine/Log.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
 #include "game/framework/CardFactory.h"
 #include "game/minigames/lamp/Game03View.h"
@@ -37,47 +38,21 @@ class RecordingVibrator : public IVibrator {
 };
 
 // The app with the real lamp page, pack and fairness player.
-struct LampApp : testing_support::AppFixture {
+struct LampApp : game_test::GameRig<Game03View> {
   std::shared_ptr<Buzzes> buzzes = std::make_shared<Buzzes>();
 
-  LampApp() {
-    content::RegisterGame03Pack(world, tw.assets);
-    minigames::RegisterLamp();
-    prefs.SetInt("FirstPlayAPPKey", 0);
+  LampApp() : GameRig(EGame::MAGIC_LAMP, minigames::RegisterLamp, content::RegisterGame03Pack) {
     Vibrate::SetBackend(std::make_unique<RecordingVibrator>(buzzes));
   }
   ~LampApp() { Vibrate::SetBackend(nullptr); }
 
-  void Open(std::vector<std::string> options, ECharacter who = ECharacter::LUMO) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::MAGIC_LAMP);
-    Reg().DataManager()->SetInfo<ECharacter>(who);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    Reg().QuestionBank()->AddCustomList("lamp", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game03");
-    Frames(1);
+  void Open(const std::vector<std::string>& options, ECharacter who = ECharacter::LUMO) {
+    GameRig::Open(options, who);
   }
-  void Open(int n) {
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Open(options);
-  }
-  Game03View* Page() { return dynamic_cast<Game03View*>(Pages().CurrentView()); }
+  void Open(int n) { Open(Numbered(n)); }
+  using GameRig::Until;
   bool Until(Phase phase, float seconds = 4) {
-    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
-      if (Page() && Page()->CurrentPhase() == phase) return true;
-      Frames(1);
-    }
-    return Page() && Page()->CurrentPhase() == phase;
-  }
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
+    return Until([&] { return FindPage() && FindPage()->CurrentPhase() == phase; }, seconds);
   }
   // Confirms the cards once they have turned; the lamp and its prompt are up after it.
   void ToPrompt() {
@@ -87,10 +62,6 @@ struct LampApp : testing_support::AppFixture {
   std::shared_ptr<engine::Sprite> Art(std::string_view name) {
     engine::Pack* pack = tw.assets.FindPack("Game03");
     return pack ? pack->FindSprite(std::string(name)) : nullptr;
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
   }
 };
 

@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "content/game02/Game02Pack.h"
 #include "engine/Log.h"
+#include "game/GameRig.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
@@ -24,26 +25,9 @@ using Game::Game02View;
 namespace {
 
 // The app with the real lottery page, pack and fairness player.
-struct LotteryApp : testing_support::AppFixture {
-  LotteryApp() {
-    content::RegisterGame02Pack(world, tw.assets);
-    minigames::RegisterLottery();
-    prefs.SetInt("FirstPlayAPPKey", 0);
-  }
-  void Open(int n) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::LOTTERY);
-    Reg().DataManager()->SetInfo<ECharacter>(ECharacter::PIG);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::UNLIMITED);
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Reg().QuestionBank()->AddCustomList("lottery", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game02");
-    Frames(1);
-  }
-  Game02View* Page() { return dynamic_cast<Game02View*>(Pages().CurrentView()); }
+struct LotteryApp : game_test::GameRig<Game02View> {
+  LotteryApp() : GameRig(EGame::LOTTERY, minigames::RegisterLottery, content::RegisterGame02Pack) {}
+  void Open(int n) { GameRig::Open(n, ECharacter::PIG); }
   // Types the count and taps start, as the player does.
   void Count(const std::string& text) {
     Page()->Input()->SetText(text);
@@ -53,13 +37,6 @@ struct LotteryApp : testing_support::AppFixture {
   void Skip() {
     static_cast<engine::Button*>(Page()->SkipButton())->OnClick();
     Frames(1);
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
-  }
-  Controller::AudioManager* Audio() {
-    return dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
   }
   bool BackShown() { return Toolbar()->m_Back->GetNode().ActiveInHierarchy(); }
 };

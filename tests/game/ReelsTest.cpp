@@ -6,10 +6,10 @@
 #include "content/game04/Game04Pack.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
+#include "game/GameRig.h"
 #include "game/TestGames.h"
 #include "game/minigames/reels/Game04View.h"
 #include "game/minigames/reels/ReelFactory.h"
-#include "game/minigames/reels/ReelText.h"
 #include "game/minigames/reels/ReelsPlayer.h"
 #include "game/minigames/reels/RegisterReels.h"
 
@@ -18,31 +18,11 @@ using Game::Game04View;
 namespace {
 
 // The app with the real reels page, pack and fairness player.
-struct ReelsApp : testing_support::AppFixture {
-  ReelsApp() {
-    content::RegisterGame04Pack(world, tw.assets);
-    minigames::RegisterReels();
-    prefs.SetInt("FirstPlayAPPKey", 0);
-  }
-  void Open(std::vector<std::string> options, uint64_t seed = 1) {
-    Start();
-    engine::Random::Seed(seed);
-    Reg().DataManager()->SetInfo<EGame>(EGame::ROLLING);
-    Reg().DataManager()->SetInfo<ECharacter>(ECharacter::PIG);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    Reg().QuestionBank()->AddCustomList("reels", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("Game04");
-    Frames(1);
-  }
-  Game04View* Page() { return dynamic_cast<Game04View*>(Pages().CurrentView()); }
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
+struct ReelsApp : game_test::GameRig<Game04View> {
+  ReelsApp() : GameRig(EGame::ROLLING, minigames::RegisterReels, content::RegisterGame04Pack) {}
+  // The page's draws come from a generator of that seed.
+  void Open(const std::vector<std::string>& options, uint64_t seed = 1) {
+    GameRig::Open(options, ECharacter::PIG, std::make_shared<std::mt19937>(seed));
   }
   // The grid unrolls, the user confirms it; the game has started.
   void Confirm() {
@@ -59,10 +39,6 @@ struct ReelsApp : testing_support::AppFixture {
   bool UntilRoll(float seconds = 3) {
     for (int i = 0; i < static_cast<int>(seconds * 30) && !RollShown(); ++i) Frames(1);
     return RollShown();
-  }
-  View::ToolbarView* Toolbar() { return dynamic_cast<View::ToolbarView*>(Pages().GetToolbar()); }
-  View::NotificationView* Overlay() {
-    return dynamic_cast<View::NotificationView*>(Pages().GetNotification());
   }
   // Throws until the announcement; the reel's text at each throw.
   std::vector<std::string> ThrowUntilAnnounced(int maxThrows) {
@@ -97,28 +73,7 @@ uint64_t SeedFor(int n, bool last) {
   return 0;
 }
 
-TEST(ReelsText, CutsCountCodePointsNotBytes) {
-  struct Case {
-    std::string text;
-    size_t count;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"abcdefghijklm", 12, "abcdefghijkl"},
-      {"一二三四五六七八九十壹貳參", 12, "一二三四五六七八九十壹貳"},
-      {"牛肉麵加滷蛋吧", 6, "牛肉麵加滷蛋"},
-      {"便當", 6, "便當"},
-      {"a😀b😀c😀d", 6, "a😀b😀c😀"},
-      {"", 6, ""},
-  };
-  for (const Case& c : cases) {
-    std::string cut = Game::FirstCharacters(c.text, c.count);
-    EXPECT_EQ(cut, c.expected) << c.text;
-    EXPECT_TRUE(engine::IsValidUtf8(cut)) << c.text;
-  }
-}
-
-TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithSixCharacters) {
+TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithTheWholeOption) {
   for (int n : {2, 5, 10}) {
     std::vector<std::string> options = Numbered(n);
     options[0] = "一二三四五六七八九十壹貳參";
@@ -143,7 +98,8 @@ TEST(ReelsGrid, TwoColumnsOfReelsRowsApartLabelledWithSixCharacters) {
       TextFont* label = grid->Labels()[static_cast<size_t>(k)].Get();
       ASSERT_TRUE(label);
       EXPECT_TRUE(label->GetNode().ActiveInHierarchy());
-      EXPECT_EQ(label->GetText(), k == 0 ? "一二三四五六" : options[static_cast<size_t>(k)]);
+      EXPECT_EQ(label->GetText(), options[static_cast<size_t>(k)]);
+      EXPECT_FALSE(label->LaidOutCut()) << k;
     }
     EXPECT_EQ(Game::ReelFactory::ReelPosition(n).size(), static_cast<size_t>(n + n % 2));
   }
@@ -179,7 +135,7 @@ TEST(ReelsFlow, WithTheTargetLastTheUserThrowsNTimesAndSeesEveryOptionOnce) {
   EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), seen.back());
 }
 
-TEST(ReelsFlow, ALongOptionIsAnnouncedAsItsFirstTwelveCharacters) {
+TEST(ReelsFlow, ALongOptionIsAnnouncedWhole) {
   const std::string longest = "一二三四五六七八九十壹貳參肆";
   ReelsApp app;
   app.Open({longest, longest});
@@ -187,7 +143,8 @@ TEST(ReelsFlow, ALongOptionIsAnnouncedAsItsFirstTwelveCharacters) {
   app.ThrowUntilAnnounced(3);
   ASSERT_TRUE(app.Overlay()->AnnounceShown());
   EXPECT_EQ(app.Page()->Reel()->GetText(), longest) << "the reel itself shows it whole";
-  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), "一二三四五六七八九十壹貳");
+  EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), longest);
+  EXPECT_FALSE(app.Overlay()->m_ResultText->LaidOutCut());
 }
 
 TEST(ReelsFlow, TheRollButtonStaysHiddenWhileTheReelRolls) {

@@ -11,6 +11,7 @@
 #include "core/PublicFunction.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "game/GameRig.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/GameView.h"
 #include "game/framework/NotificationView.h"
@@ -113,10 +114,9 @@ class TestGame : public Game::GameView {
     const int k = static_cast<int>(m_sArrOption.size());
     std::vector<int> drawn;
     if (TheSetup().drawCount > 1) {
-      std::vector<int> order = Model::PublicFunction::GetRandomListOrder(k);
-      drawn.assign(order.begin(), order.begin() + TheSetup().drawCount);
+      drawn = DrawOrder(k, TheSetup().drawCount);
     } else {
-      drawn.push_back(TheSetup().mode == DrawMode::AlwaysFirst ? 0 : engine::Random::Range(0, k));
+      drawn.push_back(TheSetup().mode == DrawMode::AlwaysFirst ? 0 : DrawIndex(k));
     }
     RecordDraw(drawn);
     shown_.clear();
@@ -173,8 +173,9 @@ inline std::vector<int> OverlayReader::Landed(Game::GameView& page) {
 }
 
 // The app with the test game as the dart's page (scene "TestGame", options 2 to 10).
-struct GameFixture : testing_support::AppFixture {
-  explicit GameFixture(GameSetup setup = {}, int minOptions = 2, int maxOptions = 10) {
+struct GameFixture : GameRig<Game::GameView> {
+  explicit GameFixture(GameSetup setup = {}, int minOptions = 2, int maxOptions = 10)
+      : GameRig(EGame::DART, nullptr, nullptr) {
     TheProbe() = {};
     TheSetup() = setup;
     // The catalogs are the process's: the dart's own entries come back afterwards.
@@ -189,6 +190,7 @@ struct GameFixture : testing_support::AppFixture {
     entry.page = EPage::GAME_DART;
     entry.scene = "TestGame";
     entry.pack = "Game01";
+    entry.characterModel = "Game01CharacterData";
     entry.makeController = [] { return std::make_unique<TestController>(); };
     entry.minOptions = minOptions;
     entry.maxOptions = maxOptions;
@@ -204,32 +206,6 @@ struct GameFixture : testing_support::AppFixture {
   ~GameFixture() {
     if (dartGame_) GameCatalog::Instance().Add(*dartGame_);
     if (dartFairness_) Game::FairnessCatalog::Instance().Add(*dartFairness_);
-  }
-
-  // Opens the test game on a fresh list of n options, as the option page would.
-  void Open(int n) {
-    Start();
-    Reg().DataManager()->SetInfo<EGame>(EGame::DART);
-    Reg().DataManager()->SetInfo<EQuestionBank>(EQuestionBank::DEFAULT);
-    std::vector<std::string> options;
-    for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
-    Reg().QuestionBank()->AddCustomList("test", options);
-    Reg().DataManager()->SetInfo<int>(
-        static_cast<int>(Reg().QuestionBank()->GetCustomAllListNames().size()) - 1);
-    world.LoadSceneNow("TestGame");
-    Frames(1);
-  }
-  Game::GameView* Page() { return dynamic_cast<Game::GameView*>(Pages().CurrentView()); }
-  Controller::AudioManager* Audio() {
-    return dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
-  }
-  // A tap through the real event system at the node's centre.
-  void Tap(engine::Node& node) {
-    engine::Vec2 at = node.Transform().ScreenPosition();
-    tw.input.InjectPointerDown(at);
-    Frames(1);
-    tw.input.InjectPointerUp(at);
-    Frames(1);
   }
 
  private:

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ModelSupport.h"
+#include "engine/FileWriter.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "model/IOManager.h"
 #include "model/ResultHistory.h"
@@ -210,6 +214,131 @@ TEST(ResultHistoryTest, AFailedWriteIsReportedAndTheResultStaysForTheRun) {
   EXPECT_FALSE(history.Record(kBank, "午餐00", Entry(1, {"拉麵"})));
   EXPECT_TRUE(log.Contains("could not be saved"));
   EXPECT_EQ(history.Last(kBank, "午餐00"), Entry(1, {"拉麵"}));
+}
+
+TEST(ResultHistoryTest, TodaysFileIsReadWholeAndAResultOnlyAddsALine) {
+  TempDir dir;
+  ResultHistory::Lists old;
+  for (int i = 0; i < 200; ++i)
+    old[{kBank, "午餐00"}].push_back(Entry(i, {"第" + std::to_string(i)}));
+  old[{"Unlimited", "號碼00"}].push_back(Entry(7, {"7", "8"}, "LOTTERY"));
+  const std::string file =
+      ResultHistory::ToJson(old, {{{kBank, "飲料00", 50}, {Entry(3, {"紅茶"})}}});
+  WriteText(dir.File(ResultHistory::FILE_NAME), file);
+  {
+    Model::IOManager io(dir.Path());
+    ResultHistory history(io);
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(500, {"拉麵"})));
+    ASSERT_TRUE(history.TakeBack({kBank, "飲料00", 50}, "飲料01"));
+  }
+  // The file is as it was; the changes wait in the journal, a line each.
+  EXPECT_EQ(ReadText(dir.File(ResultHistory::FILE_NAME)), file);
+  const std::string journal = ReadText(dir.File(ResultHistory::JOURNAL_NAME));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 2);
+  Model::IOManager io(dir.Path());
+  ResultHistory again(io);
+  std::vector<HistoryEntry> lunch = again.Latest(kBank, "午餐00", 1000);
+  ASSERT_EQ(lunch.size(), 200u);
+  EXPECT_EQ(lunch.front(), Entry(500, {"拉麵"}));
+  EXPECT_EQ(lunch.back().time, 1);
+  EXPECT_EQ(again.Last("Unlimited", "號碼00"), Entry(7, {"7", "8"}, "LOTTERY"));
+  EXPECT_EQ(again.Last(kBank, "飲料01"), Entry(3, {"紅茶"}));
+}
+
+TEST(ResultHistoryTest, TheJournalIsFoldedIntoTheFileOnTheWriterAndReadOnce) {
+  TempDir dir;
+  const int n = ResultHistory::kFoldEvery + 3;
+  std::string beforeFold;
+  {
+    engine::FileWriter writer(engine::FileWriter::Mode::AfterFrame);
+    Model::IOManager io(dir.Path(), &writer);
+    ResultHistory history(io);
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(history.Record(kBank, "l" + std::to_string(i % 3), Entry(i, {"x"})));
+      if (i == ResultHistory::kFoldEvery - 2) {
+        writer.RunPending();
+        beforeFold = ReadText(dir.File(ResultHistory::JOURNAL_NAME));
+      }
+    }
+    ASSERT_TRUE(history.RenameList(kBank, "l0", "renamed"));
+    // Nothing is written before the frame is done.
+    EXPECT_EQ(ReadText(dir.File(ResultHistory::JOURNAL_NAME)), beforeFold);
+    writer.Flush();
+  }
+  std::int64_t last = 0;
+  auto folded = ResultHistory::FromJson(ReadText(dir.File(ResultHistory::FILE_NAME)), nullptr,
+                                        nullptr, &last);
+  ASSERT_TRUE(folded);
+  EXPECT_EQ(last, ResultHistory::kFoldEvery);
+  EXPECT_EQ(std::count_if(folded->begin(), folded->end(),
+                          [](const auto& l) { return l.first.second == "l0"; }),
+            1);
+  const std::string after = ReadText(dir.File(ResultHistory::JOURNAL_NAME));
+  EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 4);
+  auto count = [&] {
+    Model::IOManager io(dir.Path());
+    ResultHistory history(io);
+    size_t all = 0;
+    for (const char* list : {"renamed", "l1", "l2"})
+      all += history.Latest(kBank, list, 1000).size();
+    EXPECT_FALSE(history.Last(kBank, "l0").has_value());
+    return all;
+  };
+  EXPECT_EQ(count(), static_cast<size_t>(n));
+  // Killed after the fold wrote the file but before it emptied the journal: the lines the file
+  // holds are not read twice.
+  WriteText(dir.File(ResultHistory::JOURNAL_NAME), beforeFold + after);
+  EXPECT_EQ(count(), static_cast<size_t>(n));
+}
+
+TEST(ResultHistoryTest, ALineCutShortByAKillLosesOnlyThatResult) {
+  TempDir dir;
+  {
+    Model::IOManager io(dir.Path());
+    ResultHistory history(io);
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(1, {"拉麵"})));
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(2, {"水餃"})));
+  }
+  const std::string journal = ReadText(dir.File(ResultHistory::JOURNAL_NAME));
+  WriteText(dir.File(ResultHistory::JOURNAL_NAME), journal.substr(0, journal.size() - 9));
+  {
+    engine::LogCapture log;
+    Model::IOManager io(dir.Path());
+    ResultHistory history(io);
+    EXPECT_EQ(history.Latest(kBank, "午餐00", 10), (std::vector<HistoryEntry>{Entry(1, {"拉麵"})}));
+    EXPECT_TRUE(log.Contains("cut short"));
+    ASSERT_TRUE(history.Record(kBank, "午餐00", Entry(3, {"咖哩飯"})));
+  }
+  Model::IOManager io(dir.Path());
+  ResultHistory again(io);
+  EXPECT_EQ(again.Latest(kBank, "午餐00", 10),
+            (std::vector<HistoryEntry>{Entry(3, {"咖哩飯"}), Entry(1, {"拉麵"})}));
+}
+
+TEST(ResultHistoryTest, AFailedBackgroundWriteIsToldAtTheNextFrameAndTheNextChangeWritesAll) {
+  TempDir dir;
+  engine::FileWriter writer(engine::FileWriter::Mode::AfterFrame);
+  Model::IOManager io(dir.File("data"), &writer);
+  ResultHistory history(io);
+  int told = 0;
+  history.SetFailureListener([&] { ++told; });
+  // The data folder is a file for a while: nothing can be written into it.
+  WriteText(dir.File("data"), "");
+  engine::LogCapture log;
+  EXPECT_TRUE(history.Record(kBank, "午餐00", Entry(1, {"拉麵"})));
+  writer.RunPending();
+  EXPECT_EQ(told, 0);
+  writer.Deliver();
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(log.Contains("could not be saved"));
+  std::filesystem::remove(dir.File("data"));
+  std::filesystem::create_directories(dir.File("data"));
+  EXPECT_TRUE(history.Record(kBank, "午餐00", Entry(2, {"水餃"})));
+  writer.Flush();
+  EXPECT_EQ(told, 1);
+  Model::IOManager again(dir.File("data"));
+  EXPECT_EQ(ResultHistory(again).Latest(kBank, "午餐00", 10),
+            (std::vector<HistoryEntry>{Entry(2, {"水餃"}), Entry(1, {"拉麵"})}));
 }
 
 }  // namespace

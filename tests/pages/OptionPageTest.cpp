@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Visit.h"
 #include "pages/OptionPageFixture.h"
 #include "pages/option/OptionNames.h"
 
@@ -308,6 +309,13 @@ TEST(OptionPage, ListsTheGameCannotPlayAreMarkedAndOpenTheEditor) {
       EXPECT_FALSE(page->m_AddCustomOptionBtn->Interactable());
     } else {
       EXPECT_EQ(f.Reg().DataManager()->GetInfo<int>(), 0);
+      // The game receives the choice as one visit.
+      const Visit visit = f.Reg().DataManager()->GetInfo<Visit>();
+      EXPECT_EQ(visit.game, c.game);
+      EXPECT_EQ(visit.list, 0);
+      EXPECT_EQ(visit.bank,
+                c.game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT);
+      EXPECT_EQ(visit.character, f.Reg().DataManager()->GetInfo<ECharacter>());
       f.Frames(3);
       EXPECT_EQ(f.world.ActiveSceneName(), "Loading");
     }

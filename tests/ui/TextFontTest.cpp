@@ -13,10 +13,6 @@ using testing_support::TestWorld;
 
 namespace {
 
-Vec2 CentreOf(const engine::GlyphQuad& q) {
-  return {(q.v[0].position.x + q.v[2].position.x) / 2, (q.v[0].position.y + q.v[2].position.y) / 2};
-}
-
 // Font size 20 in a 100 x 100 label: 5 rows and 5 columns of 20 px cells.
 struct VerticalLabel {
   TestWorld tw;
@@ -28,9 +24,16 @@ struct VerticalLabel {
     label->SetFontSize(20);
     label->SetText(text);
   }
-  // Centre of character i relative to the label's centre.
+  // Centre of character i's cell (its advance by the line's height, moved with its glyph)
+  // relative to the label's centre.
   Vec2 At(int i) {
-    Vec2 c = CentreOf(label->Mesh()[static_cast<size_t>(i)]);
+    const auto& laid = label->Layout();
+    const auto& from = laid.quads[static_cast<size_t>(i)];
+    const auto& to = label->Mesh()[static_cast<size_t>(i)];
+    const auto& cl = laid.clusters[static_cast<size_t>(from.cluster)];
+    const auto& line = laid.lines[static_cast<size_t>(cl.line)];
+    Vec2 c{cl.x + cl.width / 2 + to.v[0].position.x - from.v[0].position.x,
+           line.topY - line.height / 2 + to.v[0].position.y - from.v[0].position.y};
     Vec2 mid = label->Transform().GetRect().center();
     return {c.x - mid.x, c.y - mid.y};
   }
@@ -92,6 +95,25 @@ TEST(TextFont, ALineBreakTakesACellOfItsOwnInTheSameColumn) {
   EXPECT_NEAR(v.At(2).y, 0, 0.01f);
   EXPECT_NEAR(v.At(2).x, v.At(0).x, 0.01f);
   EXPECT_EQ(v.label->m_iColumnLength, 1);
+}
+
+// A letter with its marks takes one cell, and they move with it.
+TEST(TextFont, AThaiLetterAndItsMarksTakeOneCell) {
+  VerticalLabel v("กี่ข");
+  v.label->SetVertical(true, false, true);
+  const auto& layout = v.label->Layout().quads;
+  const auto& mesh = v.label->Mesh();
+  ASSERT_EQ(mesh.size(), 4u);
+  EXPECT_EQ(v.label->m_iColumnLength, 1);
+  EXPECT_NEAR(v.At(0).y, 40, 0.01f);
+  EXPECT_NEAR(v.At(3).y, 20, 0.01f);
+  EXPECT_NEAR(v.At(3).x, v.At(0).x, 0.01f);
+  for (size_t i = 1; i < 3; ++i) {
+    EXPECT_TRUE(mesh[i].visible) << i;
+    EXPECT_EQ(mesh[i].v[0].position - layout[i].v[0].position,
+              mesh[0].v[0].position - layout[0].v[0].position)
+        << i;
+  }
 }
 
 TEST(TextFont, ALabelLowerThanOneLineShowsNothingVertically) {

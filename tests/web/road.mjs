@@ -3,7 +3,11 @@
 // result, a reload that keeps the list and skips the tutorial, and a tab closed right after a
 // save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
 //   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
+// The banner pictures of the stored sheet are fetched from the sample sheet endpoint
+// (DILLY_SHEETS: the dilly-sheets binary), on 127.0.0.1:8765 as the sheet names it: another
+// origin than the page's, so the browser reads them only with the endpoint's leave.
 // Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
+import {spawn} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {App, launch, serveBuild, sleep} from './driver.mjs';
@@ -125,6 +129,22 @@ const plays = [
   }],
 ];
 
+// The sample endpoint, for the banner pictures; it ends by itself should this run die.
+async function startSheets() {
+  const exe = process.env.DILLY_SHEETS;
+  if (!exe) throw new Error('DILLY_SHEETS is not set (the dilly-sheets binary)');
+  const root = new URL('../../tools/sheets/sample', import.meta.url).pathname;
+  const child = spawn(exe, ['--root', root, '--port', '8765', '--exit-after', '900'],
+    {stdio: ['ignore', 'pipe', 'ignore']});
+  await new Promise((ok, fail) => {
+    child.once('error', fail);
+    child.once('exit', (code) => fail(new Error(`dilly-sheets ended with ${code}`)));
+    child.stdout.once('data', ok);
+  });
+  return child;
+}
+
+const sheets = await startSheets();
 const {server, url} = await serveBuild(dir);
 const {browser, close} = await launch();
 let app;
@@ -159,6 +179,10 @@ try {
     await picture(app, 'chooser');
     await makeList(app, kLunch, kLunchOptions);
     await app.waitFor('the chooser', (s) => s.targets.some((t) => t.path.endsWith('AddListButton')));
+  });
+
+  await step('the banner pictures come from the sheet endpoint of another origin', async () => {
+    await app.waitForLine(/picture downloaded: http:\/\/127\.0\.0\.1:8765\/files\//, 20000);
   });
 
   await step(`DART plays to its result on ${kLunch}`, async () => {
@@ -230,6 +254,15 @@ try {
     await app.waitForScene('Game01', 20000);
     await picture(app, 'after-closed-tab');
   });
+
+  await step('a taller phone screen shows the whole screen letterboxed and takes touches', async () => {
+    await app.page.close();
+    app = await App.open(browser, url, {width: 390, height: 844});
+    await app.waitForScene('ChooseCharacters', 30000);
+    await picture(app, 'tall-screen');
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.waitForScene('ChooseGame');
+  });
 } catch (e) {
   if (app) {
     try {
@@ -246,6 +279,7 @@ try {
 } finally {
   await close();
   server.close();
+  sheets.kill();
 }
 console.log(`browser road: screenshots in ${shots}`);
 console.log(`${passed} passed, ${failed} failed`);

@@ -1,5 +1,6 @@
-// Pictures of the pack "ChooseGame", drawn by tools/artgen: one card per game, each with a
-// band at the bottom left for the game's name, and the chosen mascot in its frame.
+// Pictures of the pack "ChooseGame", drawn by tools/artgen: one card per game (named in the
+// game's record), each with a band at the bottom for the game's name, and the chosen mascot in
+// its frame.
 #pragma once
 
 #include <array>
@@ -12,22 +13,6 @@ struct ChooseGameArt {
   static constexpr std::string_view FRAME = "Character_frame";  // 300 x 300, behind the portrait
   static constexpr std::string_view TITLE = "Title_ribbon";     // 600 x 150
 };
-
-struct GameChoiceButtonArt {
-  std::string_view object;  // the page's button object
-  std::string_view normal;  // 272 x 255; the name band is the lowest quarter of the face
-  std::string_view pressed;
-};
-
-// In EGame order.
-inline constexpr auto kGameChoiceButtonArt = std::to_array<GameChoiceButtonArt>({
-    {"DART", "Btn_DART", "Btn_DART_pressed"},
-    {"LOTTERY", "Btn_LOTTERY", "Btn_LOTTERY_pressed"},
-    {"MAGIC_LAMP", "Btn_MAGIC_LAMP", "Btn_MAGIC_LAMP_pressed"},
-    {"ROLLING", "Btn_ROLLING", "Btn_ROLLING_pressed"},
-    {"DISC", "Btn_DISC", "Btn_DISC_pressed"},
-    {"HORSE", "Btn_HORSE", "Btn_HORSE_pressed"},
-});
 
 // The portraits, in ECharacter order, same pictures as in "Public".
 inline constexpr auto kChooseGamePortraits = std::to_array<std::string_view>({

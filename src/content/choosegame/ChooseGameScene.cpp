@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "content/Kit.h"
 #include "content/choosegame/ChooseGameArt.h"
 #include "content/choosegame/ChooseGamePack.h"
+#include "core/GameCatalog.h"
 #include "engine/Assets.h"
 #include "engine/LayoutGroup.h"
 #include "pages/choosegame/GameChoose.h"
@@ -28,17 +31,33 @@ constexpr engine::Vec2 kFramePos{0, 370};
 constexpr engine::Vec2 kFrameSize{230, 230};
 constexpr engine::Vec2 kPortraitSize{170, 187};
 
-std::shared_ptr<engine::Sprite> PageSprite(engine::World& world, std::string_view name) {
+std::shared_ptr<engine::Sprite> PackSprite(engine::World& world, std::string_view packName,
+                                           std::string_view name) {
   engine::Pack* pack =
-      world.GetAssets() ? world.GetAssets()->FindPack(std::string(Art::PACK)) : nullptr;
+      world.GetAssets() ? world.GetAssets()->FindPack(std::string(packName)) : nullptr;
   return pack ? pack->FindSprite(std::string(name)) : nullptr;
 }
 
-engine::Node* BuildGameButton(engine::Node& parent, const GameChoiceButtonArt& art) {
+std::shared_ptr<engine::Sprite> PageSprite(engine::World& world, std::string_view name) {
+  return PackSprite(world, Art::PACK, name);
+}
+
+// A game's card: this page's pack draws the cards of the games it knows; a game may bring its
+// own in its pack.
+std::shared_ptr<engine::Sprite> CardSprite(engine::World& world, const GameEntry& game,
+                                           const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto sprite = PageSprite(world, name);
+  return sprite ? sprite : PackSprite(world, game.pack, name);
+}
+
+engine::Node* BuildGameButton(engine::Node& parent, EGame which) {
   engine::World& world = parent.GetWorld();
-  CustomButton* button =
-      MakeButton(parent, std::string(art.object), Place::Center({0, 0}, kCardSize),
-                 PageSprite(world, art.normal), PageSprite(world, art.pressed));
+  const GameEntry* game = GameCatalog::Instance().Find(which);
+  if (!game) return nullptr;
+  CustomButton* button = MakeButton(parent, EnumName(which), Place::Center({0, 0}, kCardSize),
+                                    CardSprite(world, *game, game->choiceCard),
+                                    CardSprite(world, *game, game->choiceCardPressed));
   MakeText(button->GetNode(), GameChoose::NAME_LABEL, Place::Center(kNamePos, kNameSize), "",
            kNameFont);
   return &button->GetNode();
@@ -46,9 +65,10 @@ engine::Node* BuildGameButton(engine::Node& parent, const GameChoiceButtonArt& a
 }  // namespace
 
 void RegisterChooseGameTemplates(engine::Assets& assets) {
-  for (const GameChoiceButtonArt& art : kGameChoiceButtonArt)
-    assets.RegisterTemplate(std::string(Art::PACK), std::string(art.object),
-                            [art](engine::Node& parent) { return BuildGameButton(parent, art); });
+  for (const GameEntry& game : GameCatalog::Instance().Entries())
+    assets.RegisterTemplate(
+        std::string(Art::PACK), EnumName(game.game),
+        [which = game.game](engine::Node& parent) { return BuildGameButton(parent, which); });
 }
 
 void BuildChooseGameScene(engine::World& world) {
@@ -67,7 +87,9 @@ void BuildChooseGameScene(engine::World& world) {
   portrait->SetRaycastTarget(false);
 
   const float w = kColumns * kCardSize.x + (kColumns - 1) * kGridSpacing.x;
-  const float h = 3 * kCardSize.y + 2 * kGridSpacing.y;
+  const int rows = std::max<int>(
+      1, (static_cast<int>(GameCatalog::Instance().Entries().size()) + kColumns - 1) / kColumns);
+  const float h = rows * kCardSize.y + (rows - 1) * kGridSpacing.y;
   engine::Node* content = MakeNode(*canvas, "Content", Place::Center(kGridPos, {w, h}));
   auto* grid = content->AddComponent<engine::GridLayoutGroup>();
   grid->SetSpacing(kGridSpacing);

@@ -38,6 +38,7 @@ engine::Node* BuildSector(engine::Node& parent) {
   engine::Node* label = MakeNode(picture->GetNode(), "Label", Place::Center({0, 0}, {190, 55}));
   auto* text = label->AddComponent<TextFont>();
   text->SetFontSize(kLabelFont);
+  text->SetFitMinSize(kLeastReadableFont);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
   view->m_ChildText = text;

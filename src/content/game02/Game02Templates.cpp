@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/Kit.h"
 #include "content/game02/Game02Art.h"
 #include "content/game02/Game02Layout.h"
@@ -34,6 +36,7 @@ Game::ImgTxt* MakeImgTxt(engine::Node& parent, const std::string& name, const Pl
   label->Transform().SetOffsetMax({-inset.x, -inset.y});
   auto* text = label->AddComponent<TextFont>();
   text->SetFontSize(font);
+  text->SetFitMinSize(std::min(font, kLeastReadableFont));
   text->SetColor(kInk);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);

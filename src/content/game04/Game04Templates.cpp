@@ -56,6 +56,7 @@ engine::Node* BuildReel(engine::Node& parent) {
   engine::Node* text = MakeNode(paper->GetNode(), "Text", Place::Center({0, 0}, {560, 200}));
   auto* label = text->AddComponent<TextFont>();
   label->SetFontSize(kReelFont);
+  label->SetFitMinSize(kLeastReadableFont);
   label->SetColor(engine::Color::Hex("#4A2A1E"));
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);
@@ -115,6 +116,7 @@ engine::Node* BuildOptionReelText(engine::Node& parent) {
   engine::Node* n = MakeNode(parent, "ReelText", Place::Center({0, 0}, kOptionLabelSize));
   auto* label = n->AddComponent<TextFont>();
   label->SetFontSize(kOptionLabelFont);
+  label->SetFitMinSize(kLeastReadableFont);
   label->SetColor(engine::Color::Hex("#4A2A1E"));
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
   label->SetRaycastTarget(false);

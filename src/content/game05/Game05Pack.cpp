@@ -88,6 +88,7 @@ engine::Node* BuildOptionSets(engine::Node& parent) {
         Place::Center(SlotCentre(i), {game05::kBoardSlotW - 16.0f, game05::kBoardSlotH - 6.0f}));
     auto* label = n->AddComponent<TextFont>();
     label->SetFontSize(kSlotFont);
+    label->SetFitMinSize(kLeastReadableFont);
     label->SetColor(kCream);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);

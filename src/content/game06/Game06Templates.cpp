@@ -61,7 +61,7 @@ engine::Node* BuildRaceText(engine::Node& parent) {
                                    Pic(parent, Art::LANE_LABEL));
   plate->SetRaycastTarget(false);
   engine::Text* text = MakeText(plate->GetNode(), "Text", Place::Stretch(), "", kLaneFont, kInk);
-  text->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  text->SetFitMinSize(kLeastReadableFont);
   text->SetRaycastTarget(false);
   return &plate->GetNode();
 }
@@ -87,7 +87,7 @@ engine::Node* BuildRanking(engine::Node& top) {
     engine::Text* label = MakeText(board->GetNode(), "Rank" + std::to_string(k + 1),
                                    Place::Center({26, y}, {212, 48}), "", kRankFont, kCream,
                                    engine::TextAnchor::MiddleLeft);
-    label->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+    label->SetFitMinSize(kLeastReadableFont);
     label->SetRaycastTarget(false);
     ranking->m_ListTexts.push_back(label);
   }

@@ -56,6 +56,7 @@ engine::Node* BuildOptionCardText(engine::Node& parent) {
   engine::Node* n = MakeNode(parent, "CardText", Place{{0, 1}, {0, 1}, pivot, {0, 0}, kLabelSize});
   auto* label = n->AddComponent<TextFont>();
   label->SetFontSize(kLabelFont);
+  label->SetFitMinSize(kLeastReadableFont);
   label->SetColor(engine::Color::Hex("#4A3B52"));
   label->SetAlignment(engine::TextAnchor::UpperCenter);
   label->SetRaycastTarget(false);

@@ -62,6 +62,7 @@ engine::Node* BuildNotification(engine::Node& parent) {
   auto* result =
       MakeNode(view->m_Talk->GetNode(), "ResultText", Place::Stretch())->AddComponent<TextFont>();
   result->SetFontSize(kResultFont);
+  result->SetFitMinSize(kLeastReadableFont);
   result->SetColor(engine::Color::Hex("#4A3B52"));
   result->SetAlignment(engine::TextAnchor::MiddleCenter);
   result->SetRaycastTarget(false);

@@ -10,6 +10,7 @@
 #include "core/GameCatalog.h"
 #include "core/SingletonManager.h"
 #include "core/ViewManager.h"
+#include "core/Visit.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/framework/GameView.h"
@@ -87,8 +88,8 @@ void ChooseList(EGame game, int k) {
   Model::DataManager& data = *reg.DataManager();
   data.SetInfo<EGame>(game);
   data.SetInfo<ECharacter>(ECharacter::LUMO);
-  data.SetInfo<EQuestionBank>(game == EGame::LOTTERY ? EQuestionBank::UNLIMITED
-                                                     : EQuestionBank::DEFAULT);
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  data.SetInfo<EQuestionBank>(entry ? entry->bank : EQuestionBank::DEFAULT);
   std::vector<std::string> options;
   for (int i = 1; i <= k; ++i) options.push_back("選項" + std::to_string(i));
   Model::QuestionBank& bank = *reg.QuestionBank();
@@ -96,6 +97,13 @@ void ChooseList(EGame game, int k) {
   bank.AddCustomList("fairness", options);
   reg.SetResultHistory(nullptr);
   data.SetInfo<int>(static_cast<int>(bank.GetCustomAllListNames().size()) - 1);
+  // The run stands in for the option page: it hands the game the same visit.
+  Visit visit;
+  visit.character = ECharacter::LUMO;
+  visit.game = game;
+  visit.bank = data.GetInfo<EQuestionBank>();
+  visit.list = data.GetInfo<int>();
+  data.SetInfo<Visit>(visit);
 }
 
 bool SameOptions(std::vector<int> a, std::vector<int> b) {

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 #include "core/GameCatalog.h"
 #include "core/IAudioManager.h"
+#include "core/IQuestionBank.h"
 #include "core/IUpdate.h"
 #include "core/IViewManager.h"
+#include "core/PublicFunction.h"
 #include "core/SingletonManager.h"
+#include "core/UnitTestingDataForGame.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
 #include "game/framework/OptionButtonView.h"
 #include "game/framework/OptionListView.h"
 #include "model/QuestionBank.h"
@@ -42,8 +48,11 @@ void GameView::WakeUp() {
 
 void GameView::InitGameData() {
   m_GamePublicPack = m_ViewManager->GetResource(ResourceName::GAME_PUBLIC_PACK);
-  m_eGame = m_ViewManager->GetInformation<EGame>();
-  m_eCharacter = m_ViewManager->GetInformation<ECharacter>();
+  road_ = ReceiveVisit();
+  if (!road_.generator)
+    road_.generator = std::make_shared<std::mt19937>(engine::Random::NextSeed());
+  m_eGame = road_.game;
+  m_eCharacter = road_.character;
   m_ToolbarData.g_bBack = false;
   if (engine::Node* panel =
           InstantiateResourcePackObject(m_GamePublicPack, MIDDLEPANELNAME, &GetNode())) {
@@ -58,6 +67,27 @@ void GameView::InitGameData() {
     mask->SetActive(false);
     m_Mask = mask->Handle();
   }
+}
+
+Visit GameView::ReceiveVisit() {
+  Model::DataManager* data = SingletonManager::Instance().DataManager();
+  const GameEntry* here = GameCatalog::Instance().FindByPage(EPageSerializeField);
+  if (data && data->HasInfo<Visit>()) {
+    Visit visit = data->GetInfo<Visit>();
+    if (!here || visit.game == here->game) return visit;
+  }
+  // This game's scene opened directly (development runs): its start data stands in for the
+  // road.
+  Visit visit;
+  if (here) {
+    visit.game = here->game;
+    visit.bank = here->bank;
+  }
+  if (auto* start = GetNode().GetWorld().FindFirstObjectOfType<UnitTestingDataForGame>(true)) {
+    visit.character = start->GetECharacter();
+    visit.list = start->iOptionListIndex();
+  }
+  return visit;
 }
 
 void GameView::InitToolbar() {
@@ -82,7 +112,8 @@ void GameView::ChangeToolBarSprite() {
 }
 
 bool GameView::ResetOptions() {
-  m_sArrOption = m_ViewManager->GetOption();
+  IQuestionBank* bank = SingletonManager::Instance().IQuestionBank();
+  m_sArrOption = bank ? bank->GetListOptions(road_.list, INT_MAX) : std::vector<std::string>{};
   if (m_GameController) m_GameController->SetOption(m_sArrOption);
   int low = 2, high = ConstClass::MAX_OPTION;
   if (const GameEntry* entry = GameCatalog::Instance().Find(m_eGame)) {
@@ -127,7 +158,13 @@ void GameView::ShowResult(bool sound) {
   if (engine::Node* mask = m_Mask.Get()) mask->SetActive(true);
   ++resultCount_;
   RecordResult();
-  m_ViewManager->SetGameResult(GetResult(), sound);
+  // Straight to the overlay the page holds; the result does not travel back through the page
+  // manager.
+  std::string result = GetResult();
+  if (m_Notification)
+    m_Notification->CallAnnounce(result, sound);
+  else
+    engine::Log::Warning("no result announcement to show: " + result);
 }
 
 void GameView::RecordResult() {
@@ -136,7 +173,7 @@ void GameView::RecordResult() {
   Model::QuestionBank* bank = reg.QuestionBank();
   const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr;
   if (!history || !lists) return;
-  const int list = m_ViewManager->GetInformation<int>();
+  const int list = road_.list;
   const std::vector<std::string>& names = lists->m_ListListNamesView();
   if (list < 0 || list >= static_cast<int>(names.size())) {
     engine::Log::Warning("the result is not recorded: list " + std::to_string(list) +
@@ -343,8 +380,24 @@ engine::Node* GameView::InstantiateResourcePackObject(ResourcePack* pack, const 
   return tpl ? tpl->Instantiate(*parent) : nullptr;
 }
 
-std::vector<std::string> GameView::GetOption() const {
-  return m_GameController ? m_GameController->GetOption() : std::vector<std::string>{};
+std::string GameView::CharacterModelName() const {
+  const GameEntry* entry = GameCatalog::Instance().Find(m_eGame);
+  return entry ? entry->characterModel : std::string();
+}
+
+int GameView::DrawIndex(int n) {
+  if (n < 1) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(DrawGenerator());
+}
+
+std::vector<int> GameView::DrawOrder(int n, int count) {
+  return Model::PublicFunction::GetRandomListOrder(n, count, DrawGenerator());
+}
+
+std::mt19937& GameView::DrawGenerator() {
+  if (!road_.generator)
+    road_.generator = std::make_shared<std::mt19937>(engine::Random::NextSeed());
+  return *road_.generator;
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "core/IToolbar.h"
 #include "core/ResourcePack.h"
 #include "core/ViewBehavior.h"
+#include "core/Visit.h"
 #include "engine/Asset.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
@@ -66,6 +67,8 @@ class GameView : public View::ViewBehavior {
 
   // ---- what the page shows, for tests and the fairness run ----
   EGame Game() const { return m_eGame; }
+  // What the road chose, as the page received it.
+  const Visit& TheVisit() const { return road_; }
   const std::vector<std::string>& Options() const { return m_sArrOption; }
   // Results announced during this visit.
   int ResultCount() const { return resultCount_; }
@@ -122,14 +125,20 @@ class GameView : public View::ViewBehavior {
   void StopControlSound();
   // The game's draw for this play, by option index, in the order it shows them.
   void RecordDraw(std::vector<int> indices) { drawn_ = std::move(indices); }
+  // Draws come from the visit's generator: uniform in [0, n) (0 when n < 1), a shuffled order
+  // of 0..n-1 (its first `count` places), the generator itself for a game's own distribution.
+  int DrawIndex(int n);
+  std::vector<int> DrawOrder(int n) { return DrawOrder(n, n); }
+  std::vector<int> DrawOrder(int n, int count);
+  std::mt19937& DrawGenerator();
 
   // This page's character in the character model of the game's pack (GameDataName), as the
   // game's own entry type; none (logged by the pack) when the model or the entry is missing.
   template <typename T = CharacterData>
   const T* CharacterDataOf() const {
     if (!m_EpageResourcePack) return nullptr;
-    std::string name = "Game0" + std::to_string(static_cast<int>(m_eGame) + 1) + "CharacterData";
-    auto model = m_EpageResourcePack->GetObject<engine::DataAsset<CharacterModel>>(name);
+    auto model =
+        m_EpageResourcePack->GetObject<engine::DataAsset<CharacterModel>>(CharacterModelName());
     if (!model) return nullptr;
     return dynamic_cast<const T*>(model->Value().GetCharacterData(m_eCharacter));
   }
@@ -151,7 +160,6 @@ class GameView : public View::ViewBehavior {
   engine::Node* InstantiateResourcePackObject(ResourcePack* pack, const std::string& name) {
     return InstantiateResourcePackObject(pack, name, m_MiddlePanel.Get());
   }
-  std::vector<std::string> GetOption() const;
   void InitDialogView(engine::Node* dialog);
   void ChangeDialogView(const std::string& talk, std::shared_ptr<engine::Sprite> character);
   void SetStartButton(engine::Button* button);
@@ -182,7 +190,10 @@ class GameView : public View::ViewBehavior {
   void NewPlay();
   void EndVisit();
   void TrackTween(const engine::tween::TweenPtr& tween);
+  std::string CharacterModelName() const;
+  Visit ReceiveVisit();
 
+  Visit road_;
   std::shared_ptr<int> visit_ = std::make_shared<int>(0);  // holds the current play number
   std::vector<engine::tween::TweenPtr> tweens_;
   DFunction stopControl_;

@@ -2,6 +2,7 @@
 
 #include "audio/CustomButton.h"
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
 #include "core/IToolbar.h"
 #include "core/IViewManager.h"
 #include "core/ResourcePack.h"
@@ -36,16 +37,18 @@ std::string GameChoose::GameName(EGame game) {
 void GameChoose::Create() {
   if (!m_Contnent || !m_EpageResourcePack) return;
   EGameFactory games;
-  for (int i = 0; i < EnumCount<EGame>(); ++i) {
-    EGame game = static_cast<EGame>(i);
-    auto tpl = m_EpageResourcePack->GetObject<engine::Template>(games.GetResourcePackName(game));
+  bool first = true;
+  for (const GameEntry& entry : GameCatalog::Instance().Entries()) {
+    auto tpl =
+        m_EpageResourcePack->GetObject<engine::Template>(games.GetResourcePackName(entry.game));
     if (!tpl) continue;
     engine::Node* copy = tpl->Instantiate(*m_Contnent);
     if (!copy) continue;
-    if (i == 0)
+    if (first)
       if (auto* grid = m_Contnent->GetComponent<engine::GridLayoutGroup>())
         grid->SetCellSize(copy->Transform().sizeDelta());
-    AddListener(*copy, game);
+    first = false;
+    AddListener(*copy, entry.game);
   }
 }
 

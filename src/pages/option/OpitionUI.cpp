@@ -12,6 +12,7 @@
 #include "core/PageFactory.h"
 #include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
+#include "core/Visit.h"
 #include "engine/Clipboard.h"
 #include "engine/DataFlush.h"
 #include "engine/Log.h"
@@ -141,10 +142,10 @@ void OpitionUI::WakeUp() {
 
 void OpitionUI::SetEQuestionBank() {
   EGame game = m_ViewManager->GetInformation<EGame>();
-  EQuestionBank bank = game == EGame::LOTTERY ? EQuestionBank::UNLIMITED : EQuestionBank::DEFAULT;
+  const GameEntry* entry = GameCatalog::Instance().Find(game);
+  EQuestionBank bank = entry ? entry->bank : EQuestionBank::DEFAULT;
   m_MaxOptionLength = Model::QuestionBank::OptionLimit(bank);
   m_ViewManager->SetInformation<EQuestionBank>(bank);
-  const GameEntry* entry = GameCatalog::Instance().Find(game);
   gameMin_ = entry ? entry->minOptions : 2;
   gameMax_ = entry ? entry->maxOptions : m_MaxOptionLength;
   if (gameMax_ == INT_MAX) gameMax_ = 0;
@@ -210,15 +211,9 @@ void OpitionUI::ReadBankLists() {
 void OpitionUI::ShowChooserItems() {
   const std::int64_t now = Now();
   Model::QuestionBank* bank = Bank();
+  // The results of lists no longer among the recently removed are forgotten with them.
   std::vector<Model::RemovedList> removed =
       bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{};
-  // The results of lists no longer among the recently removed are forgotten with them.
-  if (Model::ResultHistory* history = History(); history && bank) {
-    std::vector<Model::ResultHistory::RemovedKey> kept;
-    for (const Model::RemovedList& list : removed)
-      kept.push_back({list.bank, list.storedName, list.removedAt});
-    history->KeepAsideOnly(bank->GetSheetName(), kept);
-  }
   removed_.Set(std::move(removed), now);
   if (m_CustomListDynamicScroll)
     m_CustomListDynamicScroll->UpdateData(removed_.Items(m_ListCustomListNames));
@@ -237,10 +232,8 @@ void OpitionUI::RestoreListListener(int item) {
     ShowChooserItems();  // it may have expired meanwhile
     return;
   }
+  // Its results came back with it, under the name it came back with.
   engine::Log::Info("OpitionUI: the list " + name + " is back at place " + std::to_string(*at));
-  // Its results come back with it, under the name it came back with.
-  if (Model::ResultHistory* history = History())
-    history->TakeBack({list.bank, list.storedName, list.removedAt}, StoredListName(*at));
   ReadBankLists();
   ShowChooserItems();
   std::string line = Text(pages::option::kRestoredTalk);
@@ -282,6 +275,12 @@ void OpitionUI::ChooseListListener(int index) {
   }
   m_iCurrentListIndex = index;
   m_ViewManager->SetInformation<int>(index);
+  Visit visit;
+  visit.character = m_ViewManager->GetInformation<ECharacter>();
+  visit.game = m_ViewManager->GetInformation<EGame>();
+  visit.bank = m_ViewManager->GetInformation<EQuestionBank>();
+  visit.list = index;
+  m_ViewManager->SetInformation<Visit>(visit);
   m_ViewManager->GoNextPage(true);
 }
 
@@ -312,17 +311,14 @@ void OpitionUI::AddCustomListBtnListener() {
 void OpitionUI::RemoveListListener(int index) {
   Model::QuestionBank* bank = Bank();
   if (!bank || index < 0 || index >= static_cast<int>(m_ListCustomListNames.size())) return;
-  const std::string stored = StoredListName(index);
-  const std::int64_t now = Now();
-  if (!bank->RemoveListKeepingIt(index, now)) {
+  // Its results wait with it.
+  if (!bank->RemoveListKeepingIt(index, Now())) {
     // The file still holds the list, so the page keeps it too.
     engine::Log::Error("OpitionUI: the removal of list " + std::to_string(index) +
                        " could not be saved; the list stays");
     Say(Text(pages::option::kRemoveFailedTalk));
     return;
   }
-  if (Model::ResultHistory* history = History())
-    history->SetAside({bank->GetSheetName(), stored, now});
   m_ListCustomListNames.erase(m_ListCustomListNames.begin() + index);
   if (index < static_cast<int>(optionCounts_.size()))
     optionCounts_.erase(optionCounts_.begin() + index);
@@ -552,15 +548,14 @@ bool OpitionUI::ChangeCustomOptions() {
     Say(Text(pages::option::kNameFullTalk));
     return false;
   }
-  if (!bank->SaveCustomQuestionEditor(bank->GetFileName())) {
+  // A renamed list's results follow it in the same step.
+  if (!bank->SaveListEdit(m_iCurrentListIndex, storedBefore)) {
     // The bank goes back to what its file holds; the edit stays on screen for another try.
     bank->Restore(std::move(before));
     engine::Log::Error("OpitionUI: the list " + name + " could not be saved; the edit stays");
     Say(Text(pages::option::kSaveFailedTalk));
     return false;
   }
-  if (Model::ResultHistory* history = History(); history && !storedBefore.empty())
-    history->RenameList(bank->GetSheetName(), storedBefore, StoredListName(m_iCurrentListIndex));
   return true;
 }
 
@@ -627,9 +622,11 @@ std::string OpitionUI::LastResultLine(int index) const {
 std::string OpitionUI::GameName(const std::string& game) const {
   std::string key = std::string(pages::option::kHistoryGamePrefix) + game;
   if (std::string name = Text(key.c_str()); !name.empty()) return name;
-  EGame value = EGame::DART;
+  EGame value{};
   if (EnumFromName(game, value))
-    return pages::option::kHistoryGameFallback[static_cast<int>(value)];
+    if (const GameEntry* entry = GameCatalog::Instance().Find(value);
+        entry && !entry->historyName.empty())
+      return entry->historyName;
   return game;
 }
 

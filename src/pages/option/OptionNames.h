@@ -52,9 +52,6 @@ inline constexpr OwnText kHistoryTitle{"Option_HistoryTitle", "最近的結果"}
 inline constexpr OwnText kHistoryDrawn{"Option_HistoryDrawn", "共 {0} 個：{1}"};
 inline constexpr OwnText kHistoryEmpty{"Option_HistoryEmpty", "還沒有結果，玩一次看看吧！"};
 inline constexpr const char* kHistoryGamePrefix = "Option_HistoryGame_";
-// In EGame order, for a text table without them.
-inline constexpr const char* kHistoryGameFallback[] = {"射飛鏢", "樂透機", "神燈",
-                                                       "紙捲軸", "推圓盤", "賽馬"};
 // How many results the panel shows, newest first.
 inline constexpr int kHistoryShown = 20;
 

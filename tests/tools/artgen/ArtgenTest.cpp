@@ -31,6 +31,7 @@
 #include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
+#include "core/Enums.h"
 #include "engine/PictureRaster.h"
 
 namespace fs = std::filesystem;
@@ -318,6 +319,8 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
   struct Pair {
     std::string_view pack, normal, pressed;
   };
+  std::vector<std::string> cards;  // the game choice page's, one pair a game
+  cards.reserve(2 * EnumNames<EGame>::names.size());
   std::vector<Pair> pairs{
       {content::ArtPacks::PUBLIC, K::BACK, K::BACK_PRESSED},
       {content::ArtPacks::PUBLIC, K::HOME, K::HOME_PRESSED},
@@ -377,9 +380,12 @@ TEST_F(ArtgenOutput, PressedStatesMatchTheirButtonsInSizeButNotInLook) {
          }) {
       pairs.push_back({pack, normal, pressed});
     }
-    for (const auto& g : content::kGameChoiceButtonArt) {
-      pairs.push_back({content::ChooseGameArt::PACK, g.normal, g.pressed});
+    for (std::string_view game : EnumNames<EGame>::names) {
+      cards.push_back("Btn_" + std::string(game));
+      cards.push_back(cards.back() + "_pressed");
     }
+    for (std::size_t i = 0; i < cards.size(); i += 2)
+      pairs.push_back({content::ChooseGameArt::PACK, cards[i], cards[i + 1]});
   }
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(std::string(pair.pack) + "/" + std::string(pair.normal));

@@ -31,6 +31,9 @@ std::vector<int> DartPlayer::Landed(GameView& page) {
   const int label = dart->NearestLabel(dart->DartTip());
   const auto& labels = dart->Labels();
   if (label < 0 || label >= static_cast<int>(labels.size())) return {-1};
+  // The whole dart, not only its point, in that label's sector.
+  for (const engine::Vec3& p : dart->DartBody())
+    if (dart->NearestLabel(p) != label) return {-1};
   auto* text = labels[static_cast<size_t>(label)]->GetComponent<engine::Text>();
   auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
   auto* overlay = pages ? dynamic_cast<View::NotificationView*>(pages->GetNotification()) : nullptr;

@@ -1,6 +1,7 @@
 #include "game/minigames/dart/Game01View.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -12,17 +13,21 @@
 #include "core/ResourcePack.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "ui/UIAnimationMono.h"
 
 namespace Game {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180;
-// Where the dart may stick inside its sector: away from the borders and from the hub and rim,
-// as fractions of the half sector and of the sector radius.
-constexpr float kLandingAngleShare = 0.6f;
-constexpr float kLandingInner = 0.35f;
-constexpr float kLandingOuter = 0.8f;
+// Where the dart may lie inside its sector: off the hub and the rim, as fractions of the
+// sector radius.
+constexpr float kLandingInner = 0.15f;
+constexpr float kLandingOuter = 0.92f;
+// Reference pixels the dart keeps from the sector's borders.
+constexpr float kBorderClearance = 6;
+// Reference pixels between the dart and the announcing mascot.
+constexpr float kMascotClearance = 8;
 constexpr float kThrowScale = 0.5f;
 // Degrees brought into -180..180, as tilts read back in 0..360.
 float Signed(float degrees) {
@@ -270,7 +275,7 @@ void Game01View::ClickShoot() {
   phase_ = Phase::Thrown;
   const engine::Vec2 aim = AimPoint(holder->Transform().LocalEulerAngles());
   // The draw: uniform over the sectors, whatever the tilt or the moment of the tap.
-  const int drawn = engine::Random::Range(0, n);
+  const int drawn = DrawIndex(n);
   RecordDraw({drawn});
   const engine::Vec2 landing = LandingPoint(drawn, aim);
   const int nearest = FindResult(landing);
@@ -295,17 +300,83 @@ engine::Vec2 Game01View::LandingPoint(int index, engine::Vec2 aim) const {
       !m_ListTexts[static_cast<size_t>(index)])
     return aim;
   const engine::Vec2 c = WheelCentre();
-  const engine::Vec2 label =
-      ToPanel(m_ListTexts[static_cast<size_t>(index)]->Transform().Position()) - c;
+  engine::Node* labelNode = m_ListTexts[static_cast<size_t>(index)];
+  const engine::Vec2 label = ToPanel(labelNode->Transform().Position()) - c;
   const float centreDeg = std::atan2(label.y, label.x) / kDegToRad;
-  const engine::Vec2 d = aim - c;
-  const float aimDeg = std::atan2(d.y, d.x) / kDegToRad;
-  const float limit = m_fAngle * m_fHalf * kLandingAngleShare;
-  const float offset = std::clamp(WrapDegrees(aimDeg - centreDeg), -limit, limit);
+  const float halfDeg = m_fAngle * m_fHalf;
   const float radius = m_ListRoulettes.empty() ? 287.5f : m_ListRoulettes.front()->m_fRadius;
-  const float r = std::clamp(std::hypot(d.x, d.y), radius * kLandingInner, radius * kLandingOuter);
-  const float a = (centreDeg + offset) * kDegToRad;
-  return c + engine::Vec2{r * std::cos(a), r * std::sin(a)};
+
+  // The dart as it will hang from its point: shrunk by the throw, turned as it is now.
+  std::vector<engine::Vec2> body;
+  const engine::Vec2 tip = ToPanel(DartTip());
+  const float scale = m_DartObj.Get() ? m_DartObj.Get()->Transform().LocalScale().x : 1;
+  const float shrink = scale != 0 ? kThrowScale / scale : kThrowScale;
+  for (const engine::Vec3& p : DartBody()) body.push_back((ToPanel(p) - tip) * shrink);
+  if (body.empty()) body.push_back({0, 0});
+
+  // The label's glyphs as drawn, local to the panel.
+  std::array<engine::Vec2, 4> glyphs{};
+  bool hasGlyphs = false;
+  if (auto* text = labelNode->GetComponent<engine::Text>()) {
+    engine::Rect r;
+    if (text->DrawBounds(text->Transform().GetRect(), r) && r.width > 0 && r.height > 0) {
+      const engine::Vec2 corners[4] = {
+          {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+      for (size_t k = 0; k < 4; ++k)
+        glyphs[k] = ToPanel(text->Transform().TransformPoint({corners[k].x, corners[k].y, 0}));
+      hasGlyphs = true;
+    }
+  }
+  auto onLabel = [&](engine::Vec2 p) {
+    if (!hasGlyphs) return false;
+    float sign = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      const engine::Vec2 a = glyphs[k], b = glyphs[(k + 1) % 4];
+      const float side = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      if (sign == 0) sign = side >= 0 ? 1.0f : -1.0f;
+      if (side * sign < 0) return false;
+    }
+    return true;
+  };
+  // Inside the sector: clear of its borders, the hub and the rim.
+  auto inSector = [&](engine::Vec2 p) {
+    const engine::Vec2 d = p - c;
+    const float r = std::hypot(d.x, d.y);
+    if (r < radius * kLandingInner || r > radius * kLandingOuter) return false;
+    const float gap = std::fabs(WrapDegrees(std::atan2(d.y, d.x) / kDegToRad - centreDeg));
+    return gap < halfDeg - std::asin(std::min(1.0f, kBorderClearance / r)) / kDegToRad;
+  };
+  // 0: the whole dart in the sector and off the label; 1: in the sector on the label; 2: out.
+  auto rank = [&](engine::Vec2 at) {
+    int worst = 0;
+    for (const engine::Vec2& b : body) {
+      const engine::Vec2 p = at + b;
+      if (!inSector(p)) return 2;
+      if (onLabel(p)) worst = 1;
+    }
+    return worst;
+  };
+  if (rank(aim) == 0) return aim;
+  // The nearest point to the aim of the best rank, over a fine polar grid of the sector.
+  engine::Vec2 best = c + label;
+  int bestRank = 3;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  constexpr int kRings = 48, kSpokes = 32;
+  for (int i = 0; i <= kRings; ++i) {
+    const float r = radius * (kLandingInner + (kLandingOuter - kLandingInner) * i / kRings);
+    for (int j = 0; j <= kSpokes; ++j) {
+      const float a = (centreDeg + halfDeg * (2.0f * j / kSpokes - 1)) * kDegToRad;
+      const engine::Vec2 at = c + engine::Vec2{r * std::cos(a), r * std::sin(a)};
+      const int k = rank(at);
+      const float d = std::hypot(at.x - aim.x, at.y - aim.y);
+      if (k < bestRank || (k == bestRank && d < bestDistance)) {
+        bestRank = k;
+        bestDistance = d;
+        best = at;
+      }
+    }
+  }
+  return best;
 }
 
 int Game01View::FindResult(engine::Vec2 target) {
@@ -350,6 +421,18 @@ engine::Vec3 Game01View::DartTip() const {
   return dart->Transform().TransformPoint({local.x, local.y, 0});
 }
 
+std::vector<engine::Vec3> Game01View::DartBody() const {
+  engine::Node* dart = m_Dart.Get();
+  if (!dart) return {DartTip()};
+  const engine::Rect r = dart->Transform().GetRect();
+  std::vector<engine::Vec3> out;
+  for (const engine::Vec2& f : m_DartBody) {
+    const engine::Vec2 local = r.min() + engine::Vec2::Scale(f, r.size());
+    out.push_back(dart->Transform().TransformPoint({local.x, local.y, 0}));
+  }
+  return out;
+}
+
 void Game01View::SetMoveAnim(engine::Vec2 target) {
   engine::Node* holder = m_DartObj.Get();
   if (!holder) return;
@@ -381,6 +464,21 @@ void Game01View::SetNotification() {
   IGameNotification::Sprites frames;
   if (m_CharacterData && m_CharacterData->Sprite()) frames.push_back(m_CharacterData->Sprite());
   n->SetCharacterAniSprite(frames);
+  // The mascot stands at a screen edge, on the side where it need move least to stay clear
+  // of the dart (off the edge a little when the dart is near the middle).
+  float lo = std::numeric_limits<float>::infinity(), hi = -lo;
+  for (const engine::Vec3& p : DartBody()) {
+    const float x = engine::WorldToScreen(p).x - engine::kReferenceWidth / 2;
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  engine::Node* mine = m_Character.Get();
+  const float half =
+      mine ? mine->Transform().Size().x * std::fabs(mine->Transform().LocalScale().x) / 2 : 150;
+  const float edge = engine::kReferenceWidth / 2 - half;
+  const float right = std::max(edge, hi + kMascotClearance + half);
+  const float left = std::min(-edge, lo - kMascotClearance - half);
+  m_CharacterTargetPos.x = right - edge <= -edge - left ? right : left;
   n->SetCharacterRect(m_CharacterTargetPos, EAlignment::CENT);
   // The dart has landed: the result is known long before it is announced.
   n->PrepareAnnounce(m_sResult);

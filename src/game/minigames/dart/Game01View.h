@@ -66,14 +66,19 @@ class Game01View : public GameView {
   int CurveIndexZ() const { return m_iCurveRandomZ; }
   // Where the dart's point is on the screen, in world units.
   engine::Vec3 DartTip() const;
+  // Points along the dart as drawn (point, barrel, shaft, both flights), in world units: the
+  // whole dart lies where these do.
+  std::vector<engine::Vec3> DartBody() const;
   // The index of the label nearest to a world point (x and y only); a tie goes to the lower
   // index; -1 without labels.
   int NearestLabel(engine::Vec3 world) const;
   // The point on the board (local to the middle panel) a dart tilted by these Euler angles
   // (degrees, 0..360 as read back) points at.
   engine::Vec2 AimPoint(engine::Vec3 euler) const;
-  // Where in sector index the dart sticks when it was aimed at aim (both local to the middle
-  // panel): the aim itself when it lies well inside the sector, else the nearest such point.
+  // Where in sector index the dart's point sticks when it was aimed at aim (both local to the
+  // middle panel), so that the whole dart, as it will hang there, lies inside the sector and,
+  // where the sector has room, off its label: the aim itself when it is such a point, else
+  // the nearest one.
   engine::Vec2 LandingPoint(int index, engine::Vec2 aim) const;
 
  protected:
@@ -123,6 +128,10 @@ class Game01View : public GameView {
   std::string m_sResult;
   engine::Vec2 m_DartStartPos{};
   engine::Vec2 m_DartPivot{0.35f, 0.92f};
+  // The dart picture's body, as fractions of its rectangle from the bottom left.
+  std::vector<engine::Vec2> m_DartBody{{0.35f, 0.92f}, {0.40f, 0.80f}, {0.44f, 0.67f},
+                                       {0.48f, 0.53f}, {0.53f, 0.40f}, {0.61f, 0.18f},
+                                       {0.37f, 0.12f}, {0.87f, 0.18f}};
   engine::Vec2 m_NotiCharacterPos{607.5f, -870};
   engine::Vec2 m_CharacterTargetPos{0, -380};
   float m_fAngle = 360;

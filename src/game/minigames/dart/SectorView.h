@@ -14,16 +14,17 @@ class SectorView : public engine::Component {
  public:
   static constexpr int kLeastSector = 2;
   static constexpr int kMostSector = 10;
-  // Label size (width along the radius, height across it) by sector count, from 2 sectors.
+  // Label size (width along the radius, height across it) by sector count, from 2 sectors:
+  // the box lies whole inside its wedge and the rim, from the hub end to the outer corners.
   static constexpr std::array<engine::Vec2, 9> kTextData{{{150, 250},
-                                                          {200, 200},
-                                                          {170, 175},
-                                                          {165, 120},
-                                                          {180, 100},
-                                                          {190, 80},
-                                                          {190, 70},
-                                                          {190, 55},
-                                                          {190, 55}}};
+                                                          {180, 180},
+                                                          {160, 170},
+                                                          {170, 115},
+                                                          {170, 95},
+                                                          {170, 75},
+                                                          {170, 65},
+                                                          {170, 52},
+                                                          {170, 52}}};
   // The label size for n sectors; n outside 2..10 takes the nearest entry.
   static engine::Vec2 TextSizeFor(int sectors);
 

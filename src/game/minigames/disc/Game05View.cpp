@@ -37,7 +37,7 @@ int Game05View::RanNext(int below) {
 // ---- set-up ----
 
 void Game05View::PrepareOption() {
-  m_Ran.seed(engine::Random::NextSeed());
+  m_Ran.seed(DrawGenerator()());
   SetToolButton(true);
   SetBackground();
   m_Game05CharacterData = CharacterDataOf<Game05CharacterData>();
@@ -250,7 +250,7 @@ void Game05View::Move() {
   const int s = board->SlotCount();
   // The answer is drawn over the options, not over the slots, so fillers weigh nothing.
   m_iAnswerOption = RanNext(std::min(s, static_cast<int>(m_sArrOption.size())));
-  m_ListRandomIndex = Model::PublicFunction::GetRandomListOrder(s);
+  m_ListRandomIndex = DrawOrder(s);
   // The answer move may not end where the last random move did: when that slot is the only
   // one showing the answer, the last random move goes elsewhere.
   const int last = Value::RANDOM_TIMES - 1;

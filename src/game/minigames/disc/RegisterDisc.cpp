@@ -4,6 +4,7 @@
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
 #include "game/framework/Fairness.h"
+#include "game/framework/GameView.h"
 #include "game/minigames/disc/DiscNames.h"
 #include "game/minigames/disc/DiscPlayer.h"
 #include "game/minigames/disc/Game05Controller.h"
@@ -21,6 +22,11 @@ void RegisterDisc() {
   game.makeController = [] { return std::make_unique<Controller::Game05Controller>(); };
   game.minOptions = 2;
   game.maxOptions = ConstClass::MAX_OPTION;
+  game.descriptionKey = "Game05_Description";
+  game.characterModel = Game::GameView::GameDataName::GAME05_DATA;
+  game.historyName = "推圓盤";
+  game.choiceCard = "Btn_DISC";
+  game.choiceCardPressed = "Btn_DISC_pressed";
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_DISC, disc::kScene, disc::kPack});
   Game::FairnessCatalog::Instance().Add(

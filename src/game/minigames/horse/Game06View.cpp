@@ -113,7 +113,7 @@ void Game06View::PrepareGame() {
   if (RankingControl* r = m_RankingControl.Get()) r->Init(n, m_sArrOption);
   if (engine::Node* panel = m_OptionTextTran.Get()) panel->SetActive(true);
   for (size_t i = 0; i < m_ListOptionText.size(); ++i)
-    m_ListOptionText[i]->SetText(ClipText(m_sArrOption[i], kLaneLabelChars));
+    m_ListOptionText[i]->SetText(m_sArrOption[i]);
   HorsePanelControl* field = m_HorsePanelControl.Get();
   if (!field) return;
   // The end of a race reaches the page only during its visit.
@@ -151,7 +151,8 @@ void Game06View::StartHorseButtonLinstener() {
     UIAnimatorManager::SetLoop(m_CharacterAnimation);
     UIAnimatorManager::Play(m_CharacterAnimation);
   }
-  field->StartHorseRace();
+  DrawGenerator();
+  field->StartHorseRace(TheVisit().generator);
   PlayControlSound(EAudio::HORSE);
 }
 

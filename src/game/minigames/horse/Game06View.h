@@ -45,7 +45,6 @@ class Game06View : public GameView {
     static constexpr const char* RACE_BASE = "Race_base";
   };
   // Option texts on the lane labels are cut to this many code points.
-  static constexpr size_t kLaneLabelChars = 4;
 
   // The announcer's frame numbers of a character.
   static std::array<std::string, 5> GetCharacterSpriteResourceIndex(ECharacter character);

@@ -52,7 +52,14 @@ std::vector<std::string> HorsePanelControl::GetHorseSpriteResourceIndex(int i) {
   return names;
 }
 
-void HorsePanelControl::StartHorseRace() {
+int HorsePanelControl::Draw(int minInclusive, int maxExclusive) {
+  if (!generator_ || maxExclusive <= minInclusive)
+    return engine::Random::Range(minInclusive, maxExclusive);
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(*generator_);
+}
+
+void HorsePanelControl::StartHorseRace(std::shared_ptr<std::mt19937> generator) {
+  generator_ = std::move(generator);
   m_fTrackMoveDistance = 0;
   raceFrames_ = 0;
   std::fill(m_ListHorseCurrentXPosition.begin(), m_ListHorseCurrentXPosition.end(),
@@ -61,8 +68,7 @@ void HorsePanelControl::StartHorseRace() {
     if (h) h->ImageSpriteAnimation(true);
   // A random ranking among level horses for this race (Fisher-Yates on the keys).
   for (int i = m_iLength - 1; i > 0; --i)
-    std::swap(tieKeys_[static_cast<size_t>(i)],
-              tieKeys_[static_cast<size_t>(engine::Random::Range(0, i + 1))]);
+    std::swap(tieKeys_[static_cast<size_t>(i)], tieKeys_[static_cast<size_t>(Draw(0, i + 1))]);
   // Past the interval, so the first frame draws fresh speeds for every race.
   m_fTime = SPEED_INTERVAL + 1;
   m_bStatrHorseMove = true;
@@ -90,8 +96,7 @@ void HorsePanelControl::StopHorseRace() {
 }
 
 void HorsePanelControl::UpdateHorseSpeed() {
-  for (float& s : m_ListCurrentSpeed)
-    s = static_cast<float>(engine::Random::Range(MIN_SPEED, MAX_SPEED_EXCLUSIVE));
+  for (float& s : m_ListCurrentSpeed) s = static_cast<float>(Draw(MIN_SPEED, MAX_SPEED_EXCLUSIVE));
 }
 
 float HorsePanelControl::GetHorseMoveDistance(int i) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ class HorsePanelControl : public engine::Component {
 
   void Init(int n, TrackControl* track, RankingControl* ranking, DEndHorseRace end,
             ResourcePack* pack);
-  void StartHorseRace();
+  // The race's speeds and tie order come from the page's draw generator (none: the
+  // app-wide one).
+  void StartHorseRace(std::shared_ptr<std::mt19937> generator = nullptr);
   void ResetHorseRace();
   // One frame of the race; false when no race runs (any more).
   bool UpdateHorsePosition();
@@ -61,6 +64,8 @@ class HorsePanelControl : public engine::Component {
   std::shared_ptr<engine::Template> m_HorseTemplate;
 
  private:
+  int Draw(int minInclusive, int maxExclusive);
+  std::shared_ptr<std::mt19937> generator_;
   std::vector<HorseObject*> m_ListHorseObject;
   int m_iLength = 0;
   std::vector<float> m_ListHorseCurrentXPosition;

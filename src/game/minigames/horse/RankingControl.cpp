@@ -9,14 +9,6 @@
 
 namespace Game {
 
-std::string ClipText(const std::string& text, size_t max) {
-  std::u32string s = engine::DecodeUtf8(text);
-  if (s.size() <= max || max == 0) return text;
-  s.resize(max - 1);
-  s.push_back(U'…');
-  return engine::EncodeUtf8(s);
-}
-
 void RankingControl::Init(int n, const std::vector<std::string>& options) {
   m_ArrOptionStrings = options;
   Model::StringManager* strings = SingletonManager::Instance().StringManager();
@@ -36,7 +28,7 @@ void RankingControl::Init(int n, const std::vector<std::string>& options) {
 std::string RankingControl::LabelText(int horse) const {
   const auto i = static_cast<size_t>(horse);
   std::string option = i < m_ArrOptionStrings.size() ? m_ArrOptionStrings[i] : std::string();
-  return engine::Format(format_, {std::to_string(horse + 1)}) + ClipText(option, kMaxOptionChars);
+  return engine::Format(format_, {std::to_string(horse + 1)}) + option;
 }
 
 void RankingControl::UpdateRankingOrderedIndex(const std::vector<int>& order) {

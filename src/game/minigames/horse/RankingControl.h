@@ -12,8 +12,6 @@ namespace Game {
 class RankingControl : public engine::Component {
  public:
   static constexpr const char* kFormatKey = "Race_No";
-  // Option texts longer than this are cut (code points) so a label keeps to the board.
-  static constexpr size_t kMaxOptionChars = 5;
 
   void Init(int n, const std::vector<std::string>& options);
   // Rewrites only the labels whose horse changed.
@@ -34,8 +32,5 @@ class RankingControl : public engine::Component {
   int m_iLength = 0;
   int rewrites_ = 0;
 };
-
-// The text cut to at most max code points, the last one an ellipsis when cut.
-std::string ClipText(const std::string& text, size_t max);
 
 }  // namespace Game

@@ -115,8 +115,7 @@ void Game03View::RandomResult() {
     return;
   }
   // Once, uniformly among the present options: the show that follows cannot change it.
-  const int index =
-      present[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(present.size())))];
+  const int index = present[static_cast<size_t>(DrawIndex(static_cast<int>(present.size())))];
   m_sResult = m_sArrOption[static_cast<size_t>(index)];
   RecordDraw({index});
 }

@@ -271,8 +271,7 @@ void Game02View::GoPlay() {
   m_bSkip = false;
   m_bEnd = false;
   m_iEndBallCount = 0;
-  m_iListRandom =
-      Model::PublicFunction::GetRandomListOrder(static_cast<int>(m_sListOptions.size()));
+  m_iListRandom = DrawOrder(static_cast<int>(m_sListOptions.size()));
   ObtainResult();
   SetWelcome(false);
   if (m_CharacterAnim) UIAnimatorManager::Play(UIAnimatorManager::SetLoop(m_CharacterAnim));

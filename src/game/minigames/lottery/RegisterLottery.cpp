@@ -6,6 +6,7 @@
 #include "core/GameCatalog.h"
 #include "core/PageCatalog.h"
 #include "game/framework/Fairness.h"
+#include "game/framework/GameView.h"
 #include "game/minigames/lottery/Game02Controller.h"
 #include "game/minigames/lottery/LotteryNames.h"
 #include "game/minigames/lottery/LotteryPlayer.h"
@@ -23,6 +24,13 @@ void RegisterLottery() {
   game.makeController = [] { return std::make_unique<Controller::Game02Controller>(); };
   game.minOptions = 2;
   game.maxOptions = INT_MAX;
+  game.descriptionKey = "Game02_Description";
+  game.characterModel = Game::GameView::GameDataName::GAME02_DATA;
+  game.historyName = "樂透機";
+  game.choiceCard = "Btn_LOTTERY";
+  game.choiceCardPressed = "Btn_LOTTERY_pressed";
+  // Its lists hold any number of options.
+  game.bank = EQuestionBank::UNLIMITED;
   GameCatalog::Instance().Add(std::move(game));
   PageCatalog::Instance().Add({EPage::GAME_LOTTERY, lottery::kScene, lottery::kPack});
   Game::FairnessCatalog::Instance().Add(

@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/minigames/reels/ReelFactory.h"
-#include "game/minigames/reels/ReelText.h"
 #include "ui/UIAnimatorManager.h"
 
 namespace Game {
@@ -137,9 +136,9 @@ void Game04View::StartGame() {
     engine::Log::Warning("reels: no options to draw from");
     return;
   }
-  m_ListOptionRandomOrder = Model::PublicFunction::GetRandomListOrder(n);
+  m_ListOptionRandomOrder = DrawOrder(n);
   m_CurrentOptionIndex = 0;
-  m_TargetOptionIndex = engine::Random::Range(0, n);
+  m_TargetOptionIndex = DrawIndex(n);
   RecordDraw({m_ListOptionRandomOrder[static_cast<size_t>(m_TargetOptionIndex)]});
   if (engine::Node* roll = m_Roll.Get()) roll->SetActive(true);
   if (engine::Node* reel = m_Reel.Get()) reel->SetActive(true);
@@ -273,8 +272,7 @@ void Game04View::FinishGame() {
 
 std::string Game04View::GetEndGameText() const {
   ReelAnimation* reel = m_ReelAnimation.Get();
-  return reel ? FirstCharacters(reel->GetText(), static_cast<size_t>(m_iTextMaxLength))
-              : std::string();
+  return reel ? reel->GetText() : std::string();
 }
 
 bool Game04View::IdlePlaying() const {

@@ -35,7 +35,6 @@ class Game04View : public GameView {
     static constexpr const char* RESULT_BUBBLE = "Custom_Result";
   };
 
-  int m_iTextMaxLength = 12;
   float m_fDelayRe = 0.4f;
   float m_fVerdictTime = 1;
   float m_fIdleFrameTime = 0.2f;

@@ -5,7 +5,6 @@
 #include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/RectMask.h"
-#include "game/minigames/reels/ReelText.h"
 #include "ui/UIAnimatorManager.h"
 
 namespace Game {
@@ -81,8 +80,7 @@ void ReelFactory::SetTextTransform(bool show) {
 
 void ReelFactory::SetOptionText(const std::vector<std::string>& options) {
   for (size_t k = 0; k < options.size() && k < m_ListOptionText.size(); ++k) {
-    if (TextFont* t = m_ListOptionText[k].Get())
-      t->SetText(FirstCharacters(options[k], static_cast<size_t>(m_iTextMaxLength)));
+    if (TextFont* t = m_ListOptionText[k].Get()) t->SetText(options[k]);
     ShowText(static_cast<int>(k), true);
   }
 }

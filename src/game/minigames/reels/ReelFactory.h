@@ -43,7 +43,6 @@ class ReelFactory : public IOptionFactory {
 
   FactoryStruct m_FactoryStruct;
   int m_iLength = 0;
-  int m_iTextMaxLength = 6;
   engine::Node* m_TextTransform = nullptr;
   std::vector<ReelClass> m_ArrReelClass;
   std::vector<engine::Ref<TextFont>> m_ListOptionText;

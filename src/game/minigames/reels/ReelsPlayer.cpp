@@ -6,7 +6,6 @@
 #include "game/framework/OptionButtonView.h"
 #include "game/framework/OptionListView.h"
 #include "game/minigames/reels/Game04View.h"
-#include "game/minigames/reels/ReelText.h"
 
 namespace Game {
 
@@ -37,10 +36,10 @@ std::vector<int> ReelsPlayer::Landed(GameView& page) {
   const std::string onReel = reels->Reel()->GetText();
   auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
   auto* overlay = pages ? dynamic_cast<View::NotificationView*>(pages->GetNotification()) : nullptr;
-  // The token must show its yes face and the announcement the reel's option, as cut.
+  // The token must show its yes face and the announcement the reel's whole option.
   if (!overlay || !overlay->AnnounceShown() ||
       reels->Token()->Face() != reels->Token()->m_OKSprite ||
-      overlay->m_ResultText->GetText() != FirstCharacters(onReel, 12))
+      overlay->m_ResultText->GetText() != onReel)
     return {-1};
   const auto& options = page.Options();
   for (size_t i = 0; i < options.size(); ++i)

@@ -1,0 +1,120 @@
+#pragma once
+
+// The lists, recently removed lists and results of a data folder as a restarted app finds
+// them, and the operations that change several of those files, for the store tests and the
+// kill soak.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/ResourceManager.h"
+#include "engine/Assets.h"
+#include "engine/World.h"
+#include "model/IOManager.h"
+#include "model/QuestionBank.h"
+#include "model/QuestionsClass.h"
+#include "model/RemovedLists.h"
+#include "model/ResultHistory.h"
+#include "model/SheetFiles.h"
+#include "model/StringManager.h"
+
+namespace store_test {
+
+inline constexpr const char* kBank = "DefaultQuestion";
+inline constexpr std::int64_t kNow = 1'800'000'000;
+inline constexpr std::int64_t kDay = 24 * 60 * 60;
+
+// The services of a run over an existing data folder, wired as the app wires them.
+struct AppRun {
+  engine::Assets assets;
+  engine::World world;
+  Model::ResourceManager resources{&assets};
+  Model::IOManager io;
+  Model::StringManager strings{io, &resources};
+  Model::DataManager data{world, [this](ELanguage l) { strings.SetLanguagePack(l); }, nullptr};
+  Model::QuestionBank bank{io, strings, data, &resources};
+  Model::ResultHistory history{io};
+
+  explicit AppRun(const std::string& folder, const std::string& assetsRoot)
+      : assets(assetsRoot), io(folder) {
+    strings.SetDataManager(&data);
+    bank.SetHistory(&history);
+  }
+};
+
+// Where one list is and what it holds: "bank" or "removed@<time>", its options and results.
+struct Place {
+  std::string where;
+  std::vector<std::string> options;
+  std::vector<std::string> results;  // the first result of each entry, oldest first
+  bool operator==(const Place&) const = default;
+};
+// Every list by stored name; results whose list is nowhere are kept under "detached".
+using World = std::map<std::string, std::vector<Place>>;
+
+inline std::vector<std::string> Results(const std::deque<Model::HistoryEntry>& entries) {
+  std::vector<std::string> out;
+  for (const Model::HistoryEntry& e : entries) out.push_back(e.results.at(0));
+  return out;
+}
+
+// Reads the folder's files the way a new run does (a step left by a stopped run is finished
+// by the first read), without changing what the files say.
+inline World ReadWorld(const std::string& folder) {
+  Model::IOManager io(folder);
+  World world;
+  // The history with its journal's lines, as a run reads it.
+  Model::ResultHistory::State history = Model::ResultHistory(io).Memory();
+  Model::ResultHistory::Aside& aside = history.aside;
+  Model::ResultHistory::Lists& results = history.lists;
+  auto take = [&](const std::string& name) -> std::vector<std::string> {
+    auto it = results.find({kBank, name});
+    if (it == results.end()) return {};
+    std::vector<std::string> out = Results(it->second);
+    results.erase(it);
+    return out;
+  };
+  if (auto text = io.ReadAllStringFromFile(std::string(kBank) + ".json")) {
+    if (auto lists = Model::ParseWholeSheetLists(*text, nullptr)) {
+      for (int i = 0; i < lists->Count(); ++i) {
+        const std::string name = lists->m_ListListNamesView()[static_cast<size_t>(i)];
+        world[name].push_back(Place{"bank", lists->GetListOptions(i), take(name)});
+      }
+    }
+  }
+  if (auto text = io.ReadAllStringFromFile(Model::RemovedLists::kFileName)) {
+    std::vector<Model::RemovedList> removed;
+    if (Model::RemovedLists::FromJson(*text, removed, nullptr))
+      for (const Model::RemovedList& r : removed) {
+        std::vector<std::string> kept;
+        auto it = aside.find({r.bank, r.storedName, r.removedAt});
+        if (it != aside.end()) {
+          kept = Results(it->second);
+          aside.erase(it);
+        }
+        world[r.storedName].push_back(
+            Place{"removed@" + std::to_string(r.removedAt), r.options, std::move(kept)});
+      }
+  }
+  for (const auto& [key, entries] : results)
+    world["detached"].push_back(Place{key.second, {}, Results(entries)});
+  for (const auto& [key, entries] : aside)
+    world["detached"].push_back(Place{"aside " + key.list, {}, Results(entries)});
+  return world;
+}
+
+// Lists whose name is in more than one place, or results that belong to no list.
+inline std::string Faults(const World& world) {
+  std::string out;
+  for (const auto& [name, places] : world)
+    if (name == "detached" || places.size() != 1)
+      out += name + " in " + std::to_string(places.size()) + " places; ";
+  return out;
+}
+
+}  // namespace store_test
