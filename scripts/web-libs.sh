@@ -34,17 +34,22 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 work="$cache/work-$key"
-# Whatever a build cut short left behind.
-rm -rf "$cache"/work-* "$prefix"
+# A build of this key cut short goes on where it stopped (each step leaves a stamp in its
+# work folder); anything of other keys goes.
+find "$cache" -maxdepth 1 -name 'work-*' ! -path "$work" -exec rm -rf {} +
+[ -d "$work" ] || rm -rf "$prefix"
 mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
 echo "web-libs: building the wasm libraries into $prefix" >&2
-(cd "$work/src" && apt-get source -qq --download-only "${sources[@]}" >/dev/null 2>&1) || {
-  echo "web-libs: apt-get source failed" >&2
-  exit 1
-}
-for dsc in "$work"/src/*.dsc; do
-  (cd "$work" && dpkg-source -x --no-check "$dsc" >/dev/null)
-done
+if [ ! -f "$work/done-sources" ]; then
+  (cd "$work/src" && apt-get source -qq --download-only "${sources[@]}" >/dev/null 2>&1) || {
+    echo "web-libs: apt-get source failed" >&2
+    exit 1
+  }
+  for dsc in "$work"/src/*.dsc; do
+    (cd "$work" && dpkg-source -x --no-check "$dsc" >/dev/null)
+  done
+  touch "$work/done-sources"
+fi
 srcdir() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 log="$work/build.log"
 
@@ -53,6 +58,7 @@ log="$work/build.log"
 cm() {
   local name="$1" dir="$2"
   shift 2
+  [ -f "$work/done-$name" ] && return 0
   echo "web-libs: $name" >&2
   emcmake cmake -S "$dir" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -63,27 +69,34 @@ cm() {
     tail -30 "$log" >&2
     exit 1
   }
+  touch "$work/done-$name"
 }
 
 # A library that is a folder of C files: compiled and archived as they stand.
 cfiles() {
-  local name="$1" include="$2"
+  local name="$1" include="$2" flags=()
   shift 2
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do flags+=("$1"); shift; done
+  shift
+  [ -f "$work/done-$name" ] && return 0
   echo "web-libs: $name" >&2
+  rm -rf "$work/build-$name"
   mkdir -p "$work/build-$name"
   (cd "$work/build-$name" &&
     for f in "$@"; do
-      emcc -O2 -I"$include" -c "$f" -o "$(basename "$(dirname "$f")")-$(basename "$f" .c).o"
+      emcc -O2 -I"$include" "${flags[@]}" -c "$f" \
+        -o "$(basename "$(dirname "$f")")-$(basename "$f" .c).o"
     done >>"$log" 2>&1 && emar rcs "$prefix/lib/lib$name.a" ./*.o) || {
     echo "web-libs: $name failed; the last lines of $log:" >&2
     tail -30 "$log" >&2
     exit 1
   }
+  touch "$work/done-$name"
 }
 
 # The Debian source has no Windows folder, which zlib's CMake file names.
 z="$(srcdir zlib)"
-cfiles z "$z" "$z"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
+cfiles z "$z" -- "$z"/{adler32,compress,crc32,deflate,gzclose,gzlib,gzread,gzwrite,infback,inffast,inflate,inftrees,trees,uncompr,zutil}.c
 cp "$z/zlib.h" "$z/zconf.h" "$prefix/include/"
 zlib=(-DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a")
 cm libpng "$(srcdir libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
@@ -101,15 +114,18 @@ cm sdl2-image "$(srcdir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VEND
 # Runs are shaped with the font's own tables: no FreeType, GLib or ICU behind it.
 cm harfbuzz "$(srcdir harfbuzz)" -DHB_HAVE_FREETYPE=OFF -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
   -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
-# fribidi 1.0.8 builds with its configure script; only its library is needed.
-echo "web-libs: fribidi" >&2
-(cd "$(srcdir fribidi)" &&
-  emconfigure ./configure --prefix="$prefix" --disable-shared --enable-static --disable-docs &&
-  emmake make -C lib -j "$jobs" install) >>"$log" 2>&1 || {
-  echo "web-libs: fribidi failed; the last lines of $log:" >&2
-  tail -30 "$log" >&2
-  exit 1
-}
+# fribidi 1.0.8's configure cannot cross-compile to wasm; its library is plain C files with
+# pre-made tables, and one configured header.
+fb="$(srcdir fribidi)"
+mkdir -p "$prefix/include/fribidi"
+sed -e 's/@PACKAGE@/fribidi/; s/@PACKAGE_NAME@/GNU FriBidi/; s/@PACKAGE_BUGREPORT@//' \
+  -e 's/@FRIBIDI_VERSION@/1.0.8/; s/@FRIBIDI_MAJOR_VERSION@/1/; s/@FRIBIDI_MINOR_VERSION@/0/' \
+  -e 's/@FRIBIDI_MICRO_VERSION@/8/; s/@FRIBIDI_INTERFACE_VERSION@/4/g; s/@SIZEOF_INT@/4/' \
+  -e 's/@FRIBIDI_MSVC_BUILD_PLACEHOLDER@//' "$fb/lib/fribidi-config.h.in" \
+  >"$prefix/include/fribidi/fribidi-config.h"
+cp "$fb"/lib/fribidi*.h "$prefix/include/fribidi/"
+cfiles fribidi "$fb/lib" -I"$prefix/include/fribidi" -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 \
+  -DHAVE_STRINGIZE=1 -DSTDC_HEADERS=1 -- "$fb"/lib/*.c
 # Every clip is a WAVE file.
 cm sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
@@ -121,7 +137,7 @@ cm simdjson "$(srcdir simdjson)" -DSIMDJSON_JUST_LIBRARY=ON -DSIMDJSON_BUILD_STA
 
 # libdeflate 1.14 has only a Makefile: its library is a handful of C files.
 deflate="$(srcdir libdeflate)"
-cfiles deflate "$deflate" "$deflate"/lib/*.c "$deflate"/lib/*/*.c
+cfiles deflate "$deflate" -- "$deflate"/lib/*.c "$deflate"/lib/*/*.c
 cp "$deflate/libdeflate.h" "$prefix/include/"
 
 rm -rf "$work"

@@ -192,6 +192,12 @@ try {
     await picture(app, 'dart');
     await plays[0][2](app);
     await picture(app, 'dart-result');
+    // Headless Chromium on Linux has no share sheet: the message goes to the clipboard.
+    const from = app.lines.length;
+    await app.tap('Share_slot/Share');
+    await app.waitForLine(/Shared!|Shared through the device/, 15000, from);
+    await sleep(300);
+    await picture(app, 'dart-shared');
     await toGameChoice(app);
   });
 
@@ -238,8 +244,29 @@ try {
     await app.waitForScene('Game01', 20000);
   });
 
-  await step('a list saved right before the tab is closed is there in a new tab', async () => {
+  await step('a banner opens its link in a new tab', async () => {
     await app.tap('Toolbar/Back');
+    await app.waitForScene('ChooseGame');
+    await app.tap('Toolbar/Back');
+    await app.waitForScene('ChooseCharacters');
+    // The banners take turns, and the first has no link: taps until one opens.
+    let opened;
+    for (let i = 0; i < 10 && !opened; ++i) {
+      const from = app.lines.length;
+      await app.tap('Advertisement/Top/Image', 20000);
+      opened = await app.waitForLine(/opened http/, 1500, from).catch(() => undefined);
+      if (!opened) await sleep(1500);
+    }
+    if (!opened) throw new Error('no banner opened its link');
+    const address = /opened (\S+)/.exec(opened)[1];
+    const tab = await browser.waitForTarget((t) => t.url() === address, {timeout: 10000});
+    const page = await tab.page();
+    if (page) await page.close();
+    await picture(app, 'banner');
+  });
+
+  await step('a list saved right before the tab is closed is there in a new tab', async () => {
+    await app.tap('Canvas_ChooseCharacter/Confirm');
     await app.waitForScene('ChooseGame');
     await app.tap('Canvas_ChooseGame/Content/DART');
     await app.waitForScene('ChooseOpition');
