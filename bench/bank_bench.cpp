@@ -3,10 +3,12 @@
 // fresh buffer, and writing them with sync and rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <simdjson.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,6 +151,52 @@ void BM_ParseBankLists(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ParseBankLists)->Unit(benchmark::kMillisecond);
+
+// The same lists read with simdjson's On-Demand parser at its leanest, to weigh it against
+// the app's own reader: one parser kept across runs (its buffers made once), only the two
+// members read, no checks beyond the parser's own, options kept in the text when they have
+// no escapes. The app's reader holds the load goal (a load within 10x a read of the same
+// bytes); this one is what a switch to On-Demand would cost at the least.
+void BM_ParseBankListsOnDemand(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");
+  simdjson::ondemand::parser parser;
+  size_t options = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto source = std::make_shared<std::string>(text);
+    source->reserve(source->size() + simdjson::SIMDJSON_PADDING);
+    state.ResumeTiming();
+    Model::QuestionsClass lists;
+    {
+      Model::QuestionsClass::RowAppender append(lists, source);
+      auto doc = parser.iterate(source->data(), source->size(), source->capacity());
+      for (auto entry : doc["Items"].get_array()) {
+        std::string_view key, data;
+        for (auto field : entry.get_object()) {
+          std::string_view name = field.unescaped_key();
+          simdjson::ondemand::value value = field.value();
+          std::string_view raw = value.raw_json_token();
+          std::string_view decoded = value.get_string();
+          while (!raw.empty() && raw.back() != '"') raw.remove_suffix(1);
+          std::string_view inside = raw.size() >= 2 ? raw.substr(1, raw.size() - 2) : raw;
+          std::string_view kept = inside.find('\\') == std::string_view::npos ? inside : decoded;
+          (name == "Key" ? key : data) = kept;
+        }
+        append.Append(key, data);
+      }
+      append.Finish();
+    }
+    benchmark::DoNotOptimize(lists);
+    state.PauseTiming();
+    options = 0;
+    for (int i = 0; i < lists.Count(); ++i) options += lists.GetListOptions(i).size();
+    state.ResumeTiming();
+  }
+  if (options != static_cast<size_t>(kLists) * kOptionsPerList)
+    state.SkipWithError("the lists did not come out whole");
+}
+BENCHMARK(BM_ParseBankListsOnDemand)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeBankText(benchmark::State& state) {
   BigBank& b = Bank();

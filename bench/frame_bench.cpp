@@ -1,10 +1,12 @@
 // One frame of update and drawing, headless, for a scene of 2,000 images and 200 labels,
-// and the event system's hit test over 2,000 raycast targets.
+// and the event system's hit test over 2,000 raycast targets, with nothing moved and after
+// one graphic moved.
 #include <benchmark/benchmark.h>
 
 #include "content/Kit.h"
 #include "engine/EventSystem.h"
 #include "engine/Fonts.h"
+#include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 
@@ -53,6 +55,21 @@ void BM_HitTest(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+
+// The same after one graphic moved before each test (a drag, a tween): what a tap costs while
+// anything animates.
+void BM_HitTestAfterAMove(benchmark::State& state) {
+  BigScene scene;
+  scene.world.Step();
+  engine::RectTransform& moving = scene.world.RootNodes()[0]->Child(1000)->Transform();
+  float x = 0;
+  for (auto _ : state) {
+    x = x > 700 ? 0 : x + 13;
+    moving.SetAnchoredPosition({x - 340, 0});
+    benchmark::DoNotOptimize(engine::EventSystem::RaycastTop(scene.world, {x, 640}));
+  }
+}
+BENCHMARK(BM_HitTestAfterAMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,7 +8,7 @@ pkgs=(
   libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libcpp-httplib-dev libssl-dev
   libfontconfig-dev libpng-dev libdeflate-dev fonts-noto-cjk libutf8proc-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev fonts-noto-core fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev unicode-data
   libboost-dev
 )
 missing=()

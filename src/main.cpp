@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/FairnessCommand.h"
 #include "app/ListCommand.h"
+#include "app/Usage.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -21,11 +22,11 @@ int main(int argc, char** argv) {
   if (int code = 0; app::RunListCommand(argc, argv, ExeDir(argv[0]), code)) return code;
   engine::CommandLine cl = engine::CommandLine::Parse(argc, argv);
   if (!cl.error.empty()) {
-    std::fprintf(stderr, "dilly: %s\n%s", cl.error.c_str(), engine::CommandLine::Usage().c_str());
+    std::fprintf(stderr, "dilly: %s\n%s", cl.error.c_str(), app::Usage().c_str());
     return 2;
   }
   if (cl.wantHelp) {
-    std::printf("%s", engine::CommandLine::Usage().c_str());
+    std::printf("%s", app::Usage().c_str());
     return 0;
   }
   if (cl.wantVersion) {

@@ -15,8 +15,8 @@ namespace app {
 int Run(engine::Engine& engine, const AppSettings& settings) {
   engine::World& world = engine.GetWorld();
   RegisterFeatures(world, engine.GetAssets());
-  BindRegistry(world, std::make_shared<const Model::SheetSettings>(settings.sheets),
-               settings.share);
+  BindRegistry(world, std::make_shared<const Model::SheetSettings>(settings.sheets), settings.share,
+               settings.language);
   // Before the script is parsed: it adds the script's clickmap command.
   DevTools devTools(world, engine.Options().debug);
   int code = engine.Run(EPageFactory().GetSceneName(EPage::MAIN));

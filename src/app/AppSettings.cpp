@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/EnumFactory.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -30,6 +31,15 @@ AppSettings AppSettings::Load(const std::string& path) {
         *text = it->get<std::string>();
       else
         engine::Log::Error(std::string("settings: \"") + name + "\" is not a text; default kept");
+    }
+    if (auto it = doc.find("language"); it != doc.end()) {
+      ELanguage language{};
+      if (it->is_string() && ELanguageFactory::FromCode(it->get<std::string>(), language))
+        settings.language = language;
+      else
+        engine::Log::Error(
+            "settings: \"language\" is neither \"zh-TW\" nor \"en\"; the "
+            "system's language is used");
     }
   }
   return settings;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/Enums.h"
 #include "model/SheetSettings.h"
 #include "services/ShareManager.h"
 
@@ -12,6 +14,9 @@ namespace app {
 struct AppSettings {
   bool mute = false;   // "mute": true turns sound off like --mute
   bool debug = false;  // "debug": true turns the development aids on like --debug
+  // "language": "zh-TW" or "en", over the system's language (a choice made on the character
+  // page still wins).
+  std::optional<ELanguage> language;
   Model::SheetSettings sheets;
   // "shareAppName", "shareLink": the last line of the share message.
   ShareManager::Settings share;

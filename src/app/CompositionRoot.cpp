@@ -3,11 +3,13 @@
 #include "audio/AudioManager.h"
 #include "core/ConstClass.h"
 #include "core/DataManager.h"
+#include "core/EnumFactory.h"
 #include "core/INotification.h"
 #include "core/SingletonManager.h"
 #include "core/UpdateManager.h"
 #include "core/ViewManager.h"
 #include "engine/FileWriter.h"
+#include "engine/Locale.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -24,7 +26,7 @@ namespace app {
 namespace {
 
 void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettings>& sheets,
-           const ShareManager::Settings& share) {
+           const ShareManager::Settings& share, std::optional<ELanguage> languageSetting) {
   engine::World& world = reg.World();
   engine::Node* root = reg.DontDestoryRoot();
   Model::ResourceManager* resources = reg.ResourceManager();
@@ -56,6 +58,16 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   auto strings = std::make_shared<Model::StringManager>(*io, resources);
   strings->SetDataManager(reg.DataManager());
   reg.SetStringManager(strings);
+  // Stored now, so the first text comes from the run's table and the starter lists of a first
+  // start are made in the user's language.
+  const std::string locale = engine::SystemLocale();
+  const std::optional<ELanguage> kept = reg.DataManager()->KeptLanguage();
+  const ELanguage language = StartLanguage(kept, languageSetting, locale);
+  engine::Log::Info("language: " + ELanguageFactory::GetCode(language) +
+                    (kept              ? " (chosen on the character page)"
+                     : languageSetting ? " (from the settings file)"
+                                       : " (from the locale \"" + locale + "\")"));
+  reg.DataManager()->SetInfo<ELanguage>(language);
   reg.SetInternet(std::make_shared<::Internet>());
   auto bank = std::make_shared<Model::QuestionBank>(*io, *strings, *reg.DataManager(), resources);
   reg.SetQuestionBank(bank, bank.get());
@@ -77,10 +89,18 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
 
 }  // namespace
 
+ELanguage StartLanguage(std::optional<ELanguage> kept, std::optional<ELanguage> setting,
+                        std::string_view locale) {
+  if (kept) return *kept;
+  if (setting) return *setting;
+  return ELanguageFactory::FromLocale(locale);
+}
+
 void BindRegistry(engine::World& world, std::shared_ptr<const Model::SheetSettings> sheets,
-                  ShareManager::Settings share) {
-  SingletonManager::Bind(world,
-                         [sheets, share](SingletonManager& reg) { Build(reg, sheets, share); });
+                  ShareManager::Settings share, std::optional<ELanguage> languageSetting) {
+  SingletonManager::Bind(world, [sheets, share, languageSetting](SingletonManager& reg) {
+    Build(reg, sheets, share, languageSetting);
+  });
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/DataManager.h"
@@ -103,9 +104,19 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
     std::fprintf(stderr, "dilly: the list could not be saved to %s\n", bank.GetFileName().c_str());
     return 1;
   }
+  // What the list texts' rule left out, as the editor's fields would have.
+  if (parsed.dropped > 0)
+    std::fprintf(stderr,
+                 "dilly: %d character(s) left out: control characters, and characters a list "
+                 "does not take (emoji and symbols outside the basic plane, dingbats)\n",
+                 parsed.dropped);
+  if (parsed.leftOut > 0)
+    std::fprintf(stderr, "dilly: %d line(s) left out: nothing of them was left\n", parsed.leftOut);
   if (parsed.cut > 0)
-    std::fprintf(stderr, "dilly: %d option(s) longer than %d characters were cut\n", parsed.cut,
-                 Model::kMaxListTextLength);
+    std::fprintf(stderr,
+                 "dilly: %d option(s) longer than %d characters were cut after the last whole "
+                 "character that fits\n",
+                 parsed.cut, Model::kMaxListTextLength);
   const std::string& stored = bank.m_QuestionData()->m_ListListNamesView().back();
   std::printf("added the list \"%s\" (stored as \"%s\", %zu options) to the %s bank\n",
               name.c_str(), stored.c_str(), parsed.options.size(), BankName(which));
@@ -165,7 +176,9 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   }
   engine::World& world = engine.GetWorld();
   RegisterFeatures(world, engine.GetAssets());
-  BindRegistry(world);
+  // A bank made here for the first time gets its stock lists in the language the app would
+  // start in.
+  BindRegistry(world, nullptr, {}, AppSettings::Load(cl.options.configFile).language);
   SingletonManager& reg = SingletonManager::Instance();
   Model::QuestionBank* bank = reg.QuestionBank();
   Model::DataManager* info = reg.DataManager();

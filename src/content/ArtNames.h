@@ -76,6 +76,11 @@ struct KitSprites {
   static constexpr std::string_view SHARE_PRESSED = "Btn_Share_pressed";
   static constexpr std::string_view SAVE = "Btn_Save";
   static constexpr std::string_view SAVE_PRESSED = "Btn_Save_pressed";
+  static constexpr std::string_view SAVE_DISABLED = "Btn_Save_disabled";
+  // The shipped banner rows name these by their key.
+  static constexpr std::string_view BANNER01 = "Banner01";
+  static constexpr std::string_view BANNER02 = "Banner02";
+  static constexpr std::string_view BANNER03 = "Banner03";
   static constexpr std::string_view SPEECH_BUBBLE = "SpeechBubble";
   static constexpr std::string_view TOAST = "Toast";
   static constexpr std::string_view MASK = "Mask";
@@ -88,7 +93,7 @@ struct KitSprites {
   static constexpr std::string_view WHITE = "White";
 };
 
-inline constexpr std::array<std::string_view, 24> kKitSprites{
+inline constexpr std::array<std::string_view, 28> kKitSprites{
     KitSprites::COVER,         KitSprites::PAGE_BASE,      KitSprites::CARD_BACK,
     KitSprites::CARD_FRONT,    KitSprites::BACK,           KitSprites::BACK_PRESSED,
     KitSprites::HOME,          KitSprites::HOME_PRESSED,   KitSprites::AGAIN,
@@ -97,6 +102,8 @@ inline constexpr std::array<std::string_view, 24> kKitSprites{
     KitSprites::TOAST,         KitSprites::MASK,           KitSprites::DIALOG,
     KitSprites::BUTTON,        KitSprites::BUTTON_PRESSED, KitSprites::PANEL,
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
+    KitSprites::SAVE_DISABLED, KitSprites::BANNER01,       KitSprites::BANNER02,
+    KitSprites::BANNER03,
 };
 
 // Every game pack draws these in its own colours: the toolbar pictures its page puts on the

@@ -1,6 +1,9 @@
 #include "content/Kit.h"
 
+#include "core/DataManager.h"
+#include "core/SingletonManager.h"
 #include "engine/Assets.h"
+#include "model/KeyedText.h"
 
 namespace content {
 
@@ -43,6 +46,22 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
   t->SetColor(color);
   t->SetAlignment(alignment);
   t->SetRaycastTarget(false);
+  return t;
+}
+
+bool WrittenAcrossOnly() {
+  SingletonManager* registry = SingletonManager::TryInstance();
+  Model::DataManager* data = registry ? registry->DataManager() : nullptr;
+  return data && data->GetInfo<ELanguage>() == ELanguage::ENGLISH;
+}
+
+engine::Text* MakeKeyedText(engine::Node& parent, const std::string& name, const Place& place,
+                            const std::string& key, int fontSize, engine::Color color,
+                            engine::TextAnchor alignment) {
+  engine::Text* t = MakeText(parent, name, place, "", fontSize, color, alignment);
+  // Another language's words may be longer than the place was drawn for.
+  t->SetFitMinSize(kLeastReadableFont);
+  t->GetNode().AddComponent<Model::KeyedText>()->SetKey(key);
   return t;
 }
 

@@ -44,6 +44,15 @@ engine::Text* MakeText(engine::Node& parent, const std::string& name, const Plac
                        const std::string& text, int fontSize,
                        engine::Color color = engine::Color::Hex("#4A3B52"),
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// True while the language in use is one written across only (English): its text is never
+// set in vertical columns.
+bool WrittenAcrossOnly();
+// A label showing the text table's text for key, in the language in use (and again after the
+// language changes).
+engine::Text* MakeKeyedText(engine::Node& parent, const std::string& name, const Place& place,
+                            const std::string& key, int fontSize,
+                            engine::Color color = engine::Color::Hex("#4A3B52"),
+                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A button with its picture on its own node; the pressed picture is shown while held.
 CustomButton* MakeButton(engine::Node& parent, const std::string& name, const Place& place,
                          std::shared_ptr<engine::Sprite> sprite,

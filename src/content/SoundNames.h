@@ -5,12 +5,6 @@
 
 #include "core/AudioClipNames.h"
 #include "core/ConstClass.h"
-#include "game/minigames/dart/DartNames.h"
-#include "game/minigames/disc/DiscNames.h"
-#include "game/minigames/horse/HorseNames.h"
-#include "game/minigames/lamp/LampNames.h"
-#include "game/minigames/lottery/LotteryNames.h"
-#include "game/minigames/reels/ReelsNames.h"
 #include "pages/choosecharacter/ChooseCharacterNames.h"
 #include "pages/choosegame/ChooseGameNames.h"
 #include "pages/main/MainNames.h"
@@ -43,33 +37,18 @@ inline constexpr std::array<std::string_view, 5> kVoiceClipNames = {
     AudioClipName::SEVEN};
 
 inline constexpr std::string_view kWelcomeMusicName = AudioClipName::BGM_WELCOME;
-inline constexpr std::array<std::string_view, 7> kMusicClipNames = {
-    kWelcomeMusicName,           minigames::dart::kMusicClip,  minigames::lottery::kMusicClip,
-    minigames::lamp::kMusicClip, minigames::reels::kMusicClip, minigames::disc::kMusicClip,
-    minigames::horse::kMusicClip};
-
-// Music is looked up in the current page's pack: every page pack holds the welcome music,
-// and a game page's pack also holds that game's own loop.
-struct PageMusic {
-  std::string_view pack;
-  std::string_view gameMusic;  // empty when the page has none
+// Music is looked up in the current page's pack: every page pack holds the welcome music.
+// The pages that are no game's; a game's pack (with its own loop) comes from the game's
+// music file in its pack folder.
+inline constexpr std::array<std::string_view, 8> kPagePacks = {
+    pages::main::kPack,
+    pages::choosecharacter::kPack,
+    pages::choosegame::kPack,
+    pages::option::kPack,
+    "CHOOSE_LIST",
+    "EDITOR_OPTIONS",
+    "LOADING",
+    "TEACH",
 };
-
-inline constexpr std::array<PageMusic, 14> kPageMusic = {{
-    {pages::main::kPack, ""},
-    {pages::choosecharacter::kPack, ""},
-    {pages::choosegame::kPack, ""},
-    {pages::option::kPack, ""},
-    {minigames::dart::kPack, minigames::dart::kMusicClip},
-    {minigames::lottery::kPack, minigames::lottery::kMusicClip},
-    {minigames::lamp::kPack, minigames::lamp::kMusicClip},
-    {minigames::reels::kPack, minigames::reels::kMusicClip},
-    {minigames::disc::kPack, minigames::disc::kMusicClip},
-    {minigames::horse::kPack, minigames::horse::kMusicClip},
-    {"CHOOSE_LIST", ""},
-    {"EDITOR_OPTIONS", ""},
-    {"LOADING", ""},
-    {"TEACH", ""},
-}};
 
 }  // namespace content

@@ -38,4 +38,15 @@ void DataManager::SetIsFirstPlay(bool first) {
   if (preferences_) preferences_->SetInt(firstPlayKey, first ? 1 : 0);
 }
 
+std::optional<ELanguage> DataManager::KeptLanguage() const {
+  if (!preferences_ || !preferences_->HasKey(languageKey)) return std::nullopt;
+  const int kept = preferences_->GetInt(languageKey);
+  if (kept < 0 || kept >= EnumCount<ELanguage>()) return std::nullopt;
+  return static_cast<ELanguage>(kept);
+}
+
+void DataManager::KeepLanguage(ELanguage language) {
+  if (preferences_) preferences_->SetInt(languageKey, static_cast<int>(language));
+}
+
 }  // namespace Model

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -16,10 +17,12 @@ class World;
 namespace Model {
 
 // The information store: one value per type, carried between pages for one run. Only the
-// first-play flag lives on, in the preference store.
+// first-play flag and the language the user chose live on, in the preference store.
 class DataManager {
  public:
   static constexpr const char* firstPlayKey = "FirstPlayAPPKey";
+  // The language the user chose on the character page (an ELanguage number).
+  static constexpr const char* languageKey = "Language";
 
   // Told of every language set in the store (the text table switches with it).
   using LanguageChanged = std::function<void(ELanguage)>;
@@ -48,6 +51,10 @@ class DataManager {
 
   bool IsFirstPlay() const;
   void SetIsFirstPlay(bool first);
+  // The language the user chose, kept across runs; none before a first choice (or when the
+  // kept number is no language).
+  std::optional<ELanguage> KeptLanguage() const;
+  void KeepLanguage(ELanguage language);
 
  private:
   void SwitchLanguage(ELanguage language);

@@ -65,16 +65,55 @@ std::string ESheetNameFactory::GetSheetName(ESheetName value) {
       return CHINESE;
     case ESheetName::Advertisement:
       return AD;
+    case ESheetName::English:
+      return ENGLISH;
   }
   return {};
 }
 
 std::string ESheetNameFactory::GetSheetName(ELanguage value) {
-  return value == ELanguage::CHINESE ? CHINESE : "";
+  switch (value) {
+    case ELanguage::CHINESE:
+      return CHINESE;
+    case ELanguage::ENGLISH:
+      return ENGLISH;
+  }
+  return {};
+}
+
+bool ESheetNameFactory::IsTextSheet(const std::string& sheetName) {
+  return sheetName == CHINESE || sheetName == ENGLISH;
 }
 
 std::string ELanguageFactory::GetResourcePackName(ELanguage value) {
   return ESheetNameFactory().GetSheetName(value);
+}
+
+ELanguage ELanguageFactory::FromLocale(std::string_view locale) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (locale.size() < 2 || lower(locale[0]) != 'e' || lower(locale[1]) != 'n')
+    return ELanguage::CHINESE;
+  // "en" itself, or followed by a territory, a code set or a modifier.
+  if (locale.size() == 2) return ELanguage::ENGLISH;
+  const char next = locale[2];
+  return next == '_' || next == '-' || next == '.' || next == '@' ? ELanguage::ENGLISH
+                                                                  : ELanguage::CHINESE;
+}
+
+bool ELanguageFactory::FromCode(std::string_view code, ELanguage& out) {
+  if (code == "zh-TW") {
+    out = ELanguage::CHINESE;
+    return true;
+  }
+  if (code == "en") {
+    out = ELanguage::ENGLISH;
+    return true;
+  }
+  return false;
+}
+
+std::string ELanguageFactory::GetCode(ELanguage value) {
+  return value == ELanguage::ENGLISH ? "en" : "zh-TW";
 }
 
 std::string EPageFactory::GetSceneName(EPage value) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Enums.h"
 
@@ -48,14 +49,24 @@ class ESheetNameFactory : public EnumFactory<ESheetName> {
   static constexpr const char* UNLIMITED_SHEET_NAME = "Unlimited";
   static constexpr const char* CHINESE = "Chinese";
   static constexpr const char* AD = "Advertisement";
+  static constexpr const char* ENGLISH = "English";
   std::string GetSheetName(ESheetName value);
+  // The text table of the language; empty for a value that is no language.
   std::string GetSheetName(ELanguage value);
+  // True for the sheet of a language's text table.
+  static bool IsTextSheet(const std::string& sheetName);
 };
 
 class ELanguageFactory : public EnumFactory<ELanguage> {
  public:
   std::string GetResourcePackName(ELanguage value) override;
   std::string GetFileName(ELanguage value) { return GetResourcePackName(value) + ".json"; }
+  // English for any English locale ("en", "en_US.UTF-8", "en-GB"); Chinese for any other,
+  // and for none.
+  static ELanguage FromLocale(std::string_view locale);
+  // The codes of the settings file: "zh-TW" and "en". False for any other text.
+  static bool FromCode(std::string_view code, ELanguage& out);
+  static std::string GetCode(ELanguage value);
 };
 
 class EPageFactory : public EnumFactory<EPage> {

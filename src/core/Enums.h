@@ -33,7 +33,13 @@ enum class ELanguage { CHINESE = 0, ENGLISH = 1 };
 enum class EAdvertisementUpdate { FALSE = 0, TRUE = 1 };
 enum class EQuestionBank { DEFAULT = 0, UNLIMITED = 1 };
 // Members are the sheet names themselves.
-enum class ESheetName { DefaultQuestion = 0, Unlimited = 1, Chinese = 2, Advertisement = 3 };
+enum class ESheetName {
+  DefaultQuestion = 0,
+  Unlimited = 1,
+  Chinese = 2,
+  Advertisement = 3,
+  English = 4,
+};
 enum class EInternet { NOT = 0, WIFI = 1, CARRIERDATA = 2 };
 
 template <typename T>
@@ -56,7 +62,7 @@ DILLY_ENUM_NAMES(EGame, "DART", "LOTTERY", "MAGIC_LAMP", "ROLLING", "DISC", "HOR
 DILLY_ENUM_NAMES(ELanguage, "CHINESE", "ENGLISH")
 DILLY_ENUM_NAMES(EAdvertisementUpdate, "FALSE", "TRUE")
 DILLY_ENUM_NAMES(EQuestionBank, "DEFAULT", "UNLIMITED")
-DILLY_ENUM_NAMES(ESheetName, "DefaultQuestion", "Unlimited", "Chinese", "Advertisement")
+DILLY_ENUM_NAMES(ESheetName, "DefaultQuestion", "Unlimited", "Chinese", "Advertisement", "English")
 DILLY_ENUM_NAMES(EInternet, "NOT", "WIFI", "CARRIERDATA")
 
 // The member's name as declared; for a value outside the enumeration, its number (as the

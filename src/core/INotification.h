@@ -23,6 +23,7 @@ class ICellphoneNotification {
   virtual void ShowToast() = 0;
   // The same toast with a text of the caller's.
   virtual void ShowToast(const std::string& text) = 0;
+  virtual void CloseToast() = 0;
 };
 
 // The result announcement, laid out by each game before its result is shown.

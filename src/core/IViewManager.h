@@ -25,7 +25,11 @@ class ResourcePack;
 class IViewManager {
  public:
   virtual ~IViewManager() = default;
+  // Registers the page that opens; what the last page showed on the shared parts goes.
   virtual void SetCurrentView(View::ViewBehavior* view) = 0;
+  // Hides what a page may have shown on the shared parts (the save button, the toast, the
+  // text prompt), for a page that opens or a sub-page switch within one scene.
+  virtual void ClearPageParts() = 0;
   template <typename T>
   void SetInformation(T value) {
     SingletonManager::Instance().DataManager()->SetInfo<T>(value);

@@ -94,7 +94,17 @@ engine::Image* ViewManager::BackGround() const {
   return backgroundNode_ ? m_BackGround : nullptr;
 }
 
+void ViewManager::ClearPageParts() {
+  // Only what was made: nothing is made for this.
+  if (toolbarNode_ && ToolbarInstance) ToolbarInstance->SetSaveToolbal(false, false, nullptr);
+  if (engine::Component* overlay = m_Notification.Get()) {
+    if (auto* toast = dynamic_cast<ICellphoneNotification*>(overlay)) toast->CloseToast();
+    if (auto* prompt = dynamic_cast<IInputNotification*>(overlay)) prompt->CloseInputUI();
+  }
+}
+
 void ViewManager::SetCurrentView(View::ViewBehavior* view) {
+  if (view) ClearPageParts();
   currentView_ = view ? view->Handle<View::ViewBehavior>() : engine::Ref<View::ViewBehavior>();
   currentProcess_ = view ? view->Process() : nullptr;
 }

@@ -36,6 +36,7 @@ class ViewManager : public IViewManager {
   ViewManager();
 
   void SetCurrentView(View::ViewBehavior* view) override;
+  void ClearPageParts() override;
   View::ViewBehavior* CurrentView() const;
   // The process of the page that registered last; kept alive after its scene is gone.
   std::shared_ptr<IChangePage> ProcessOfCurrentView();

@@ -86,15 +86,57 @@ void CollectOwn(Node& node, const Mat4& m, const Rect& rect, Canvas* canvas,
   }
 }
 
+// build: when not 0, each node notes where its subtree's items lie (see DrawExtent), out
+// starting at item `base` of the list.
 void CollectUnder(Node& node, const Mat4& parent, const Rect& parentRect, Canvas* canvas,
-                  std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip) {
+                  std::vector<DrawItem>& out, bool isRoot, bool clipped, Rect clip,
+                  unsigned build = 0, unsigned base = 0) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   const RectTransform& t = node.Transform();
   Mat4 m = isRoot ? t.LocalToWorld() : parent * t.LocalMatrix();
   Rect rect = isRoot ? t.GetRect() : ChildRect(t, parentRect);
+  DrawExtent* slot = nullptr;
+  if (build) {
+    slot = &node.Extent();
+    slot->listBuild = build;
+    slot->listFirst = base + static_cast<unsigned>(out.size());
+    slot->listCanvas = canvas;
+    slot->listClipped = clipped;
+    slot->listClip = clip;
+  }
   CollectOwn(node, m, rect, canvas, out, clipped, clip);
   for (size_t i = 0; i < node.ChildCount(); ++i)
-    CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip);
+    CollectUnder(*node.Child(i), m, rect, canvas, out, false, clipped, clip, build, base);
+  if (slot) slot->listEnd = base + static_cast<unsigned>(out.size());
+}
+
+// The moved node's part of the list collected again in place; false when the list must be
+// built whole (the part's graphics are not the ones it holds).
+bool RecollectMoved(Node& node, std::vector<DrawItem>& list, unsigned build) {
+  if (!node.ActiveInHierarchy() || !node.HasExtent()) return true;  // nothing of it is listed
+  const DrawExtent& extent = node.Extent();
+  // Under an inactive node when the list was built, or not under a canvas: not listed.
+  if (extent.listBuild != build || extent.listFirst == extent.listEnd) return true;
+  // Copied: collecting again writes the subtree's notes anew.
+  const unsigned first = extent.listFirst, end = extent.listEnd;
+  Canvas* canvas = extent.listCanvas;
+  const bool clipped = extent.listClipped;
+  const Rect clip = extent.listClip;
+  if (end > list.size()) return false;
+  std::vector<DrawItem> part;
+  part.reserve(end - first);
+  const bool isRoot = Canvas::IsScreenCanvas(node);
+  Node* parent = node.Parent();
+  if (!isRoot && !parent) return false;
+  const Mat4 parentMatrix = isRoot ? Mat4::Identity() : parent->Transform().LocalToWorld();
+  const Rect parentRect = isRoot ? Rect{} : parent->Transform().GetRect();
+  CollectUnder(node, parentMatrix, parentRect, canvas, part, isRoot, clipped, clip, build, first);
+  if (part.size() != end - first) return false;
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (part[i].graphic != list[first + i].graphic) return false;
+    list[first + i] = part[i];
+  }
+  return true;
 }
 
 // A local matrix that keeps the z = 0 plane at z = 0: a box there stays a box in the
@@ -257,11 +299,29 @@ std::vector<DrawItem> CollectGraphics(World& world) {
 }
 
 const std::vector<DrawItem>& CurrentGraphics(World& world) {
-  if (world.DrawListVersion() != world.SceneVersion()) {
-    world.DrawListCache() = CollectGraphics(world);
-    world.DrawListVersion() = world.SceneVersion();
+  if (world.DrawListVersion() == world.SceneVersion()) return world.DrawListCache();
+  std::vector<DrawItem>& list = world.DrawListCache();
+  bool whole = true;
+  // Only moves since the last build (a drag, a tween): their parts are collected again.
+  if (const std::vector<Node*>* moved = world.MovedSinceBuild(); moved && world.DrawListBuild()) {
+    whole = false;
+    for (Node* node : *moved)
+      if (!RecollectMoved(*node, list, world.DrawListBuild())) {
+        whole = true;
+        break;
+      }
+    world.ClearMoved();
   }
-  return world.DrawListCache();
+  if (whole) {
+    const unsigned build = world.NextDrawListBuild();
+    list.clear();
+    for (Canvas* c : CollectScreenCanvases(world)) {
+      if (!c->GetNode().ActiveInHierarchy()) continue;
+      CollectUnder(c->GetNode(), Mat4::Identity(), Rect{}, c, list, true, false, {}, build);
+    }
+  }
+  world.DrawListVersion() = world.SceneVersion();
+  return list;
 }
 
 std::vector<DrawItem> CollectGraphics(Canvas& canvas) {

@@ -46,6 +46,13 @@ struct DrawExtent {
   std::vector<ChildBox> byBottom;
   std::vector<unsigned> unboxed;
   float tallest = 0;
+  // Where the node's subtree sits in the shared draw list (CurrentGraphics) of the build
+  // numbered `listBuild`, and what it was collected under, so a move redoes only its part.
+  unsigned listBuild = 0;
+  unsigned listFirst = 0, listEnd = 0;
+  Canvas* listCanvas = nullptr;
+  bool listClipped = false;
+  Rect listClip;
 };
 
 struct DrawItem {

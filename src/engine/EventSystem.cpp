@@ -64,6 +64,30 @@ void EventSystem::OnDestroy() {
   if (GetWorld().GetService<EventSystem>() == this) GetWorld().SetService<EventSystem>(nullptr);
 }
 
+std::vector<EventSystem::TapArea> EventSystem::TapAreas(World& world) {
+  std::vector<TapArea> out;
+  std::vector<Node*> seen;
+  const std::vector<DrawItem> items = CollectGraphics(world);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->graphic->RaycastTarget()) continue;
+    Node* owner = nullptr;
+    Node* at = &it->graphic->GetNode();
+    if (!FindHandler<IPointerClickHandler>(at, &owner) &&
+        !FindHandler<IPointerDownHandler>(at, &owner))
+      continue;
+    if (!owner || std::find(seen.begin(), seen.end(), owner) != seen.end()) continue;
+    seen.push_back(owner);
+    Rect r = owner->Transform().GetRect();
+    Vec2 centre = WorldToScreen(
+        owner->Transform().TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
+    const bool onScreen = centre.x >= 0 && centre.x <= kReferenceWidth && centre.y >= 0 &&
+                          centre.y <= kReferenceHeight;
+    if (!onScreen || it->ClipsOut(centre)) continue;
+    out.push_back({owner, owner->Transform().ScreenBounds(), centre});
+  }
+  return out;
+}
+
 void EventSystem::SetFocus(IFocusable* focusable, Ref<Node> owner) {
   if (focus_ == focusable && focusOwner_ == owner) return;
   IFocusable* old = focusOwner_ ? focus_ : nullptr;

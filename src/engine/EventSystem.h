@@ -106,6 +106,15 @@ class EventSystem : public Component {
   // The same over a set of draw items (one canvas's, say), front to back.
   static std::vector<Graphic*> RaycastAll(const std::vector<DrawItem>& items, Vec2 screen);
 
+  // What a tap reaches now, front-most first: every node that takes a click or a press
+  // through a raycast target whose centre is on screen, with its screen box.
+  struct TapArea {
+    Node* node = nullptr;
+    Rect screen;
+    Vec2 centre;
+  };
+  static std::vector<TapArea> TapAreas(World& world);
+
   void SetFocus(IFocusable* focusable, Ref<Node> owner);
   IFocusable* Focused() const;
   Node* CurrentPressTarget() const { return pointer_.pressTarget.Get(); }

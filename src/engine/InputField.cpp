@@ -178,6 +178,7 @@ bool InputField::Accept(std::u16string& base, int& pos, const std::u16string& un
     if (refused) continue;
     out = WholePairsOnly(out);
     if (out.empty()) continue;
+    if (fitCheck_ && !fitCheck_(base, out)) break;
     if (characterLimit_ > 0 && static_cast<int>(base.size() + out.size()) > characterLimit_)
       continue;
     base.insert(static_cast<size_t>(pos), out);
@@ -526,6 +527,8 @@ void InputField::UpdateDisplay() {
   float width = text->Transform().Size().x;
   int end = n;
   if (!focused_) drawStart_ = 0;
+  // The shown part follows the caret while the field is focused; a field left shows its start.
+  const int follow = focused_ ? caretCp : 0;
   if (font && width > 0) {
     // A cluster's advance on its first code point: the shown part never parts a cluster.
     std::vector<float> adv(cps.size());
@@ -546,11 +549,11 @@ void InputField::UpdateDisplay() {
       return e;
     };
     drawStart_ = std::clamp(drawStart_, 0, n);
-    if (caretCp < drawStart_) drawStart_ = caretCp;
+    if (follow < drawStart_) drawStart_ = follow;
     end = fitEnd(drawStart_);
-    if (caretCp > end) {
+    if (follow > end) {
       float w = 0;
-      int s = caretCp;
+      int s = follow;
       while (s > 0 && w + adv[static_cast<size_t>(s - 1)] <= width + 0.01f)
         w += adv[static_cast<size_t>(--s)];
       drawStart_ = s;

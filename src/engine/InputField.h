@@ -51,6 +51,11 @@ class InputField : public Component,
   void SetCharacterLimit(int units);
   const Validator& GetValidator() const { return validator_; }
   void SetValidator(Validator v) { validator_ = std::move(v); }
+  // Whether a whole character (UTF-16, past the validator) still fits after the text it would
+  // follow; the first that does not ends the insertion, so typed or pasted text is cut at a
+  // character and nothing after that goes in. None: only the character limit counts.
+  using FitCheck = std::function<bool(const std::u16string& text, const std::u16string& character)>;
+  void SetFitCheck(FitCheck check) { fitCheck_ = std::move(check); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on);
 
@@ -164,6 +169,7 @@ class InputField : public Component,
   int anchor_ = 0;
   int characterLimit_ = 0;
   Validator validator_;
+  FitCheck fitCheck_;
   LinesPaste linesPaste_;
   bool interactable_ = true;
   bool focused_ = false;

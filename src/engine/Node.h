@@ -136,6 +136,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // The drawing extent the visible list keeps for this subtree (see CollectVisibleGraphics).
   DrawExtent& Extent();
+  bool HasExtent() const { return extent_ != nullptr; }
   void MarkExtentStale();
 
  private:

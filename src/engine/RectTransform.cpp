@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Canvas.h"
@@ -155,6 +156,17 @@ bool RectTransform::ScreenToLocalPoint(Vec2 screen, Vec2& local) const {
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   Vec2 local;
   return ScreenToLocalPoint(screen, local) && GetRect().Contains(local);
+}
+
+Rect RectTransform::ScreenBounds() const {
+  std::array<Vec3, 4> corners = WorldCorners();
+  Vec2 lo = WorldToScreen(corners[0]), hi = lo;
+  for (const Vec3& c : corners) {
+    Vec2 p = WorldToScreen(c);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace engine

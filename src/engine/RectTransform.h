@@ -107,6 +107,8 @@ class RectTransform {
   bool ScreenToLocalPoint(Vec2 screen, Vec2& local) const;
   bool ContainsScreenPoint(Vec2 screen) const;
   Vec2 ScreenPosition() const { return WorldToScreen(Position()); }
+  // The smallest screen box (reference pixels) holding the rectangle's four corners.
+  Rect ScreenBounds() const;
 
   // Bumped on every change; cheap change detection for layouts and text.
   unsigned Version() const { return version_; }

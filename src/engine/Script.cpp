@@ -8,6 +8,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Clipboard.h"
+#include "engine/EventSystem.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/PngFile.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -189,8 +191,10 @@ bool Script::Parse(const std::string& text, std::vector<ScriptCommand>& out, std
     } else if (c.verb == "screenshot") {
       if (argc != 1) return bad("expects a file name");
       c.args = {Unquote(arg(0))};
-    } else if (c.verb == "quit") {
+    } else if (c.verb == "quit" || c.verb == "nodes") {
       if (argc != 0) return bad("takes no arguments");
+    } else if (c.verb == "expect" && argc == 1 && Unquote(arg(0)) == "no-cjk") {
+      c.what = "no-cjk";
     } else if (c.verb == "expect") {
       if (argc < 2) return bad("expect needs what and a value");
       c.what = Unquote(arg(0));
@@ -278,20 +282,6 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
   return out;
 }
 
-std::vector<std::pair<std::string, Vec2>> ScriptRunner::TouchTargets(World& world) {
-  std::vector<std::pair<std::string, Vec2>> out;
-  auto items = CollectGraphics(world);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->graphic->RaycastTarget()) continue;
-    Rect r = it->graphic->Transform().GetRect();
-    Vec2 centre =
-        WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
-    if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
-    out.emplace_back(it->graphic->GetNode().Path(), centre);
-  }
-  return out;
-}
-
 void ScriptRunner::LogScreen(World& world) {
   Log::Info("screen: scene " + world.ActiveSceneName());
   // The point first: a text or a path may hold spaces.
@@ -307,9 +297,16 @@ void ScriptRunner::LogScreen(World& world) {
       text.replace(i, 1, "\\n");
     Log::Info("screen: text " + at(centre) + text);
   }
-  for (const auto& [path, point] : TouchTargets(world))
-    Log::Info("screen: target " + at(point) + path);
+  for (const Tappable& t : TappableNodes(world))
+    Log::Info("screen: target " + at(t.centre) + t.path);
   Log::Info("screen: end");
+}
+
+std::vector<ScriptRunner::Tappable> ScriptRunner::TappableNodes(World& world) {
+  std::vector<Tappable> out;
+  for (const EventSystem::TapArea& a : EventSystem::TapAreas(world))
+    out.push_back({a.node->Path(), a.centre});
+  return out;
 }
 
 bool ScriptRunner::ResolveTarget(World& world, const std::string& target, Vec2& point,
@@ -439,6 +436,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
     Finish(0);
     return false;
   }
+  if (c.verb == "nodes") {
+    // On stdout, for the one writing a script; the log has a line of its own.
+    std::printf("tappable nodes of scene %s:\n", world_.ActiveSceneName().c_str());
+    for (const Tappable& t : TappableNodes(world_))
+      std::printf("  %s  %.0f,%.0f\n", t.path.c_str(), t.centre.x, t.centre.y);
+    std::fflush(stdout);
+    return true;
+  }
   if (c.verb == "screenshot") {
     std::string file = c.args[0];
     world_.RequestCapture([file](std::shared_ptr<Sprite> shot) {
@@ -448,6 +453,14 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
       else
         Log::Error("cannot write screenshot " + file);
     });
+    return true;
+  }
+  if (c.verb == "expect" && c.what == "no-cjk") {
+    for (const std::string& t : VisibleTexts(world_))
+      if (HasCjk(t)) {
+        Fail(c, "expected no CJK character, a label shows \"" + t + "\"");
+        break;
+      }
     return true;
   }
   if (c.verb == "expect") {
@@ -510,8 +523,11 @@ void ScriptRunner::Tick() {
     if (!RunInstant(c)) return;
     ++pc_;
     started_ = false;
-    // Pointer commands end a frame so the app sees each press and release.
-    if (c.verb == "tap" || c.verb == "hold" || c.verb == "drag") return;
+    // Pointer commands end a frame so the app sees each press and release; a capture ends it
+    // so the picture is the frame the commands before it made, without those after it.
+    if (c.verb == "tap" || c.verb == "hold" || c.verb == "drag" || c.verb == "screenshot") return;
+    if (const ScriptVerbs* verbs = world_.GetService<ScriptVerbs>())
+      if (const ScriptVerbs::Verb* v = verbs->Find(c.verb); v && v->endsFrame) return;
   }
 }
 

@@ -17,7 +17,7 @@ class Node;
 // through the real event system (it feeds engine::Input before the event system reads it).
 //
 //   wait SECONDS | frames N | tap TARGET | hold TARGET SECONDS | drag TARGET DX DY SECONDS
-//   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | quit
+//   key NAME | type "TEXT" | screenshot FILE | log "TEXT" | nodes | quit
 //   expect scene NAME | expect text "TEXT" | expect text-any "A" "B" ... | expect no-text "TEXT"
 //   expect text-in PATH "A" "B" ...  (a label under the node PATH shows one of the texts)
 //   expect active PATH | expect inactive PATH | expect file NAME
@@ -40,12 +40,15 @@ class ScriptVerbs {
  public:
   // Runs when the command is reached; false with a reason fails the script.
   using Handler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
-  void Add(const std::string& verb, size_t argCount, Handler handler) {
-    verbs_[verb] = {argCount, std::move(handler)};
+  // endsFrame: the next command waits for the next frame (a verb that captures the frame
+  // drawn now, so what follows is not in the picture).
+  void Add(const std::string& verb, size_t argCount, Handler handler, bool endsFrame = false) {
+    verbs_[verb] = {argCount, std::move(handler), endsFrame};
   }
   struct Verb {
     size_t argCount = 0;
     Handler handler;
+    bool endsFrame = false;
   };
   const Verb* Find(const std::string& verb) const {
     auto it = verbs_.find(verb);
@@ -82,15 +85,19 @@ class ScriptRunner {
   // The same, each with its centre on the screen.
   static std::vector<std::pair<std::string, Vec2>> VisibleLabels(World& world,
                                                                  const std::string& under = "");
-  // Every node a touch can land on now (a raycast target whose centre is on the screen and
-  // not clipped away), front-most first, with its centre on the screen.
-  static std::vector<std::pair<std::string, Vec2>> TouchTargets(World& world);
   // Logs the scene, its visible texts and its touch targets, one line each, between
   // "screen: scene NAME" and "screen: end" (F10 asks for it, so a driver outside the app,
   // such as the browser test, can find what to touch).
   static void LogScreen(World& world);
   // The screen point of a target, false when there is none.
   static bool ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why);
+  // What a tap can reach now, front-most first: the path of every node that takes a click or a
+  // press and shows on screen, with its centre in reference pixels.
+  struct Tappable {
+    std::string path;
+    Vec2 centre;
+  };
+  static std::vector<Tappable> TappableNodes(World& world);
 
  private:
   void Tick();

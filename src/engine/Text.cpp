@@ -119,12 +119,13 @@ void Text::Rebuild() {
   meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Text::LayOutAt(Font* font, const std::string& text, int size) {
+bool Text::LayOutAt(Font* font, const std::string& text, int size, bool wholeWords) {
   laidOutSize_ = size;
-  layout_ =
-      LayOutText(font, text, size, Transform().GetRect(), alignment_, wrap_, lineSpacing_, color_);
+  layout_ = LayOutText(font, text, size, Transform().GetRect(), alignment_, wrap_, lineSpacing_,
+                       color_, clustersApart_);
   mesh_ = layout_.quads;
   ModifyMesh(mesh_);
+  if (wholeWords && layout_.wordBroken) return false;
   const Rect r = Transform().GetRect();
   constexpr float kSlack = 0.5f;  // glyph boxes are whole pixels, rectangles need not be
   for (size_t i = 0; i < mesh_.size() && i < layout_.quads.size(); ++i) {
@@ -140,21 +141,26 @@ bool Text::LayOutAt(Font* font, const std::string& text, int size) {
 
 void Text::Fit(Font* font) {
   const int least = std::min(fitMinSize_, fontSize_);
-  if (LayOutAt(font, text_, fontSize_)) return;
-  // The largest size that fits; a smaller size never needs more room.
-  int low = least, high = fontSize_ - 1, best = 0;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    if (LayOutAt(font, text_, mid)) {
-      best = mid;
-      low = mid + 1;
-    } else {
-      high = mid - 1;
+  // Shrunk with its words whole first; only when no size down to the least has room for
+  // that are long words broken.
+  for (bool wholeWords : {FitsWholeWords(), false}) {
+    if (LayOutAt(font, text_, fontSize_, wholeWords)) return;
+    // The largest size that fits; a smaller size never needs more room.
+    int low = least, high = fontSize_ - 1, best = 0;
+    while (low <= high) {
+      int mid = (low + high) / 2;
+      if (LayOutAt(font, text_, mid, wholeWords)) {
+        best = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
     }
-  }
-  if (best > 0) {
-    LayOutAt(font, text_, best);
-    return;
+    if (best > 0) {
+      LayOutAt(font, text_, best, wholeWords);
+      return;
+    }
+    if (!wholeWords) break;
   }
   // Nothing fits whole: the longest start of the text that fits with the mark after it.
   cut_ = true;
@@ -428,7 +434,8 @@ struct Run {
 }  // namespace
 
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
-                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color) {
+                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color,
+                      bool clustersApart) {
   TextLayout out;
   std::u32string chars = DecodeUtf8(text);
   const int n = static_cast<int>(chars.size());
@@ -529,6 +536,21 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
     }
   }
 
+  // Where the user-perceived characters start.
+  std::vector<char> graphemeStart(chars.size(), 1);
+  {
+    utf8proc_int32_t state = 0;
+    for (int i = 1; i < n; ++i) {
+      const char32_t a = chars[static_cast<size_t>(i - 1)], b = chars[static_cast<size_t>(i)];
+      if (a == U'\n' || b == U'\n') {
+        state = 0;
+        continue;
+      }
+      graphemeStart[static_cast<size_t>(i)] = utf8proc_grapheme_break_stateful(
+          static_cast<utf8proc_int32_t>(a), static_cast<utf8proc_int32_t>(b), &state);
+    }
+  }
+
   // Bidi levels, only when some character may be right to left.
   std::vector<int> levelOf(chars.size(), 0);
   std::vector<int> paraRtl;  // per paragraph
@@ -578,7 +600,8 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         while (re < i) {
           const size_t k = static_cast<size_t>(re);
           if (IsControl(chars[k]) != control || levelOf[k] != levelOf[r0] ||
-              faceOf[k] != faceOf[r0] || scriptOf[k] != scriptOf[r0])
+              faceOf[k] != faceOf[r0] || scriptOf[k] != scriptOf[r0] ||
+              (clustersApart && graphemeStart[k]))
             break;
           ++re;
         }
@@ -589,8 +612,11 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         hb_font_t* shaper = control ? nullptr : faceOf[r0]->Shaper(fontSize);
         if (shaper) {
           hb_buffer_clear_contents(buf);
-          hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(chars.data() + ps), i - ps,
-                              static_cast<unsigned>(rs - ps), re - rs);
+          // The paragraph around the run is its context (Arabic joins across runs), unless
+          // every character stands alone.
+          const int from = clustersApart ? rs : ps, to = clustersApart ? re : i;
+          hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(chars.data() + from),
+                              to - from, static_cast<unsigned>(rs - from), re - rs);
           hb_buffer_set_direction(buf, run.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
           hb_buffer_set_script(buf, scriptOf[r0]);
           hb_buffer_set_cluster_level(buf, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
@@ -604,7 +630,7 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
             ShapedGlyph sg;
             sg.face = faceOf[r0];
             sg.id = info[g].codepoint;
-            sg.cluster = ps + static_cast<int>(info[g].cluster);
+            sg.cluster = from + static_cast<int>(info[g].cluster);
             // Whole pixels: glyphs stay on the pixel grid of the first.
             sg.advance = std::round(static_cast<float>(pos[g].x_advance) / 64.0f);
             sg.dx = std::round(static_cast<float>(pos[g].x_offset) / 64.0f);
@@ -633,17 +659,10 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         for (int k = r.start; k < r.end; ++k) glyphStart[static_cast<size_t>(k)] = 1;
       for (const ShapedGlyph& g : r.glyphs) glyphStart[static_cast<size_t>(g.cluster)] = 1;
     }
-    utf8proc_int32_t state = 0;
-    for (int i = 0; i < n; ++i) {
-      const char32_t c = chars[static_cast<size_t>(i)];
-      bool grapheme = i == 0 || chars[static_cast<size_t>(i - 1)] == U'\n' || c == U'\n' ||
-                      utf8proc_grapheme_break_stateful(
-                          static_cast<utf8proc_int32_t>(chars[static_cast<size_t>(i - 1)]),
-                          static_cast<utf8proc_int32_t>(c), &state);
-      if (i == 0 || c == U'\n' || chars[static_cast<size_t>(i - 1)] == U'\n') state = 0;
+    for (int i = 0; i < n; ++i)
       starts[static_cast<size_t>(i)] =
-          c == U'\n' || (grapheme && glyphStart[static_cast<size_t>(i)]);
-    }
+          chars[static_cast<size_t>(i)] == U'\n' ||
+          (graphemeStart[static_cast<size_t>(i)] && glyphStart[static_cast<size_t>(i)]);
     starts[static_cast<size_t>(n)] = 1;
   }
   std::vector<int> clusterOf(chars.size(), 0);
@@ -692,6 +711,7 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         while (breakAt > start + 1 && !breakBefore(breakAt)) --breakAt;
         if (!breakBefore(breakAt)) {
           breakAt = k;
+          out.wordBroken = true;
           if (ClosingMark(c) && k - 1 > start) breakAt = k - 1;
         }
         lines.push_back({start, breakAt});

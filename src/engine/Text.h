@@ -68,6 +68,7 @@ struct TextLayout {
   int characterCount = 0;             // code points of the text
   int visibleCharacterCount = 0;      // characters laid out (all of them: text is never cut)
   Vec2 preferredSize;                 // unwrapped width, height of all lines
+  bool wordBroken = false;            // a word longer than the line was broken inside
 };
 
 // A label. Shapes its text in its rectangle (fallback faces for what its font lacks, right to
@@ -123,16 +124,25 @@ class Text : public Graphic {
 
  protected:
   virtual void ModifyMesh(std::vector<GlyphQuad>& quads) { (void)quads; }
+  // Whether fitting shrinks a word rather than break it inside (not for a label whose mesh
+  // hook sets the characters out another way).
+  virtual bool FitsWholeWords() const { return true; }
   // The size the quads handed to ModifyMesh were laid out at.
   int MeshFontSize() const { return laidOutSize_; }
   // The layout the mesh being modified came from.
   const TextLayout& LayoutInUse() const { return layout_; }
+  // Each user-perceived character shaped on its own: letters that join (Arabic) take the
+  // forms they have alone, for a label that places them apart.
+  void SetClustersApart(bool on) {
+    if (on != clustersApart_) MarkDirty();
+    clustersApart_ = on;
+  }
 
  private:
   void Rebuild();
   // Lays the text out at that size and runs the mesh hook; true when every glyph the layout
-  // has is drawn inside the rectangle.
-  bool LayOutAt(Font* font, const std::string& text, int size);
+  // has is drawn inside the rectangle (and, with wholeWords, no word had to be broken).
+  bool LayOutAt(Font* font, const std::string& text, int size, bool wholeWords = false);
   void Fit(Font* font);
   void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
@@ -141,6 +151,7 @@ class Text : public Graphic {
   std::string text_;
   int fontSize_ = 28;
   int fitMinSize_ = 0;
+  bool clustersApart_ = false;
   int laidOutSize_ = 28;
   bool cut_ = false;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
@@ -166,7 +177,10 @@ class Text : public Graphic {
 };
 
 // The layout itself, usable without a component (measuring).
+// clustersApart shapes every user-perceived character on its own (no joining across them),
+// for labels that place them one by one.
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
-                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color);
+                      TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color,
+                      bool clustersApart = false);
 
 }  // namespace engine

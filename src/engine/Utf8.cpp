@@ -130,4 +130,18 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
+bool HasCjk(std::string_view s) {
+  for (char32_t c : DecodeUtf8(s)) {
+    if ((c >= 0x3000 && c <= 0x303F) ||  // CJK symbols and punctuation
+        (c >= 0x3100 && c <= 0x312F) ||  // bopomofo
+        (c >= 0x3400 && c <= 0x4DBF) ||  // ideographs, extension A
+        (c >= 0x4E00 && c <= 0x9FFF) ||  // ideographs
+        (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+        (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+        (c >= 0x20000 && c <= 0x3FFFF))  // ideographs, the supplementary planes
+      return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -13,5 +13,8 @@ std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
 bool IsValidUtf8(std::string_view s);
 size_t Utf8Length(std::string_view s);
+// True when the text holds a CJK character: an ideograph, bopomofo, a CJK punctuation mark or
+// a full-width form (what a Chinese text has and an English one does not).
+bool HasCjk(std::string_view s);
 
 }  // namespace engine

@@ -21,6 +21,15 @@ World::~World() {
 
 void World::MarkDrawChanged(Node& node, bool self) {
   ++sceneVersion_;
+  if (self) {
+    MarkStructureChanged();
+  } else if (!structureChanged_) {
+    // Many moves between two hit tests: cheaper to build the list whole.
+    if (moved_.size() >= kMostMovesKept)
+      MarkStructureChanged();
+    else
+      moved_.push_back(&node);
+  }
   for (Node* n = self ? &node : node.Parent(); n; n = n->Parent()) n->MarkExtentStale();
 }
 

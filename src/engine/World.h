@@ -135,6 +135,7 @@ class World {
   void MarkSceneChanged() {
     ++sceneVersion_;
     ++extentEpoch_;
+    MarkStructureChanged();
   }
   // A change to what is drawn under one node (self: the node's own content; else only its
   // place in its parent): only the extents of the subtrees holding it are worked out again.
@@ -144,6 +145,19 @@ class World {
   // The draw list built at the scene version it holds (see CurrentGraphics).
   std::vector<DrawItem>& DrawListCache() { return drawList_; }
   unsigned& DrawListVersion() { return drawListVersion_; }
+  // Since the draw list was last built whole: the nodes only moved (their transforms edited),
+  // or none when something else changed (then it is built whole again).
+  const std::vector<Node*>* MovedSinceBuild() const {
+    return structureChanged_ ? nullptr : &moved_;
+  }
+  // The draw list is built whole again: numbered anew, nothing moved since.
+  unsigned NextDrawListBuild() {
+    moved_.clear();
+    structureChanged_ = false;
+    return ++drawListBuild_;
+  }
+  unsigned DrawListBuild() const { return drawListBuild_; }
+  void ClearMoved() { moved_.clear(); }
   // The renderer's list of what may show on its output, with the scene version and screen
   // box it was built for (it dies with the world, so never outlives its graphics).
   std::vector<DrawItem>& VisibleListCache() { return visibleList_; }
@@ -202,12 +216,22 @@ class World {
   unsigned sceneVersion_ = 1;
   unsigned drawListVersion_ = 0;
   std::vector<DrawItem> drawList_;
+  unsigned drawListBuild_ = 0;
+  // Never held across a destroy: that changes the structure, which empties it.
+  std::vector<Node*> moved_;
+  bool structureChanged_ = true;
   unsigned extentEpoch_ = 1;
   std::vector<DrawItem> visibleList_;
   unsigned visibleListVersion_ = 0;
   Rect visibleListScreen_;
   bool quitRequested_ = false;
   bool inTeardown_ = false;
+
+  static constexpr size_t kMostMovesKept = 64;
+  void MarkStructureChanged() {
+    structureChanged_ = true;
+    moved_.clear();
+  }
 };
 
 template <typename T>

@@ -1,5 +1,6 @@
 #include "model/JsonManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/DataManager.h"
@@ -54,11 +55,20 @@ void JsonManager::Start() {
   m_DownLoadSheetToJson->SetSheetUrl(settings_->sheetUrl);
   m_DownLoadSheetToJson->SetMaxBytes(settings_->sheetMaxBytes);
   everyTimeDownload_.clear();
+  // A text table in the list stands for the table of the language in use.
+  Model::DataManager* data = InformationStore();
+  const ELanguage language = data ? data->GetInfo<ELanguage>() : ELanguage::CHINESE;
+  ESheetName table{};
+  if (!EnumFromName(m_ESheetNameFactory.GetSheetName(language), table)) table = ESheetName::Chinese;
   for (const std::string& name : settings_->everyTimeDownload) {
     ESheetName sheet{};
-    if (!EnumFromName(name, sheet))
+    if (!EnumFromName(name, sheet)) {
       engine::Log::Error("JsonManager: \"" + name + "\" is not a sheet of the app; not downloaded");
-    else
+      continue;
+    }
+    if (ESheetNameFactory::IsTextSheet(name)) sheet = table;
+    if (std::find(everyTimeDownload_.begin(), everyTimeDownload_.end(), sheet) ==
+        everyTimeDownload_.end())
       everyTimeDownload_.push_back(sheet);
   }
   EveryTimeDownload();

@@ -6,11 +6,6 @@ namespace Model {
 
 namespace {
 
-bool IsBlank(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
-         c == 0x00A0 || c == 0x3000 || c == 0xFEFF;
-}
-
 bool IsHeader(std::string_view field) {
   std::string word = TrimListText(field, 0);
   for (char& c : word)
@@ -85,16 +80,7 @@ std::optional<std::vector<std::string>> CsvFirstFields(std::string_view text, st
 }  // namespace
 
 std::string TrimListText(std::string_view text, int maxCodePoints) {
-  std::u32string cps = engine::DecodeUtf8(text);
-  size_t b = 0, e = cps.size();
-  while (b < e && IsBlank(cps[b])) ++b;
-  while (e > b && IsBlank(cps[e - 1])) --e;
-  size_t n = e - b;
-  if (maxCodePoints > 0) n = std::min(n, static_cast<size_t>(maxCodePoints));
-  std::u32string cut = cps.substr(b, n);
-  // A cut may leave blanks at the new end.
-  while (!cut.empty() && IsBlank(cut.back())) cut.pop_back();
-  return engine::EncodeUtf8(cut);
+  return GateListText(text, maxCodePoints).text;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -132,14 +118,20 @@ ParsedOptions ParseOptionsText(std::string_view text, bool csv) {
       if (r[i] == '\r' && i + 1 < r.size() && r[i + 1] == '\n') continue;
       line += r[i] == '\n' || r[i] == '\r' || r[i] == '\t' ? ' ' : r[i];
     }
-    r = std::move(line);
-    std::string whole = TrimListText(r, 0);
-    if (whole.empty()) continue;
-    std::string option = TrimListText(whole);
-    if (option.size() != whole.size()) ++out.cut;
-    out.options.push_back(std::move(option));
+    GatedText option = GateListText(line);
+    out.dropped += option.dropped;
+    if (option.cut) ++out.cut;
+    if (!option.text.empty()) {
+      out.options.push_back(std::move(option.text));
+    } else if (option.dropped > 0) {
+      ++out.leftOut;
+    }
   }
-  if (out.options.empty()) out.error = "the file has no option (no line with text)";
+  if (out.options.empty())
+    out.error = out.leftOut > 0 ? "the file has no option: its " + std::to_string(out.leftOut) +
+                                      " line(s) with text hold only control characters or "
+                                      "characters a list does not take"
+                                : "the file has no option (no line with text)";
   return out;
 }
 

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ListTextGate.h"
+
 namespace Model {
 
-// Longest list name or option, in code points.
-inline constexpr int kMaxListTextLength = 30;
-
-// Leading and trailing blanks (spaces, tabs, line breaks, the ideographic space, no-break
-// space, byte-order mark) off, then at most maxCodePoints code points (0: no cut).
+// The text as GateListText leaves it: control characters and refused characters out, blanks
+// (spaces, the ideographic space, no-break space, byte-order mark) off both ends, then at most
+// maxCodePoints code points of whole characters (0: no cut).
 std::string TrimListText(std::string_view text, int maxCodePoints = kMaxListTextLength);
 
 // The lines of a text, split at "\n", "\r\n" or "\r", as they are (blank ones too).
@@ -19,11 +19,13 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // The options a file brings: one a line (plain text) or the first field of every record (CSV,
 // RFC 4180 quoting, a first record "option" is a header and skipped). Line breaks and tabs in
-// a quoted field become spaces; every option is trimmed and cut as TrimListText does; blank
-// ones are dropped. A leading byte-order mark is ignored.
+// a quoted field become spaces; every option goes through GateListText, as typed text does;
+// blank ones are dropped. A leading byte-order mark is ignored.
 struct ParsedOptions {
   std::vector<std::string> options;
-  int cut = 0;        // options longer than the limit, cut to it
+  int cut = 0;        // options longer than the limit, cut to it at a whole character
+  int dropped = 0;    // control characters and refused characters left out
+  int leftOut = 0;    // lines with text of which nothing was left
   std::string error;  // empty when the text was read
 };
 ParsedOptions ParseOptionsText(std::string_view text, bool csv);

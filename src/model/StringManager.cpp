@@ -28,6 +28,7 @@ void StringManager::SetLanguagePack(ELanguage language) {
   const std::string file = languages.GetFileName(language);
   // A failed load still leaves a (empty) table, so lookups do not retry and log on every call.
   m_DictKeyData = Table();
+  ++revision_;
   sheet_ = sheet;
   stored_.reset();
   if (sheet.empty()) {

@@ -31,6 +31,8 @@ class StringManager {
   // is empty) when neither has it.
   std::string GetString(const std::string& key);
   bool HasTable() const { return m_DictKeyData.has_value(); }
+  // Grows with every table loaded, so a label can tell that its text is from an older one.
+  int Revision() const { return revision_; }
 
  private:
   IOManager* io_ = nullptr;
@@ -42,6 +44,7 @@ class StringManager {
   std::optional<Table> m_DictKeyData;
   std::string sheet_;            // the stored sheet of the loaded language
   std::optional<Table> stored_;  // read from it when a key is missing
+  int revision_ = 0;
 };
 
 }  // namespace Model

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/IUpdate.h"
+#include "core/ResourcePack.h"
 #include "core/SingletonManager.h"
 #include "engine/Browser.h"
 #include "engine/Log.h"
@@ -140,6 +141,20 @@ void AdvertisementManager::InitAdvertisementClass(AdvertisementClass& banner) {
     const bool current = from != pictureAddress_.end() && from->second == row.ImageUrl;
     if (have != m_DictTexture2D.end() && current) {
       banner.SetTexture2D(row.Key, have->second);
+      continue;
+    }
+    // A row without an address names a picture shipped in the pack "Public": shown offline.
+    if (row.ImageUrl.empty()) {
+      SingletonManager* reg = SingletonManager::TryInstance();
+      ResourcePack* pack = reg ? reg->m_PublicPack() : nullptr;
+      std::shared_ptr<engine::Sprite> shipped = pack ? pack->GetSprite(row.Key) : nullptr;
+      if (!shipped) {
+        engine::Log::Error("banner " + row.Key + " has no address and no shipped picture");
+        continue;
+      }
+      pictureAddress_[row.Key] = row.ImageUrl;
+      SetTexture2D(row.Key, std::move(shipped));
+      banner.SetTexture2D(row.Key, m_DictTexture2D[row.Key]);
       continue;
     }
     // One fetch per key at a time; a second banner gets the picture when it arrives.

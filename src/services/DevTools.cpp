@@ -49,9 +49,12 @@ DevTools::DevTools(engine::World& world, bool debug) : world_(world) {
     debugText_ = panel->Handle<DebugTextPanel>();
   }
 
-  verbs_.Add("clickmap", 1, [this](const std::vector<std::string>& args, std::string& error) {
-    return WriteClickMap(args[0], error);
-  });
+  verbs_.Add(
+      "clickmap", 1,
+      [this](const std::vector<std::string>& args, std::string& error) {
+        return WriteClickMap(args[0], error);
+      },
+      true);
   world.SetService<engine::ScriptVerbs>(&verbs_);
 }
 

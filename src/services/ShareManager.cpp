@@ -46,8 +46,11 @@ void ShareManager::ShowCopied() {
 }
 
 std::string ShareManager::GetShareMsg() const {
-  return std::string("給選擇障礙的你") + "\n" + "最棒的應用APP" + "\n" + m_Settings.appName + ">>" +
-         m_Settings.link;
+  SingletonManager* reg = SingletonManager::TryInstance();
+  Model::StringManager* strings = reg ? reg->StringManager() : nullptr;
+  std::string message;
+  for (const char* key : MESSAGE_KEYS) message += (strings ? strings->GetString(key) : "") + "\n";
+  return message + m_Settings.appName + ">>" + m_Settings.link;
 }
 
 void ShareManager::SetNewShare(Share& share) const {

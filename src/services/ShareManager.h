@@ -20,6 +20,8 @@ class ShareManager : public engine::Component, public IShareManager {
  public:
   static constexpr const char* SCREENSHOT_FILE = "LumoScreenShot.png";
   static constexpr const char* COPIED_KEY = "SR_Copied";
+  // The message's first two lines.
+  static constexpr const char* MESSAGE_KEYS[] = {"SR_Message1", "SR_Message2"};
 
   using Settings = ShareSettings;
 

@@ -95,6 +95,17 @@ void DynamicScrollVerticalManager::UpdateData(std::vector<std::string> items) {
   }
 }
 
+void DynamicScrollVerticalManager::UpdateDataKeepingPlace(std::vector<std::string> items) {
+  DynamicScrollViewVertical* view = m_DynamicScrollView.Get();
+  if (!view || !Initialised() || m_iDataCount <= 0) {
+    UpdateData(std::move(items));
+    return;
+  }
+  const int above = view->ScrollDataCount() - 1 - view->CurrentFirstIndex();
+  UpdateData(std::move(items));
+  if (m_iDataCount > 0) view->ShowFromTop(above);
+}
+
 void DynamicScrollVerticalManager::SetCurrentFirstIndexHighest() {
   if (auto* view = m_DynamicScrollView.Get()) view->SetCurrentFirstIndexHighest();
 }

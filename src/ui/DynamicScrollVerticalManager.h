@@ -33,6 +33,8 @@ class DynamicScrollVerticalManager : public engine::Component {
   void Initial(std::shared_ptr<engine::Template> rowTemplate = nullptr);
   bool Initialised() const { return !m_ListChildObject.empty(); }
   void UpdateData(std::vector<std::string> items);
+  // New data with the list where the user had it: as many items above the first row shown.
+  void UpdateDataKeepingPlace(std::vector<std::string> items);
   void SetCurrentFirstIndexHighest();
   void SetCurrentFirstIndexLowest();
   // The row objects, in content order.

@@ -1,5 +1,6 @@
 #include "ui/DynamicScrollViewVertical.h"
 
+#include <algorithm>
 #include <cmath>
 
 DynamicScrollViewVertical::DynamicScrollViewVertical() {
@@ -69,6 +70,15 @@ void DynamicScrollViewVertical::SetScrollDataCount(int count) {
 
 void DynamicScrollViewVertical::SetCurrentFirstIndexHighest() {
   Report(m_iScrollDataCount - 1);
+}
+
+void DynamicScrollViewVertical::ShowFromTop(int above) {
+  if (m_iScrollDataCount <= 0) return;
+  int first = m_iScrollDataCount - 1 - std::max(0, above);
+  if (!m_bScrable) first = m_iScrollDataCount - 1;
+  if (!m_bLoop)
+    first = std::clamp(first, std::min(m_iLowestIndex, m_iHighestIndex), m_iHighestIndex);
+  Report(first);
 }
 
 void DynamicScrollViewVertical::SetCurrentFirstIndexLowest() {

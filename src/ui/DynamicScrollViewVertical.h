@@ -39,6 +39,9 @@ class DynamicScrollViewVertical : public engine::ScrollRect {
   void SetScrollDataCount(int count);
   void SetCurrentFirstIndexHighest();
   void SetCurrentFirstIndexLowest();
+  // Shows the list with that many items above its first visible row, as far as the count
+  // allows (the place a user had before the data changed).
+  void ShowFromTop(int above);
 
   void OnBeginDrag(engine::PointerEventData& e) override;
   void SetContentAnchoredPosition(engine::Vec2 position) override;

@@ -1,5 +1,6 @@
 #include "ui/InputUI.h"
 
+#include "core/BackClosable.h"
 #include "engine/Log.h"
 
 void InputUI::Start() {
@@ -9,6 +10,9 @@ void InputUI::Start() {
 }
 
 void InputUI::Show(DInputUIResult result, const std::string& placeholder) {
+  // Back closes the prompt without an answer.
+  if (!GetNode().GetComponent<BackClosable>())
+    GetNode().AddComponent<BackClosable>()->close = [this] { ShowOff(); };
   if (m_Input) m_Input->SetText("");
   m_DInputUIResult = std::move(result);
   GetNode().SetActive(true);

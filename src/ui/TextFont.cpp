@@ -6,6 +6,8 @@ void TextFont::SetVertical(bool on, bool toRight, bool middle) {
   m_Virtical = on;
   m_VirticalToRight = toRight;
   m_bMidel = middle;
+  // Letters stacked in a column do not join.
+  SetClustersApart(on);
   SetVerticesDirty();
 }
 

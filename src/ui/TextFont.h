@@ -31,6 +31,8 @@ class TextFont : public engine::Text {
   // A label laid out while hidden is laid out again when it shows.
   void OnEnable() override { SetVerticesDirty(); }
   void ModifyMesh(std::vector<engine::GlyphQuad>& quads) override;
+  // Columns are filled character by character.
+  bool FitsWholeWords() const override { return !m_Virtical; }
 
  private:
   void VirticalText(std::vector<engine::GlyphQuad>& quads);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/ListTextGate.h"
 #include "engine/Log.h"
 
 namespace {
@@ -35,14 +36,13 @@ UIInputField::UIInputField() {
   SetValidator([this](const std::u16string& text, int pos, char16_t ch) {
     return MyOnValidateInput(text, pos, ch);
   });
+  SetFitCheck([this](const std::u16string& text, const std::u16string& character) {
+    return Model::ListTextFits(CodePoints(text), CodePoints(character), maxCodePoints_);
+  });
 }
 
-char16_t UIInputField::MyOnValidateInput(const std::u16string& text, int, char16_t addedChar) {
+char16_t UIInputField::MyOnValidateInput(const std::u16string&, int, char16_t addedChar) {
   if (!patterns.empty() && BEmoji(std::u16string(1, addedChar))) return u'\0';
-  // The low half of a pair was counted with its high half.
-  if (maxCodePoints_ > 0 && !(addedChar >= 0xDC00 && addedChar <= 0xDFFF) &&
-      CodePoints(text) >= maxCodePoints_)
-    return u'\0';
   return addedChar;
 }
 

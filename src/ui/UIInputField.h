@@ -32,8 +32,9 @@ class UIInputField : public engine::InputField {
   // Removes every pattern (the argument is not looked at).
   void ClearPatterns(const std::string& s = {});
 
-  // Most code points the text may hold (0: no limit); typing or pasting past it is refused,
-  // a text set by the program is kept as it is.
+  // Most code points the text may hold (0: no limit), counted on whole characters as the
+  // list texts are (Model::ListTextFits): the character that would cross it is refused with
+  // what follows it. A text set by the program is kept as it is.
   int MaxCodePoints() const { return maxCodePoints_; }
   void SetMaxCodePoints(int n) { maxCodePoints_ = n; }
 

@@ -19,6 +19,7 @@
 #include "content/game06/Game06Art.h"
 #include "content/option/OptionArt.h"
 #include "content/teach/TeachArt.h"
+#include "core/GameCatalog.h"
 #include "engine/Renderer.h"
 #include "support/TestWorld.h"
 
@@ -52,6 +53,10 @@ std::vector<Named> PageArt() {
   add(content::TeachArt::PACK, content::kTeachPictures);
   add(content::ChooseCharacterArt::PACK, content::kChooseCharacterSprites);
   add(content::ChooseGameArt::PACK, content::kChooseGameSprites);
+  for (const GameEntry& game : GameCatalog::Instance().Entries()) {
+    out.push_back({std::string(content::ChooseGameArt::PACK), game.choiceCard});
+    out.push_back({std::string(content::ChooseGameArt::PACK), game.choiceCardPressed});
+  }
   add(content::OptionArt::PACK, content::kOptionSprites);
   return out;
 }

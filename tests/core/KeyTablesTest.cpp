@@ -68,10 +68,42 @@ TEST(KeyTables, CharacterGameSheetAndLanguageNames) {
   EXPECT_FALSE(g.GetGameController(static_cast<EGame>(6)));
   ELanguageFactory l;
   EXPECT_EQ(l.GetFileName(ELanguage::CHINESE), "Chinese.json");
-  EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), ".json");
+  EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), "English.json");
+  EXPECT_EQ(l.GetResourcePackName(ELanguage::ENGLISH), "English");
+  EXPECT_EQ(l.GetResourcePackName(static_cast<ELanguage>(5)), "");
+  EXPECT_EQ(ESheetNameFactory().GetSheetName(ESheetName::English), "English");
   EXPECT_EQ(ESheetNameFactory().GetSheetName(ESheetName::Advertisement), "Advertisement");
   EXPECT_EQ(ESheetNameFactory().GetSheetName(static_cast<ESheetName>(9)), "");
   EXPECT_EQ(ESheetNameFactory().GetStringKey(ESheetName::Unlimited), "Unlimited");
+}
+
+TEST(KeyTables, EnglishForAnyEnglishLocaleChineseOtherwise) {
+  struct Case {
+    const char* locale;
+    ELanguage language;
+  };
+  for (const Case& c : {Case{"en_US.UTF-8", ELanguage::ENGLISH}, Case{"en", ELanguage::ENGLISH},
+                        Case{"en_GB", ELanguage::ENGLISH}, Case{"en-AU", ELanguage::ENGLISH},
+                        Case{"en.UTF-8", ELanguage::ENGLISH}, Case{"en@quot", ELanguage::ENGLISH},
+                        Case{"EN_us", ELanguage::ENGLISH}, Case{"zh_TW.UTF-8", ELanguage::CHINESE},
+                        Case{"", ELanguage::CHINESE}, Case{"C", ELanguage::CHINESE},
+                        Case{"C.UTF-8", ELanguage::CHINESE}, Case{"POSIX", ELanguage::CHINESE},
+                        Case{"fr_FR.UTF-8", ELanguage::CHINESE}, Case{"eng", ELanguage::CHINESE},
+                        Case{"e", ELanguage::CHINESE}}) {
+    EXPECT_EQ(ELanguageFactory::FromLocale(c.locale), c.language) << c.locale;
+  }
+  ELanguage l = ELanguage::CHINESE;
+  EXPECT_TRUE(ELanguageFactory::FromCode("en", l));
+  EXPECT_EQ(l, ELanguage::ENGLISH);
+  EXPECT_TRUE(ELanguageFactory::FromCode("zh-TW", l));
+  EXPECT_EQ(l, ELanguage::CHINESE);
+  for (const char* wrong : {"EN", "english", "zh", "zh_TW", ""}) {
+    l = ELanguage::ENGLISH;
+    EXPECT_FALSE(ELanguageFactory::FromCode(wrong, l)) << wrong;
+    EXPECT_EQ(l, ELanguage::ENGLISH) << wrong;
+  }
+  EXPECT_EQ(ELanguageFactory::GetCode(ELanguage::ENGLISH), "en");
+  EXPECT_EQ(ELanguageFactory::GetCode(ELanguage::CHINESE), "zh-TW");
 }
 
 TEST(RandomListOrder, ReturnsPermutations) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/Kit.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
+#include "engine/RectMask.h"
+#include "engine/RectTransform.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -150,6 +153,64 @@ TEST(EventSystem, TapOutsideFocusedFieldEndsTheEditBeforeTheTap) {
   s.tw.input.InjectPointerUp({360, 940});
   s.tw.Frame();
   EXPECT_EQ(other->clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// After every change, the hit test's kept list must answer as a list built afresh would.
+TEST(EventSystem, HitTestsAfterMovesAnswerAsAFreshListWould) {
+  Scene s;
+  // A masked group of nested images, and one beside it.
+  content::MakeImage(*s.canvas, "beside", content::Place::Center({200, 300}, {100, 100}), nullptr);
+  Node* group =
+      &content::MakeImage(*s.canvas, "group", content::Place::Center({0, 0}, {400, 400}), nullptr)
+           ->GetNode();
+  group->AddComponent<RectMask>();
+  std::vector<Node*> nodes{group};
+  for (int i = 0; i < 30; ++i) {
+    Node& parent = *nodes[static_cast<size_t>(i) % nodes.size()];
+    nodes.push_back(&content::MakeImage(
+                         parent, "n" + std::to_string(i),
+                         content::Place::Center({i * 7.0f - 100, i * 5.0f - 80}, {60, 40}), nullptr)
+                         ->GetNode());
+  }
+  auto same = [&](int step) {
+    for (float x = 0; x <= 720; x += 24)
+      for (float y = 0; y <= 1280; y += 32) {
+        std::vector<Graphic*> fresh = EventSystem::RaycastAll(CollectGraphics(s.tw.world), {x, y});
+        ASSERT_EQ(EventSystem::RaycastAll(s.tw.world, {x, y}), fresh)
+            << "step " << step << " at " << x << "," << y;
+      }
+  };
+  same(-1);
+  for (int step = 0; step < 60; ++step) {
+    Node& n = *nodes[static_cast<size_t>(step * 13) % nodes.size()];
+    RectTransform& t = n.Transform();
+    switch (step % 5) {
+      case 0:
+        t.SetAnchoredPosition(t.anchoredPosition() + Vec2{17, -11});
+        break;
+      case 1:
+        t.SetLocalEulerAngles({0, 0, step * 9.0f});
+        break;
+      case 2:
+        t.SetSizeDelta(t.sizeDelta() + Vec2{9, 5});
+        break;
+      case 3:
+        // Moves, then one shown or hidden: the list is built whole again.
+        t.SetAnchoredPosition(t.anchoredPosition() - Vec2{30, 8});
+        nodes[static_cast<size_t>(step) % nodes.size()]->SetActive(step % 2 == 0);
+        break;
+      case 4:
+        // Two moves between tests, a parent and one of its children.
+        group->Transform().SetAnchoredPosition({step * 2.0f - 60, step * 3.0f - 90});
+        t.SetAnchoredPosition(t.anchoredPosition() + Vec2{5, 5});
+        break;
+    }
+    same(step);
+  }
 }
 
 }  // namespace

@@ -119,6 +119,16 @@ log "never"
   EXPECT_EQ(r.output.find("never"), std::string::npos);
 }
 
+TEST(Script, NoCjkFailsOnAVisibleChineseLabelAndNamesIt) {
+  TempDir dir;
+  auto r = RunDilly(dir, "wait 0.1\nexpect no-text \"Lunch\"\nexpect no-cjk\nlog \"never\"\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("s.txt:3: expected no CJK character, a label shows \"寫點什麼\""),
+            std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("never"), std::string::npos);
+}
+
 TEST(Script, FailedExpectationExitsOneNamingTheLineAndTheScreen) {
   TempDir dir;
   auto r = RunDilly(dir, "wait 0.1\nexpect text \"午餐\"\nlog \"never\"\n");

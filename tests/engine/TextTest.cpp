@@ -173,6 +173,29 @@ TEST(TextFit, LatinBreaksAtSpacesFirst) {
   EXPECT_TRUE(GlyphsInside(*t));
 }
 
+TEST(TextFit, AWordTooLongForTheLineShrinksBeforeItIsBroken) {
+  TestWorld tw;
+  Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+  for (int least : {18, 30}) {
+    SCOPED_TRACE(least);
+    Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, {120, 150}),
+                                "Dumplings", 30, Color::Black(), TextAnchor::MiddleCenter);
+    t->SetFitMinSize(least);
+    const TextLayout& l = t->Layout();
+    EXPECT_TRUE(GlyphsInside(*t));
+    if (least < 30) {
+      EXPECT_LT(t->LaidOutSize(), 30);
+      EXPECT_EQ(l.lines.size(), 1u);
+      EXPECT_FALSE(l.wordBroken);
+    } else {
+      // No room to shrink: broken inside, as a plain label would be.
+      EXPECT_EQ(t->LaidOutSize(), 30);
+      EXPECT_GE(l.lines.size(), 2u);
+      EXPECT_TRUE(l.wordBroken);
+    }
+  }
+}
+
 TEST(TextFit, FollowsTheTextAndTheRectangle) {
   TestWorld tw;
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);

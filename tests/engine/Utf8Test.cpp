@@ -47,4 +47,18 @@ TEST(Utf8Test, TheFastCheckAgreesWithTheDecoderWhereverTheFaultSits) {
   EXPECT_TRUE(engine::IsValidUtf8(""));
 }
 
+TEST(Utf8Test, CjkCharactersAreFoundAndLatinTextIsNot) {
+  struct Case {
+    const char* text;
+    bool cjk;
+  };
+  for (const Case& c :
+       {Case{"Horse Race", false}, Case{"Café, naïve – “quoted” #1", false}, Case{"", false},
+        Case{"賽馬", true}, Case{"Ball 3：", true}, Case{"a。", true}, Case{"ㄅ", true},
+        Case{"\xF0\xA0\x80\x80", true}, Case{"\xE4\xB8", false}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(engine::HasCjk(c.text), c.cjk);
+  }
+}
+
 }  // namespace

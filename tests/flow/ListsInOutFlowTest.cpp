@@ -9,9 +9,11 @@
 
 #include "engine/Files.h"
 #include "flow/BankFile.h"
+#include "flow/DillyCommand.h"
 #include "flow/FlowSteps.h"
 #include "support/RunApp.h"
 
+using flow_test::Dilly;
 using testing_support::RunAppScript;
 using testing_support::TempDir;
 
@@ -26,7 +28,6 @@ std::string NewListWithOneRow(const std::string& name) {
          "tap ListNameField\ntype \"" +
          name +
          "\"\nwait 0.1\n"
-         "tap AddOptionButton\nwait 0.2\n"
          "tap OptionRow1/Field\nwait 0.1\n";
 }
 
@@ -118,22 +119,6 @@ TEST(ListsInOutFlow, APasteAboveFilledRowsKeepsThemInOrderBelowTheNewOnes) {
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(Saved(data, "順序00"),
             Options(std::vector<std::string>{"1", "2", "3", "4", "5", "6", "b", "c", "d", "e"}));
-}
-
-struct CommandRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// dilly with the arguments on a data folder, stdout and stderr apart.
-CommandRun Dilly(const TempDir& work, const std::string& data, const std::string& args) {
-  const std::string out = work.File("cmd-out.txt"), err = work.File("cmd-err.txt");
-  std::string cmd = std::string(DILLY_BIN_DIR) + "/dilly --data-dir " + data + " " + args + " > " +
-                    out + " 2> " + err;
-  int rc = std::system(cmd.c_str());
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, engine::ReadFile(out).value_or(""),
-          engine::ReadFile(err).value_or("")};
 }
 
 void Write(const std::string& path, const std::string& text) {

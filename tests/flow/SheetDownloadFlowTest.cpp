@@ -36,7 +36,9 @@ TEST(SheetDownloadFlow, WithoutAnEndpointNothingIsDownloaded) {
   std::string data = work.File("data");
   auto run = RunAppScript(work, data, "wait 0.5\n", "--log-level info");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_FALSE(engine::FileExists(data + "/Chinese.json"));
+  // The text table is made at start from the copy stored with the app, not downloaded.
+  EXPECT_EQ(engine::ReadFile(data + "/Chinese.json"),
+            engine::ReadFile(DILLY_SOURCE_DIR "/assets/packs/Json/text/Chinese.json"));
   EXPECT_FALSE(engine::FileExists(data + "/Advertisement.json"));
 }
 

@@ -338,31 +338,66 @@ TEST(SheetDownloadTest, TheSampleSheetsComeThroughTheLocalEndpoint) {
       << "the dilly-sheets target is not built";
   SheetsTool tool(sample);
   ASSERT_FALSE(tool.Address().empty());
-  LoaderWorld w;
-  w.settings.sheetEndpoint = tool.Address() + "/exec";
-  w.settings.sheetUrl = "local";
-  engine::LogCapture log;
-  JsonManager* loader = w.MakeLoader();
-  ASSERT_TRUE(w.RunUntilFinished(loader, 2));
-  EXPECT_TRUE(log.Contains("Chinese, Write File Finished"));
-  EXPECT_TRUE(log.Contains("Advertisement, Write File Finished"));
-  EXPECT_EQ(ReadText(w.s.DataFile("Advertisement.json")), ReadText(sample + "/Advertisement.json"));
-  EXPECT_EQ(w.s.strings.GetString("SR_ShareTo"), "分享到（本機測試）");
-  EXPECT_EQ(w.s.strings.GetString("Game06_Description").empty(), false);
-  // A key the app adds goes into the stored copy and the sample together.
-  std::set<std::string> sampleKeys;
-  for (const SheetRow& row :
-       Model::JsonHelper::FromJson<SheetRow>(ReadText(w.s.DataFile("Chinese.json"))))
-    sampleKeys.insert(row.Key);
-  for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(
-           ReadText(DILLY_SOURCE_DIR "/assets/packs/Json/text/Chinese.json")))
-    EXPECT_TRUE(sampleKeys.count(row.Key)) << row.Key << " is missing from the sample sheet";
-  // Every banner picture of the sample sheet is there to be served.
-  for (const auto& row :
-       Model::JsonHelper::FromJson<ADSheetRow>(ReadText(sample + "/Advertisement.json"))) {
-    const std::string file = row.ImageUrl.substr(row.ImageUrl.rfind('/') + 1);
-    EXPECT_TRUE(std::filesystem::exists(sample + "/files/" + file)) << file;
+  struct Case {
+    ELanguage language;
+    const char* sheet;
+    const char* shareTo;  // the sample's text, told apart from the stored one
+  };
+  for (const Case& c : {Case{ELanguage::CHINESE, "Chinese", "分享到（本機測試）"},
+                        Case{ELanguage::ENGLISH, "English", "Share to (local test)"}}) {
+    SCOPED_TRACE(c.sheet);
+    LoaderWorld w;
+    w.settings.sheetEndpoint = tool.Address() + "/exec";
+    w.settings.sheetUrl = "local";
+    // The every-time list names the text table as "Chinese"; the one of the language in use
+    // is fetched.
+    w.s.data.SetInfo<ELanguage>(c.language);
+    engine::LogCapture log;
+    JsonManager* loader = w.MakeLoader();
+    ASSERT_TRUE(w.RunUntilFinished(loader, 2));
+    EXPECT_TRUE(log.Contains(std::string(c.sheet) + ", Write File Finished"));
+    EXPECT_TRUE(log.Contains("Advertisement, Write File Finished"));
+    EXPECT_EQ(ReadText(w.s.DataFile("Advertisement.json")),
+              ReadText(sample + "/Advertisement.json"));
+    w.s.data.SetInfo<ELanguage>(c.language);  // the downloaded table, as the next start reads it
+    EXPECT_EQ(w.s.strings.GetString("SR_ShareTo"), c.shareTo);
+    EXPECT_EQ(w.s.strings.GetString("Game06_Description").empty(), false);
+    // A key the app adds goes into the stored copy and the sample together.
+    const std::string file = std::string(c.sheet) + ".json";
+    std::set<std::string> sampleKeys;
+    for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(ReadText(w.s.DataFile(file))))
+      sampleKeys.insert(row.Key);
+    for (const SheetRow& row : Model::JsonHelper::FromJson<SheetRow>(
+             ReadText(DILLY_SOURCE_DIR "/assets/packs/Json/text/" + file)))
+      EXPECT_TRUE(sampleKeys.count(row.Key)) << row.Key << " is missing from the sample sheet";
+    // Every banner picture of the sample sheet is there to be served.
+    for (const auto& row :
+         Model::JsonHelper::FromJson<ADSheetRow>(ReadText(sample + "/Advertisement.json"))) {
+      const std::string picture = row.ImageUrl.substr(row.ImageUrl.rfind('/') + 1);
+      EXPECT_TRUE(std::filesystem::exists(sample + "/files/" + picture)) << picture;
+    }
   }
+}
+
+// In English the English table is fetched; a key its answer lacks comes from the English copy
+// stored with the app, never from the Chinese one.
+TEST(SheetDownloadTest, ADownloadedEnglishTableLackingAKeyFallsBackToTheStoredEnglishCopy) {
+  const std::string english = R"({"Items":[{"Key":"A","Data":"Downloaded lunch"}]})";
+  SheetEndpoint endpoint({{"English", {200, english}}, {"Chinese", {200, kChinese}}});
+  LoaderWorld w;
+  w.settings.sheetEndpoint = endpoint.Url();
+  w.settings.everyTimeDownload = {"Chinese", "English"};
+  w.s.data.SetInfo<ELanguage>(ELanguage::ENGLISH);
+  JsonManager* loader = w.MakeLoader();
+  ASSERT_TRUE(w.RunUntilFinished(loader, 1));
+  EXPECT_EQ(loader->m_ListESheetNames_EveryTimeDownload(),
+            std::vector<ESheetName>{ESheetName::English});
+  EXPECT_EQ(endpoint.Requests(),
+            (std::vector<std::pair<std::string, std::string>>{{"", "English"}}));
+  EXPECT_EQ(ReadText(w.s.DataFile("English.json")), english);
+  w.s.data.SetInfo<ELanguage>(ELanguage::ENGLISH);
+  EXPECT_EQ(w.s.strings.GetString("A"), "Downloaded lunch");
+  EXPECT_EQ(w.s.strings.GetString("B"), "Drinks");
 }
 
 TEST(SheetDownloadTest, ThePublicTemplateCarriesTheLoader) {

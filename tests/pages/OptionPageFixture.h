@@ -167,14 +167,14 @@ struct OptionFixture {
 };
 
 // Opens the editor on a new list and fills the name and the options in the page's data, as
-// the fields' end of edit would.
+// the fields' end of edit would (the first option in the row a new list opens with).
 inline void FillNewList(OptionFixture& f, OpitionUI& page, const std::string& name,
                         const std::vector<std::string>& options) {
   page.AddCustomListBtnListener();
   page.m_EditorOptionListNameText->SetText(name);
-  for (const std::string& o : options) {
-    page.AddCustomOptionUI();
-    page.m_ListCustomOptionNames.back() = o;
+  for (size_t i = 0; i < options.size(); ++i) {
+    if (i > 0) page.AddCustomOptionUI();
+    page.m_ListCustomOptionNames.back() = options[i];
   }
   page.m_CustomOptionDynamicScroll->UpdateData(page.m_ListCustomOptionNames);
   page.OnEndEditorOptionUIListener("");

@@ -110,8 +110,8 @@ TEST(OptionPage, TheAddButtonStopsAtTheBanksLimit) {
                  Case{EGame::DART, 12, false}, Case{EGame::LOTTERY, 30, true}}) {
     OptionFixture f;
     OpitionUI* page = f.Open(c.game);
-    page->AddCustomListBtnListener();
-    for (int i = 0; i < c.adds; ++i) page->AddCustomOptionUI();
+    page->AddCustomListBtnListener();  // opens with one row
+    for (int i = 1; i < c.adds; ++i) page->AddCustomOptionUI();
     int expected = c.game == EGame::LOTTERY ? c.adds : std::min(c.adds, 10);
     EXPECT_EQ(static_cast<int>(page->m_ListCustomOptionNames.size()), expected);
     EXPECT_EQ(page->m_AddCustomOptionBtn->Interactable(), c.interactableAfter)
@@ -405,22 +405,6 @@ TEST(OptionPage, TheNameFieldFiltersAndLimitsLikeTheOptionFields) {
   EXPECT_EQ(page->m_EditorOptionListNameText->GetText(), "午餐");
   f.Type(std::string(40, 'x'));
   EXPECT_EQ(engine::Utf8Length(page->m_EditorOptionListNameText->GetText()), 30u);
-}
-
-TEST(OptionPage, BackFromTheEditorReturnsToTheChooserWithoutSaving) {
-  OptionFixture f;
-  f.WriteBank("DefaultQuestion.json", kTwoLists);
-  OpitionUI* page = f.Open();
-  page->EditorListListener(0);
-  page->m_EditorOptionListNameText->SetText("改名");
-  f.Pages().GoNextPage(false);
-  f.Frames(1);
-  EXPECT_EQ(f.Current(), EPage::CHOOSE_LIST);
-  EXPECT_EQ(page->m_ListCustomListNames[0], "午餐");
-  EXPECT_FALSE(f.SaveShown());
-  f.Pages().GoNextPage(false);
-  f.Frames(2);
-  EXPECT_EQ(f.world.ActiveSceneName(), "ChooseGame");
 }
 
 }  // namespace

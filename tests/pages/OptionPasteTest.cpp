@@ -33,8 +33,8 @@ TEST(OptionPaste, PastedLinesStopAtTheBanksLimitAndTheRestAreCounted) {
                  Case{EGame::DART, 9, 7, 4, 10, "項3", "有 1 個"}}) {
     OptionFixture f;
     OpitionUI* page = f.Open(c.game);
-    page->AddCustomListBtnListener();
-    for (int i = 0; i < c.rows; ++i) page->AddCustomOptionUI();
+    page->AddCustomListBtnListener();  // opens with one row
+    for (int i = 1; i < c.rows; ++i) page->AddCustomOptionUI();
     f.Frames(1);
     CustomOptionBtn* row = nullptr;
     for (CustomOptionBtn* shown : OptionFixture::ShownOptionRows(*page))
@@ -58,7 +58,6 @@ TEST(OptionPaste, OnlyBlankOrRefusedLinesChangeNothing) {
   OptionFixture f;
   OpitionUI* page = f.Open();
   page->AddCustomListBtnListener();
-  page->AddCustomOptionUI();
   f.Frames(1);
   CustomOptionBtn* row = OptionFixture::ShownOptionRows(*page)[0];
   EXPECT_TRUE(page->PasteOptionLines(*row, "\n  \n\xE2\x9C\x82\n"));

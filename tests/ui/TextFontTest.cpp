@@ -116,6 +116,27 @@ TEST(TextFont, AThaiLetterAndItsMarksTakeOneCell) {
   }
 }
 
+// Stacked in a column, Arabic letters take the forms they have alone; laid out in a line,
+// they join.
+TEST(TextFont, ArabicLettersInAColumnAreNotJoined) {
+  VerticalLabel v("بيت");
+  auto glyphs = [&] {
+    std::vector<unsigned> ids;
+    for (const auto& q : v.label->Mesh()) ids.push_back(q.glyph);
+    return ids;
+  };
+  const std::vector<unsigned> joined = glyphs();
+  v.label->SetVertical(true, false, true);
+  const std::vector<unsigned> stacked = glyphs();
+  ASSERT_EQ(stacked.size(), 3u);
+  const char* letters[] = {"ب", "ي", "ت"};
+  for (size_t i = 0; i < 3; ++i) {
+    VerticalLabel alone(letters[i]);
+    EXPECT_EQ(stacked[i], alone.label->Mesh()[0].glyph) << i;
+    EXPECT_NE(joined[i], stacked[i]) << i;
+  }
+}
+
 TEST(TextFont, ALabelLowerThanOneLineShowsNothingVertically) {
   VerticalLabel v("一二", {100, 10});
   v.label->SetVertical(true);

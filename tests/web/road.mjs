@@ -253,7 +253,7 @@ try {
     let opened;
     for (let i = 0; i < 10 && !opened; ++i) {
       const from = app.lines.length;
-      await app.tap('Advertisement/Top/Image', 20000);
+      await app.tap('Advertisement/Top', 20000);
       opened = await app.waitForLine(/opened http/, 1500, from).catch(() => undefined);
       if (!opened) await sleep(1500);
     }

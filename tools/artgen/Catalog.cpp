@@ -1,5 +1,8 @@
 #include "Catalog.h"
 
+#include <iterator>
+
+#include "GameArt.h"
 #include "packs/Packs.h"
 
 namespace artgen {
@@ -10,13 +13,15 @@ std::string SpritePath(const std::string& pack, const std::string& name) {
 
 std::vector<Asset> BuildCatalog() {
   std::vector<Asset> out;
-  for (auto pack :
-       {packs::Public, packs::Game01, packs::Game02, packs::Game03, packs::Game04, packs::Game05,
-        packs::Game06, packs::Teach, packs::ChooseCharacter, packs::ChooseGame, packs::Option}) {
-    std::vector<Asset> assets = pack();
+  auto add = [&out](std::vector<Asset> assets) {
     out.insert(out.end(), std::make_move_iterator(assets.begin()),
                std::make_move_iterator(assets.end()));
-  }
+  };
+  add(packs::Public());
+  for (const GameArt& game : GameArts())
+    if (game.pack) add(game.pack());
+  for (auto pack : {packs::Teach, packs::ChooseCharacter, packs::ChooseGame, packs::Option})
+    add(pack());
   return out;
 }
 

@@ -247,6 +247,44 @@ std::string LoadingWord() {
   return svg.Finish();
 }
 
+// The shipped banner pictures, 640 x 200: a sky band with the cast, the sun and the games'
+// bits, one mascot waving on each.
+std::string Banner(int which) {
+  constexpr double W = 640, H = 200;
+  const Color tops[] = {kSky, kSunflower, kMint};
+  const Color bottoms[] = {kSky.Mix(kCream, 0.55), kCoral.Mix(kCream, 0.45),
+                           kMint.Mix(kCream, 0.5)};
+  Svg svg(640, 200);
+  svg.Path(RoundRectPath(0, 0, W, H, 28),
+           Style{svg.Linear({{0, tops[which]}, {1, bottoms[which]}}, 0, 0, 0, 100), "none", 0, 1});
+  if (which == 0) {
+    Cloud(svg, {120, 70}, 0.9);
+    Cloud(svg, {300, 140}, 0.6);
+  } else if (which == 1) {
+    const Pt sun{170, 100};
+    for (int i = 0; i < 16; i += 2) {
+      double a0 = 2 * kPi * i / 16, a1 = 2 * kPi * (i + 1) / 16;
+      svg.Polygon({sun, sun + Pt{std::cos(a0), std::sin(a0)} * 420,
+                   sun + Pt{std::cos(a1), std::sin(a1)} * 420},
+                  Fill(kWhite, 0.2));
+    }
+    svg.Circle(sun, 58, FillLine(kCream, OutlineOf(kSunflower), kOutline));
+  } else {
+    for (int i = 0; i < 5; ++i)
+      svg.Circle({70.0 + i * 70, 150.0 - (i % 2) * 60}, 26,
+                 FillLine(i % 2 ? kCoral : kSunflower, OutlineOf(i % 2 ? kCoral : kSunflower), 5));
+  }
+  Scatter rnd(11 + which);
+  for (int i = 0; i < 7; ++i) Sparkle(svg, {rnd.Range(30, 420), rnd.Range(24, 176)}, 9, kCream);
+  const Character& who = Characters()[static_cast<size_t>(which * 2 % Characters().size())];
+  Pose pose = PortraitPose(who);
+  pose.arms = {150, 30};
+  pose.eyes = Eyes::Happy;
+  PlaceMascot(svg, who, pose, {530, 196}, 0.42);
+  svg.Path(RoundRectPath(3, 3, W - 6, H - 6, 26), Line(OutlineOf(tops[which]), 6));
+  return svg.Finish();
+}
+
 std::string White() {
   Svg svg(4, 4);
   svg.Rect(0, 0, 4, 4, 0, Fill(kWhite));
@@ -272,6 +310,9 @@ std::vector<Sprite> PublicKit() {
     kit.push_back({t.name, ToolbarButton(t.fill, t.icon, false)});
     kit.push_back({std::string(t.name) + "_pressed", ToolbarButton(t.fill, t.icon, true)});
   }
+  // Drawn as a pressed face in grey: it cannot be pressed.
+  kit.push_back({"Btn_Save_disabled", ToolbarButton(kCream.Mix(kInk, 0.28), SaveIcon, true)});
+  for (int i = 0; i < 3; ++i) kit.push_back({"Banner0" + std::to_string(i + 1), Banner(i)});
   kit.push_back({"SpeechBubble", SpeechBubble()});
   kit.push_back({"Toast", Toast()});
   kit.push_back({"Mask", Mask()});

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "../common/WriteIfChanged.h"
 #include "Effects.h"
+#include "GameMusic.h"
 #include "Music.h"
 #include "Wav.h"
 #include "content/SoundNames.h"
-
-#include "../common/WriteIfChanged.h"
 
 namespace fs = std::filesystem;
 
@@ -70,12 +70,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Every page pack holds the welcome music; a game's pack also holds its own loop.
   const soundgen::Buffer welcome = soundgen::MakeMusic(content::kWelcomeMusicName);
-  for (const content::PageMusic& page : content::kPageMusic) {
-    write(page.pack, content::kWelcomeMusicName, welcome);
-    if (!page.gameMusic.empty()) {
-      write(page.pack, page.gameMusic, soundgen::MakeMusic(page.gameMusic));
-    }
+  for (std::string_view pack : content::kPagePacks)
+    write(pack, content::kWelcomeMusicName, welcome);
+  for (const soundgen::GameMusic& game : soundgen::GameMusics()) {
+    write(game.pack, content::kWelcomeMusicName, welcome);
+    write(game.pack, game.clip, soundgen::MakeMusic(game.clip));
   }
   return ok ? 0 : 1;
 }

@@ -18,6 +18,9 @@ struct ChooseCharacterArt {
   static constexpr std::string_view NAME_PLATE = "Name_plate";  // 440 x 112, room for the name
   static constexpr std::string_view STAGE = "Stage";         // 520 x 190, the mascot stands on it
   static constexpr std::string_view TITLE = "Title_ribbon";  // 600 x 150, room for a title
+  // 160 x 84, a globe at the left, the language's name on the rest.
+  static constexpr std::string_view LANGUAGE = "Btn_Language";
+  static constexpr std::string_view LANGUAGE_PRESSED = "Btn_Language_pressed";
 };
 
 inline constexpr auto kChooseCharacterSprites = std::to_array<std::string_view>({
@@ -30,6 +33,8 @@ inline constexpr auto kChooseCharacterSprites = std::to_array<std::string_view>(
     ChooseCharacterArt::NAME_PLATE,
     ChooseCharacterArt::STAGE,
     ChooseCharacterArt::TITLE,
+    ChooseCharacterArt::LANGUAGE,
+    ChooseCharacterArt::LANGUAGE_PRESSED,
 });
 
 }  // namespace content

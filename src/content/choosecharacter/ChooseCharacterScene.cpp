@@ -16,7 +16,7 @@ constexpr engine::Vec2 kTitlePos{0, 385};
 constexpr engine::Vec2 kTitleSize{600, 150};
 constexpr engine::Vec2 kTitleTextPos{0, 395};
 constexpr int kTitleFont = 44;
-constexpr const char* kTitle = "選擇你的夥伴";
+constexpr const char* kTitleKey = "UI_ChooseCharacter";
 constexpr engine::Vec2 kMascotPos{0, 70};
 constexpr engine::Vec2 kMascotSize{400, 440};
 constexpr engine::Vec2 kStagePos{0, -140};
@@ -29,6 +29,13 @@ constexpr engine::Vec2 kNameSize{440, 112};
 constexpr int kNameFont = 48;
 constexpr engine::Vec2 kConfirmPos{0, -470};
 constexpr engine::Vec2 kConfirmSize{360, 128};
+// The language switch sits right of confirm; its label fills the pill right of the globe.
+constexpr engine::Vec2 kLanguagePos{274, -466};
+constexpr engine::Vec2 kLanguageSize{160, 84};
+constexpr engine::Vec2 kLanguageLabelPos{20, 4};
+constexpr engine::Vec2 kLanguageLabelSize{104, 56};
+constexpr int kLanguageFont = 26;
+constexpr const char* kLanguageKey = "UI_Language";
 
 std::shared_ptr<engine::Sprite> PageSprite(engine::World& world, std::string_view name) {
   engine::Pack* pack =
@@ -56,8 +63,8 @@ void BuildChooseCharacterScene(engine::World& world) {
 
   MakeImage(*canvas, "Title", Place::Center(kTitlePos, kTitleSize), pic(Art::TITLE))
       ->SetRaycastTarget(false);
-  MakeText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitle, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {520, 80}), kTitleKey,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   MakeImage(*canvas, "Stage", Place::Center(kStagePos, kStageSize), pic(Art::STAGE))
       ->SetRaycastTarget(false);
   engine::Node* holder = MakeNode(*canvas, "Character", Place::Center(kMascotPos, kMascotSize));
@@ -75,11 +82,18 @@ void BuildChooseCharacterScene(engine::World& world) {
   CustomButton* confirm = MakeButton(*canvas, "Confirm", Place::Center(kConfirmPos, kConfirmSize),
                                      pic(Art::CONFIRM), pic(Art::CONFIRM_PRESSED));
 
+  CustomButton* language =
+      MakeButton(*canvas, "Language", Place::Center(kLanguagePos, kLanguageSize),
+                 pic(Art::LANGUAGE), pic(Art::LANGUAGE_PRESSED));
+  MakeKeyedText(language->GetNode(), "Text", Place::Center(kLanguageLabelPos, kLanguageLabelSize),
+                kLanguageKey, kLanguageFont, engine::Color::Hex("#FFF6E5"));
+
   auto* page = canvas->AddComponent<CharacterManager>();
   page->EPageSerializeField = EPage::CHOOSE_CHARACTER;
   page->m_ListButton = {previous, next, confirm};
   page->m_CreateTransfrom = holder;
   page->m_ViewCharacterName = name;
+  page->m_LanguageButton = language;
   engine::Pack* frames =
       world.GetAssets() ? world.GetAssets()->FindPack(ResourceName::GAME_PUBLIC_PACK) : nullptr;
   for (size_t i = 0; i < kCharacterArt.size(); ++i) {

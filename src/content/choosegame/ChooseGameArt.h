@@ -23,12 +23,15 @@ inline constexpr auto kChooseGamePortraits = std::to_array<std::string_view>({
     "Character_pic小7",
 });
 
+// Besides the games' cards ("Btn_<EGame member>" and "_pressed", one pair a game).
 inline constexpr auto kChooseGameSprites = std::to_array<std::string_view>({
-    "Btn_DART",           "Btn_DART_pressed",       "Btn_LOTTERY",       "Btn_LOTTERY_pressed",
-    "Btn_MAGIC_LAMP",     "Btn_MAGIC_LAMP_pressed", "Btn_ROLLING",       "Btn_ROLLING_pressed",
-    "Btn_DISC",           "Btn_DISC_pressed",       "Btn_HORSE",         "Btn_HORSE_pressed",
-    ChooseGameArt::FRAME, ChooseGameArt::TITLE,     "Character_picLumo", "Character_pic桔子",
-    "Character_pic栗子",  "Character_pic撲滿豬",    "Character_pic小7",
+    ChooseGameArt::FRAME,
+    ChooseGameArt::TITLE,
+    "Character_picLumo",
+    "Character_pic桔子",
+    "Character_pic栗子",
+    "Character_pic撲滿豬",
+    "Character_pic小7",
 });
 
 }  // namespace content

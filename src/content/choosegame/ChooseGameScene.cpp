@@ -26,7 +26,7 @@ constexpr engine::Vec2 kTitlePos{42, 552};
 constexpr engine::Vec2 kTitleSize{480, 120};
 constexpr engine::Vec2 kTitleTextPos{42, 560};
 constexpr int kTitleFont = 40;
-constexpr const char* kTitle = "選一個遊戲";
+constexpr const char* kTitleKey = "UI_ChooseGame";
 constexpr engine::Vec2 kFramePos{0, 370};
 constexpr engine::Vec2 kFrameSize{230, 230};
 constexpr engine::Vec2 kPortraitSize{170, 187};
@@ -77,8 +77,8 @@ void BuildChooseGameScene(engine::World& world) {
 
   MakeImage(*canvas, "Title", Place::Center(kTitlePos, kTitleSize), pic(Art::TITLE))
       ->SetRaycastTarget(false);
-  MakeText(*canvas, "TitleText", Place::Center(kTitleTextPos, {420, 70}), kTitle, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(*canvas, "TitleText", Place::Center(kTitleTextPos, {420, 70}), kTitleKey,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   MakeImage(*canvas, "Frame", Place::Center(kFramePos, kFrameSize), pic(Art::FRAME))
       ->SetRaycastTarget(false);
   engine::Image* portrait =

@@ -26,6 +26,8 @@ inline constexpr engine::Vec2 kHorseSize{111, 80};
 // Lane labels at the left edge, over the stalls.
 inline constexpr engine::Vec2 kLaneLabels{56 - 360, 0};
 inline constexpr engine::Vec2 kLaneLabelSize{104, 46};
+// The lane name's room inside its plate (a stretched size delta).
+inline constexpr engine::Vec2 kLaneTextInset{-14, -6};
 inline constexpr int kLaneFont = 24;
 
 // Over the stand: the start button while waiting; the announcer and the board in a race.

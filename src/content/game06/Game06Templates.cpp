@@ -60,7 +60,10 @@ engine::Node* BuildRaceText(engine::Node& parent) {
   engine::Image* plate = MakeImage(parent, Names::RACE_TEXT, Place::Center({0, 0}, kLaneLabelSize),
                                    Pic(parent, Art::LANE_LABEL));
   plate->SetRaycastTarget(false);
-  engine::Text* text = MakeText(plate->GetNode(), "Text", Place::Stretch(), "", kLaneFont, kInk);
+  // Inside the plate's rounded rim, so a long name does not run over it.
+  engine::Text* text =
+      MakeText(plate->GetNode(), "Text",
+               Place{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, kLaneTextInset}, "", kLaneFont, kInk);
   text->SetFitMinSize(kLeastReadableFont);
   text->SetRaycastTarget(false);
   return &plate->GetNode();

@@ -56,6 +56,15 @@ struct OptionArt {
   static constexpr std::string_view HISTORY = "Btn_History";
   static constexpr std::string_view HISTORY_PRESSED = "Btn_History_pressed";
   static constexpr std::string_view HISTORY_PANEL = "History_panel";
+  // The question before unsaved edits are left (600 x 520, header 40..150) and its three
+  // answers (480 x 104, icon on the left).
+  static constexpr std::string_view LEAVE_WINDOW = "Leave_window";
+  static constexpr std::string_view LEAVE_SAVE = "Btn_LeaveSave";
+  static constexpr std::string_view LEAVE_SAVE_PRESSED = "Btn_LeaveSave_pressed";
+  static constexpr std::string_view LEAVE_DISCARD = "Btn_LeaveDiscard";
+  static constexpr std::string_view LEAVE_DISCARD_PRESSED = "Btn_LeaveDiscard_pressed";
+  static constexpr std::string_view LEAVE_STAY = "Btn_LeaveStay";
+  static constexpr std::string_view LEAVE_STAY_PRESSED = "Btn_LeaveStay_pressed";
 };
 
 // The portraits, in ECharacter order, same pictures as in "Public".
@@ -107,6 +116,13 @@ inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
     OptionArt::HISTORY,
     OptionArt::HISTORY_PRESSED,
     OptionArt::HISTORY_PANEL,
+    OptionArt::LEAVE_WINDOW,
+    OptionArt::LEAVE_SAVE,
+    OptionArt::LEAVE_SAVE_PRESSED,
+    OptionArt::LEAVE_DISCARD,
+    OptionArt::LEAVE_DISCARD_PRESSED,
+    OptionArt::LEAVE_STAY,
+    OptionArt::LEAVE_STAY_PRESSED,
     "Character_picLumo",
     "Character_pic桔子",
     "Character_pic栗子",

@@ -99,6 +99,11 @@ engine::Node* BuildCustomListRow(engine::Node& parent) {
   face->m_HintText =
       MakeText(*face->m_TitleFace, "Hint", Place::Center(kSectionHintPos, kSectionHintSize), "",
                kSectionSmallFont, kInkFaint, engine::TextAnchor::MiddleRight);
+  // One line each, shrunk where a language's words are longer than the header has room for.
+  for (engine::Text* line : {face->m_TitleText, face->m_HintText}) {
+    line->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+    line->SetFitMinSize(kLeastReadableFont);
+  }
   face->m_RestoreButton = MakeButton(*root, "RestoreButton", Place::Center({0, 0}, kListRowSize),
                                      OptionSprite(world, OptionArt::REMOVED_ROW),
                                      OptionSprite(world, OptionArt::REMOVED_ROW_PRESSED));

@@ -6,6 +6,7 @@
 #include "engine/LayoutGroup.h"
 #include "engine/RectMask.h"
 #include "pages/option/BouncingWindow.h"
+#include "pages/option/LeavePrompt.h"
 #include "pages/option/OpitionUI.h"
 #include "ui/DynamicScrollVerticalManager.h"
 
@@ -32,6 +33,9 @@ constexpr engine::Vec2 kChooserViewSize{620, 600};
 constexpr float kListSpacing = 8;
 constexpr engine::Vec2 kAddListPos{-64, -472};
 constexpr engine::Vec2 kAddListSize{472, 112};
+// Button labels start right of the plus and end inside the button's rim.
+constexpr engine::Vec2 kAddListLabelPos{130, 0};
+constexpr engine::Vec2 kAddListLabelSize{180, 90};
 constexpr engine::Vec2 kModePos{250, -472};
 constexpr engine::Vec2 kModeSize{120, 120};
 // Editor: name field, the board with five rows of 96 + 8, the add button.
@@ -44,6 +48,8 @@ constexpr engine::Vec2 kEditorViewSize{620, 520};
 constexpr float kOptionSpacing = 8;
 constexpr engine::Vec2 kAddOptionPos{-100, -510};
 constexpr engine::Vec2 kAddOptionSize{400, 104};
+constexpr engine::Vec2 kAddOptionLabelPos{120, 0};
+constexpr engine::Vec2 kAddOptionLabelSize{136, 90};
 constexpr engine::Vec2 kCopyListPos{208, -510};
 constexpr engine::Vec2 kCopyListSize{184, 104};
 constexpr int kButtonFont = 32;
@@ -54,13 +60,23 @@ constexpr engine::Vec2 kWindowTextPos{0, 10};
 constexpr engine::Vec2 kDeterminePos{-140, -140};
 constexpr engine::Vec2 kCancelPos{140, -140};
 constexpr engine::Vec2 kWindowButtonSize{240, 112};
+// The leave question sits below the mascot, whose speech asks it (header 40..150 from its top).
+constexpr engine::Vec2 kLeavePos{0, -150};
+constexpr engine::Vec2 kLeaveSize{600, 600};
+constexpr engine::Vec2 kLeaveTitlePos{0, 205};
+constexpr engine::Vec2 kLeaveQuestionPos{0, 110};
+constexpr engine::Vec2 kLeaveQuestionSize{520, 90};
+constexpr engine::Vec2 kLeaveAnswerSize{480, 104};
+constexpr float kLeaveAnswerTop = 8;
+constexpr float kLeaveAnswerPitch = 114;
+constexpr engine::Vec2 kLeaveLabelPos{36, 0};
 
-engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& text) {
+engine::Node* MakeTitle(engine::World& world, engine::Node& parent, const std::string& key) {
   engine::Image* ribbon = MakeImage(parent, "Title", Place::Center(kTitlePos, kTitleSize),
                                     OptionSprite(world, OptionArt::TITLE));
   ribbon->SetRaycastTarget(false);
-  MakeText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), text, kTitleFont,
-           engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(ribbon->GetNode(), "Text", Place::Center(kTitleTextPos, kTitleSize), key,
+                kTitleFont, engine::Color::Hex("#FFF6E5"));
   return &ribbon->GetNode();
 }
 
@@ -104,10 +120,10 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   auto* window = shade->GetNode().AddComponent<BouncingWindow>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center({0, 0}, kWindowSize),
                                    OptionSprite(world, OptionArt::BOUNCING_WINDOW));
-  MakeText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}), "刪除清單", 34,
-           engine::Color::Hex("#FFF6E5"));
-  MakeText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
-           "確定要刪除這個清單嗎？", 34, kInk);
+  MakeKeyedText(panel->GetNode(), "Title", Place::Center(kWindowTitlePos, {520, 80}),
+                "UI_RemoveList", 34, engine::Color::Hex("#FFF6E5"));
+  MakeKeyedText(panel->GetNode(), "Text", Place::Center(kWindowTextPos, {520, 120}),
+                "UI_RemoveListAsk", 34, kInk);
   window->determine = MakeButton(
       panel->GetNode(), "Determine", Place::Center(kDeterminePos, kWindowButtonSize),
       OptionSprite(world, OptionArt::DETERMINE), OptionSprite(world, OptionArt::DETERMINE_PRESSED));
@@ -117,6 +133,35 @@ BouncingWindow* MakeBouncingWindow(engine::World& world, engine::Node& parent) {
   return window;
 }
 
+LeavePrompt* MakeLeavePrompt(engine::World& world, engine::Node& parent) {
+  engine::Image* shade =
+      MakeImage(parent, "LeavePrompt", Place::Stretch(), nullptr, engine::Color::Hex("#4A3B5299"));
+  auto* prompt = shade->GetNode().AddComponent<LeavePrompt>();
+  engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center(kLeavePos, kLeaveSize),
+                                   OptionSprite(world, OptionArt::LEAVE_WINDOW));
+  prompt->m_Title = MakeText(panel->GetNode(), "Title", Place::Center(kLeaveTitlePos, {520, 80}),
+                             "", 34, engine::Color::Hex("#FFF6E5"));
+  prompt->m_Question = MakeText(panel->GetNode(), "Question",
+                                Place::Center(kLeaveQuestionPos, kLeaveQuestionSize), "", 30, kInk);
+  struct Answer {
+    const char* name;
+    std::string_view picture, pressed;
+    engine::Button** field;
+  };
+  const Answer answers[] = {
+      {"Save", OptionArt::LEAVE_SAVE, OptionArt::LEAVE_SAVE_PRESSED, &prompt->m_Save},
+      {"Discard", OptionArt::LEAVE_DISCARD, OptionArt::LEAVE_DISCARD_PRESSED, &prompt->m_Discard},
+      {"Stay", OptionArt::LEAVE_STAY, OptionArt::LEAVE_STAY_PRESSED, &prompt->m_Stay},
+  };
+  float y = kLeaveAnswerTop;
+  for (const Answer& a : answers) {
+    *a.field = MakeLabelledButton(world, panel->GetNode(), a.name, {0, y}, kLeaveAnswerSize,
+                                  a.picture, a.pressed, a.name, kLeaveLabelPos);
+    y -= kLeaveAnswerPitch;
+  }
+  return prompt;
+}
+
 }  // namespace
 
 void BuildOptionScene(engine::World& world) {
@@ -124,7 +169,7 @@ void BuildOptionScene(engine::World& world) {
   engine::Node* root = MakeNode(*canvas, "OptionPage", Place::Stretch());
 
   engine::Node* chooser = MakeNode(*root, "ChooseListPanel", Place::Stretch());
-  MakeTitle(world, *chooser, "選擇清單");
+  MakeTitle(world, *chooser, "UI_ChooseList");
   MakeImage(*chooser, "Board", Place::Center(kChooserBoardPos, kChooserBoardSize),
             OptionSprite(world, OptionArt::CHOOSER_BOARD))
       ->SetRaycastTarget(false);
@@ -132,8 +177,11 @@ void BuildOptionScene(engine::World& world) {
   CustomButton* addList =
       MakeLabelledButton(world, *chooser, "AddListButton", kAddListPos, kAddListSize,
                          OptionArt::ADD_LIST, OptionArt::ADD_LIST_PRESSED, "", {});
-  MakeText(addList->GetNode(), "Text", Place::Center({160, 0}, {240, 90}), "新增清單", kButtonFont,
-           engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addListLabel = MakeKeyedText(
+      addList->GetNode(), "Text", Place::Center(kAddListLabelPos, kAddListLabelSize), "UI_AddList",
+      kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addListLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* modeRemove =
       MakeButton(*chooser, "ModeRemoveButton", Place::Center(kModePos, kModeSize),
                  OptionSprite(world, OptionArt::MODE_REMOVE),
@@ -143,7 +191,7 @@ void BuildOptionScene(engine::World& world) {
       OptionSprite(world, OptionArt::MODE_EDIT), OptionSprite(world, OptionArt::MODE_EDIT_PRESSED));
 
   engine::Node* editor = MakeNode(*root, "EditorOptionsPanel", Place::Stretch());
-  MakeTitle(world, *editor, "編輯清單");
+  MakeTitle(world, *editor, "UI_EditList");
   auto name =
       MakeField<UIInputField>(*editor, "ListNameField", Place::Center(kNamePos, kNameSize),
                               OptionSprite(world, OptionArt::NAME_FIELD),
@@ -157,14 +205,20 @@ void BuildOptionScene(engine::World& world) {
       MakeButton(*editor, "AddOptionButton", Place::Center(kAddOptionPos, kAddOptionSize),
                  OptionSprite(world, OptionArt::ADD_OPTION),
                  OptionSprite(world, OptionArt::ADD_OPTION_PRESSED));
-  MakeText(addOption->GetNode(), "Text", Place::Center({156, 0}, {208, 90}), "新增選項",
-           kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  engine::Text* addOptionLabel = MakeKeyedText(
+      addOption->GetNode(), "Text", Place::Center(kAddOptionLabelPos, kAddOptionLabelSize),
+      "UI_AddOption", kButtonFont, engine::Color::Hex("#FFF6E5"), engine::TextAnchor::MiddleLeft);
+  // One line on the button: shrunk rather than broken.
+  addOptionLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
   CustomButton* copyList = MakeButton(
       *editor, "CopyListButton", Place::Center(kCopyListPos, kCopyListSize),
       OptionSprite(world, OptionArt::COPY_LIST), OptionSprite(world, OptionArt::COPY_LIST_PRESSED));
-  engine::Text* copyLabel = MakeText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
-                                     "複製", kButtonFont, engine::Color::Hex("#FFF6E5"));
+  engine::Text* copyLabel =
+      MakeKeyedText(copyList->GetNode(), "Text", Place::Center({34, 0}, {100, 90}),
+                    "Option_CopyList", kButtonFont, engine::Color::Hex("#FFF6E5"));
   editor->SetActive(false);
+  // Over both panels and under the mascot, so the mascot's speech stays clear above its shade.
+  LeavePrompt* leave = MakeLeavePrompt(world, *root);
 
   engine::Image* character =
       MakeImage(*root, "Character", Place::Center(kCharacterPos, kCharacterSize),
@@ -199,6 +253,7 @@ void BuildOptionScene(engine::World& world) {
   page->m_CharacterTalk = talk;
   page->m_Character = character;
   page->m_BouncingWindow = window;
+  page->m_LeavePrompt = leave;
 }
 
 }  // namespace content

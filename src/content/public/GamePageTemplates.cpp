@@ -58,10 +58,15 @@ engine::Node* BuildOptionCardText(engine::Node& parent) {
   label->SetFontSize(kLabelFont);
   label->SetFitMinSize(kLeastReadableFont);
   label->SetColor(engine::Color::Hex("#4A3B52"));
-  label->SetAlignment(engine::TextAnchor::UpperCenter);
   label->SetRaycastTarget(false);
-  // Option names read top to bottom on the narrow cards.
-  label->SetVertical(true, false, true);
+  if (WrittenAcrossOnly()) {
+    // Words are not stacked letter by letter: they break between words across the card.
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  } else {
+    // Option names read top to bottom on the narrow cards.
+    label->SetAlignment(engine::TextAnchor::UpperCenter);
+    label->SetVertical(true, false, true);
+  }
   return n;
 }
 
@@ -103,7 +108,7 @@ engine::Node* BuildPopupView(engine::Node& parent) {
   dialog->m_BtnClose =
       MakeButton(panel->GetNode(), "Close", Place::Center({0, -290}, {280, 98}),
                  PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
-  MakeText(dialog->m_BtnClose->GetNode(), "Text", Place::Stretch(), "開始", 32);
+  MakeKeyedText(dialog->m_BtnClose->GetNode(), "Text", Place::Stretch(), "UI_Start", 32);
   return &panel->GetNode();
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr engine::Vec2 kToastPos{0, 200};
 constexpr engine::Vec2 kToastSize{560, 120};
 constexpr int kToastFont = 30;
-const char* kToastText = "再按一次返回鍵就離開囉";
+const char* kToastKey = "UI_BackAgainToQuit";
 constexpr int kResultFont = 40;
 constexpr float kTextMargin = 20;
 constexpr engine::Vec2 kPromptSize{600, 360};
@@ -41,8 +41,8 @@ void BuildPrompt(View::NotificationView& view, engine::Node& root) {
   prompt->m_ConfirmButton =
       MakeButton(panel->GetNode(), "Confirm", Place::Center({0, -90}, {280, 98}),
                  PublicSprite(world, "Button"), PublicSprite(world, "Button_pressed"));
-  MakeText(prompt->m_ConfirmButton->GetNode(), "Text", Place::Stretch(), "確定", kPromptFont,
-           engine::Color::Hex("#4A3B52"));
+  MakeKeyedText(prompt->m_ConfirmButton->GetNode(), "Text", Place::Stretch(), "UI_Confirm",
+                kPromptFont, engine::Color::Hex("#4A3B52"));
   panel->GetNode().SetActive(false);
   view.m_InputUI = prompt;
 }
@@ -85,8 +85,8 @@ engine::Node* BuildNotification(engine::Node& parent) {
                           toastPic ? engine::Color::White() : engine::Color::Hex("#4A3B52E6"));
   toast->SetRaycastTarget(false);
   view->m_Toast = toast;
-  view->m_ToastText = MakeText(toast->GetNode(), "Text", Place::Stretch(), kToastText, kToastFont,
-                               engine::Color::Hex("#FFF6E5"));
+  view->m_ToastText = MakeKeyedText(toast->GetNode(), "Text", Place::Stretch(), kToastKey,
+                                    kToastFont, engine::Color::Hex("#FFF6E5"));
   toast->GetNode().SetActive(false);
   return root;
 }

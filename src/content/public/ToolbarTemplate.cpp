@@ -24,6 +24,9 @@ engine::Node* BuildToolbar(engine::Node& parent) {
   view->m_Save =
       MakeButton(*root, "Save", Place::At({1, 1}, {-kCorner, -kCorner}, {kButton, kButton}),
                  pic("Btn_Save"), pic("Btn_Save_pressed"));
+  view->saveSprite_ = pic("Btn_Save");
+  view->savePressedSprite_ = pic("Btn_Save_pressed");
+  view->saveDisabledSprite_ = pic("Btn_Save_disabled");
   // Each game button lies in its own slot; SetAlignment moves the three by one x offset.
   struct Slot {
     const char* name;

@@ -11,7 +11,7 @@ constexpr engine::Vec2 kPictureSize{640, 920};
 constexpr engine::Vec2 kPicturePos{0, 70};
 constexpr engine::Vec2 kHintPos{0, -480};
 constexpr int kHintFont = 30;
-constexpr const char* kHint = "向左滑動，看下一步";
+constexpr const char* kHintKey = "UI_TeachHint";
 }  // namespace
 
 void BuildTeachScene(engine::World& world) {
@@ -20,7 +20,7 @@ void BuildTeachScene(engine::World& world) {
       MakeImage(*canvas, "PagePicture", Place::Center(kPicturePos, kPictureSize), nullptr);
   picture->SetPreserveAspect(true);
   picture->SetRaycastTarget(false);
-  MakeText(*canvas, "Hint", Place::Center(kHintPos, {660, 60}), kHint, kHintFont);
+  MakeKeyedText(*canvas, "Hint", Place::Center(kHintPos, {660, 60}), kHintKey, kHintFont);
 
   engine::Node* pages = MakeNode(*canvas, "TeachPage", Place::Stretch());
   auto* teach = pages->AddComponent<Teach::TeachPage>();

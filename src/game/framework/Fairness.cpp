@@ -83,7 +83,7 @@ View::ToolbarView* Toolbar() {
 }
 
 // A list of k options in the bank the game plays from, chosen as the option page would.
-void ChooseList(EGame game, int k) {
+void ChooseList(EGame game, int k, const std::vector<std::string>& texts) {
   SingletonManager& reg = SingletonManager::Instance();
   Model::DataManager& data = *reg.DataManager();
   data.SetInfo<EGame>(game);
@@ -91,7 +91,9 @@ void ChooseList(EGame game, int k) {
   const GameEntry* entry = GameCatalog::Instance().Find(game);
   data.SetInfo<EQuestionBank>(entry ? entry->bank : EQuestionBank::DEFAULT);
   std::vector<std::string> options;
-  for (int i = 1; i <= k; ++i) options.push_back("選項" + std::to_string(i));
+  for (int i = 1; i <= k; ++i)
+    options.push_back(static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)]
+                                                             : "選項" + std::to_string(i));
   Model::QuestionBank& bank = *reg.QuestionBank();
   // In memory only: the run never writes the bank's file, nor a history of its plays.
   bank.AddCustomList("fairness", options);
@@ -141,7 +143,7 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     return r;
   }
   engine::Random::Seed(s.seed);
-  ChooseList(s.game, k);
+  ChooseList(s.game, k, s.texts);
   host.world.LoadSceneNow(game->scene);
   host.frame();
   GameView* page = CurrentGamePage();

@@ -64,6 +64,8 @@ struct FairnessSettings {
   EGame game = EGame::DART;
   int plays = 1000;
   int options = 4;
+  // The options' texts, the first `options` of them played; empty: "選項1", "選項2", ...
+  std::vector<std::string> texts;
   int count = 3;  // options drawn a play by games without repetition
   uint64_t seed = 1;
   float frameTime = 1.0f / 30;

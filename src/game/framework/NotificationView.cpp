@@ -4,7 +4,9 @@
 #include "core/IAudioManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
+#include "engine/EventSystem.h"
 #include "engine/World.h"
+#include "model/KeyedText.h"
 #include "model/StringManager.h"
 #include "ui/UIAnimatorManager.h"
 
@@ -12,6 +14,9 @@ namespace View {
 
 namespace {
 constexpr float kTextMargin = 20;
+// Steps of the search for a toast place, and the room kept between a toast and a button.
+constexpr float kToastStep = 8;
+constexpr float kToastClearance = 6;
 
 void SizeToPicture(engine::Image* image) {
   if (image && image->GetSprite()) image->SetNativeSize();
@@ -204,7 +209,14 @@ void NotificationView::SetParent(engine::Node& object) {
 // ---- the toast ----
 
 void NotificationView::ShowToast() {
-  // The template's own text, in case another caller's text was shown last.
+  // The template's own text, in the language in use, in case another caller's text was shown
+  // last.
+  if (auto* keyed =
+          m_ToastText ? m_ToastText->GetNode().GetComponent<Model::KeyedText>() : nullptr) {
+    keyed->Apply();
+    ShowToast(m_ToastText->GetText());
+    return;
+  }
   if (m_ToastText && !defaultToastText_) defaultToastText_ = m_ToastText->GetText();
   ShowToast(defaultToastText_.value_or(""));
 }
@@ -213,12 +225,44 @@ void NotificationView::ShowToast(const std::string& text) {
   if (!m_Toast) return;
   if (m_ToastText) {
     if (!defaultToastText_) defaultToastText_ = m_ToastText->GetText();
+    // The label's own text brought up to date first, so showing it does not put it back over
+    // this one.
+    if (auto* keyed = m_ToastText->GetNode().GetComponent<Model::KeyedText>()) keyed->Apply();
     m_ToastText->SetText(text);
   }
   m_Toast->GetNode().SetActive(true);
+  PlaceToast();
   // A second toast within the time starts a second countdown; the first one hides it.
   SingletonManager::Instance().IUpdate()->AddCountDownTimeFunction(
       DUpdateFunction::Bind(this, &NotificationView::CloseToast), ConstClass::TOAST_COLD_DOWN);
+}
+
+void NotificationView::PlaceToast() {
+  engine::Node& node = m_Toast->GetNode();
+  engine::RectTransform& t = m_Toast->Transform();
+  if (!toastHome_) toastHome_ = t.anchoredPosition();
+  t.SetAnchoredPosition(*toastHome_);
+  std::vector<engine::Rect> buttons;
+  for (const engine::EventSystem::TapArea& a : engine::EventSystem::TapAreas(GetWorld()))
+    if (a.node != &node && !a.node->IsChildOf(&node)) buttons.push_back(a.screen);
+  const engine::Rect home = t.ScreenBounds();
+  auto fits = [&](float dy) {
+    const float lo = home.y + dy, hi = lo + home.height;
+    if (lo < 0 || hi > engine::kReferenceHeight) return false;
+    for (const engine::Rect& b : buttons)
+      if (home.x < b.x + b.width + kToastClearance && b.x < home.x + home.width + kToastClearance &&
+          lo < b.y + b.height + kToastClearance && b.y < hi + kToastClearance)
+        return false;
+    return true;
+  };
+  // Nearest first, upward before downward: the bottom edge holds the pages' main buttons.
+  for (float d = 0; d <= engine::kReferenceHeight; d += kToastStep)
+    for (float dy : {d, -d})
+      if (fits(dy)) {
+        t.SetAnchoredPosition(*toastHome_ + engine::Vec2{0, dy});
+        return;
+      }
+  // No free band (a page of buttons): its own place, as before.
 }
 
 void NotificationView::CloseToast() {

@@ -60,7 +60,7 @@ class NotificationView : public engine::Component,
   // ICellphoneNotification
   void ShowToast() override;
   void ShowToast(const std::string& text) override;
-  void CloseToast();
+  void CloseToast() override;
 
   bool ToastShown() const;
   bool AnnounceShown() const { return m_Panel && m_Panel->ActiveSelf(); }
@@ -69,6 +69,9 @@ class NotificationView : public engine::Component,
 
  private:
   std::optional<std::string> defaultToastText_;
+  // Moves the shown toast to the free band nearest its template place, clear of every button.
+  void PlaceToast();
+  std::optional<engine::Vec2> toastHome_;
   void SetAnnouncePos(engine::Image* widget, engine::Vec2 position, EAlignment alignment);
   void ResetAnnounce();
   void SpecialReset();

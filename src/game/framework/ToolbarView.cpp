@@ -1,5 +1,7 @@
 #include "game/framework/ToolbarView.h"
 
+#include "core/BackRule.h"
+#include "core/DataManager.h"
 #include "core/IUpdate.h"
 #include "core/SingletonManager.h"
 #include "engine/Input.h"
@@ -48,6 +50,13 @@ void ToolbarView::SetCellphoneBack() {
   if (input && input->BackWentDown()) ClickBack();
 }
 
+void ToolbarView::ClickBack() {
+  SingletonManager* reg = SingletonManager::TryInstance();
+  EPage current = reg && reg->DataManager() ? reg->DataManager()->GetInfo<EPage>() : EPage::MAIN;
+  if (back_rule::CloseTopMost(GetWorld(), current)) return;
+  Send(EToolBar::BACK);
+}
+
 void ToolbarView::ClickSave() {
   // The editor hands over no listener when it is left; a stray press then does nothing.
   if (m_SaveListener) m_SaveListener();
@@ -74,7 +83,12 @@ void ToolbarView::SetSprite(const GameToolbarSprites& s) {
 
 void ToolbarView::SetSaveToolbal(bool activate, bool interactable, std::function<void()> listener) {
   Show(m_Save, activate);
-  if (m_Save) m_Save->SetInteractable(interactable);
+  if (m_Save) {
+    m_Save->SetInteractable(interactable);
+    if (saveDisabledSprite_)
+      ChangeSprite(m_Save, interactable ? saveSprite_ : saveDisabledSprite_,
+                   interactable ? savePressedSprite_ : saveDisabledSprite_);
+  }
   m_SaveListener = std::move(listener);
 }
 

@@ -11,8 +11,9 @@
 namespace View {
 
 // The one toolbar of the run: back, the three game buttons (home, again, share) and save.
-// Every press becomes an EToolBar command handed to SetButton's callback; the phone's back
-// key counts as a press of back whatever is shown.
+// Every press becomes an EToolBar command handed to SetButton's callback. Back (the button or
+// the phone's back key) first closes the top-most open thing (back_rule); only when nothing is
+// open does it become the BACK command.
 class ToolbarView : public engine::Component, public SetPosition, public IToolbar {
  public:
   CustomButton* m_Back = nullptr;
@@ -20,6 +21,8 @@ class ToolbarView : public engine::Component, public SetPosition, public IToolba
   CustomButton* m_Again = nullptr;
   CustomButton* m_Share = nullptr;
   CustomButton* m_Save = nullptr;
+  // The save button's faces: it looks pressed-in and grey while it cannot save.
+  std::shared_ptr<engine::Sprite> saveSprite_, savePressedSprite_, saveDisabledSprite_;
   std::function<void()> m_SaveListener;
 
   void SetButton(DToolbarTrigger trigger) override { trigger_ = std::move(trigger); }
@@ -31,7 +34,7 @@ class ToolbarView : public engine::Component, public SetPosition, public IToolba
   static void ChangeSprite(engine::Button* button, std::shared_ptr<engine::Sprite> picture,
                            std::shared_ptr<engine::Sprite> light);
 
-  void ClickBack() { Send(EToolBar::BACK); }
+  void ClickBack();
   void ClickHome() { Send(EToolBar::HOME); }
   void ClickAgain() { Send(EToolBar::AGAIN); }
   void ClickShare() { Send(EToolBar::SHARE); }

@@ -1,5 +1,6 @@
 #include "pages/choosecharacter/CharacterManager.h"
 
+#include "core/DataManager.h"
 #include "core/EnumFactory.h"
 #include "core/IAudioManager.h"
 #include "core/IToolbar.h"
@@ -57,12 +58,32 @@ void CharacterManager::Create() {
       if (engine::Node* made = tpl->Instantiate(*m_CreateTransfrom))
         characterImage = made->GetComponentInChildren<engine::Image>(true);
   }
+  LoadNames();
+  ChangeCharacter(static_cast<int>(GetCharacter()));
+}
+
+void CharacterManager::LoadNames() {
   ECharacterFactory names;
   Model::StringManager* strings = SingletonManager::Instance().StringManager();
   m_ListCharacterName.clear();
   for (int i = 0; i < GetMaxCharacterNum(); ++i)
     m_ListCharacterName.push_back(strings ? strings->GetString(names.GetStringKey(i)) : "");
-  ChangeCharacter(static_cast<int>(GetCharacter()));
+}
+
+void CharacterManager::SwitchLanguage() {
+  if (leaving_) return;
+  Model::DataManager* data = SingletonManager::Instance().DataManager();
+  if (!data) return;
+  const ELanguage next =
+      data->GetInfo<ELanguage>() == ELanguage::ENGLISH ? ELanguage::CHINESE : ELanguage::ENGLISH;
+  data->SetInfo<ELanguage>(next);
+  data->KeepLanguage(next);
+  engine::Log::Info("language: " + ELanguageFactory::GetCode(next) +
+                    " (chosen on the character page)");
+  LoadNames();
+  if (m_ViewCharacterName && m_iCharacterNumber >= 0 &&
+      m_iCharacterNumber < static_cast<int>(m_ListCharacterName.size()))
+    m_ViewCharacterName->SetText(m_ListCharacterName[static_cast<size_t>(m_iCharacterNumber)]);
 }
 
 ECharacter CharacterManager::GetCharacter() {
@@ -110,6 +131,7 @@ void CharacterManager::ChangeCharacter(EDistance distance) {
 void CharacterManager::SetAddListener() {
   for (size_t i = 0; i < m_ListButton.size(); ++i)
     if (m_ListButton[i]) AddListener(*m_ListButton[i], static_cast<int>(i));
+  if (m_LanguageButton) m_LanguageButton->AddListener([this] { SwitchLanguage(); });
 }
 
 void CharacterManager::AddListener(CustomButton& button, int position) {

@@ -46,6 +46,8 @@ class CharacterManager : public View::ViewBehavior {
   engine::Node* m_CreateTransfrom = nullptr;
   std::vector<ChooseCharacterAni> m_CharacterData;  // in ECharacter order
   engine::Text* m_ViewCharacterName = nullptr;
+  // The language switch (its label is the text table's name of the language in use).
+  CustomButton* m_LanguageButton = nullptr;
 
   std::shared_ptr<UIImageAnimation> m_Animation;
   engine::Image* characterImage = nullptr;
@@ -60,6 +62,9 @@ class CharacterManager : public View::ViewBehavior {
   void Restart() override { PlayAnimationTool(m_iCharacterNumber); }
   void ChangeCharacter(EDistance distance);
   void ChangeCharacter(int index);
+  // Chinese to English or back: the table of the other language from now on (this page's
+  // words at once, every page after it), kept for later runs.
+  void SwitchLanguage();
 
  protected:
   void WakeUp() override;
@@ -68,6 +73,7 @@ class CharacterManager : public View::ViewBehavior {
 
  private:
   void Create();
+  void LoadNames();
   ECharacter GetCharacter();
   void SetCharacter(ECharacter character);
   void SetAddListener();

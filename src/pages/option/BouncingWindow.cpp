@@ -1,10 +1,14 @@
 #include "pages/option/BouncingWindow.h"
 
+#include "core/BackClosable.h"
+
 void BouncingWindow::init() {
   if (!bound_) {
     bound_ = true;
     if (determine) determine->AddListener([this] { OnDetermine(); });
     if (cancel) cancel->AddListener([this] { OnCancel(); });
+    // Back answers as cancel does.
+    GetNode().AddComponent<BackClosable>()->close = [this] { OnCancel(); };
   }
   SetView(false);
 }

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/BackClosable.h"
 #include "ui/FitText.h"
 
 void HistoryPanel::init() {
   if (!bound_) {
     bound_ = true;
     if (m_Close) m_Close->AddListener([this] { Hide(); });
+    GetNode().AddComponent<BackClosable>()->close = [this] { Hide(); };
   }
   Hide();
 }

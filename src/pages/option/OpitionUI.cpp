@@ -26,6 +26,7 @@
 #include "pages/option/CustomListUI.h"
 #include "pages/option/CustomOptionBtn.h"
 #include "pages/option/HistoryPanel.h"
+#include "pages/option/LeavePrompt.h"
 
 namespace {
 
@@ -136,6 +137,11 @@ void OpitionUI::WakeUp() {
 
   ChangeCharater(m_ViewManager->GetInformation<ECharacter>());
   SetEQuestionBank();
+  if (m_LeavePrompt) {
+    m_LeavePrompt->init();
+    m_LeavePrompt->SetLabels(Text(pages::option::kLeaveTitle), Text(pages::option::kLeaveSave),
+                             Text(pages::option::kLeaveDiscard), Text(pages::option::kLeaveStay));
+  }
   m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
   if (m_BouncingWindow) m_BouncingWindow->init();
 }
@@ -158,26 +164,35 @@ void OpitionUI::ChangeCharater(ECharacter character) {
 }
 
 bool OpitionUI::PageBtnListener(EPage page) {
-  // Back (the key or the button) closes an open history before it leaves the chooser.
-  if (page == EPage::CHOOSE_GAME && m_HistoryPanel && m_HistoryPanel->Shown()) {
-    m_HistoryPanel->Hide();
-    return false;
-  }
+  const bool fromEditor = m_ViewManager->GetInformation<EPage>() == EPage::EDITOR_OPTIONS;
   switch (page) {
     case EPage::CHOOSE_LIST:
+      if (fromEditor) {
+        // What is still being typed counts as an edit.
+        EndFocusedEdit();
+        HarvestOptionRows();
+        if (!leaveApproved_ && EditHasChanges()) {
+          AskBeforeLeaving();
+          return false;
+        }
+      }
+      leaveApproved_ = false;
+      if (m_LeavePrompt) m_LeavePrompt->Hide();
+      m_ViewManager->ClearPageParts();
       if (Model::QuestionBank* bank = Bank()) bank->LoadCustomQuestion();
       ResetAllCustomListUI();
       SetRemoveEditorList(ERemoveEditorList::Editor, true);
-      ResetToolbar(false, false);
+      // The panels first: a field the editor's panel takes along ends its edit while hidden.
       if (m_ChooseListPanel) m_ChooseListPanel->SetActive(true);
       if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(false);
+      ResetToolbar(false, false);
       if (Model::QuestionBank* bank = Bank(); bank && !bank->TakeMendedFrom().empty())
         Say(Text(pages::option::kVersionLoadedTalk));
       else
-        Say(Text(pages::option::kChooseListTalk));
+        SayEmptyBankOr(pages::option::kChooseListTalk);
       break;
     case EPage::EDITOR_OPTIONS:
-      ResetToolbar(true, false);
+      m_ViewManager->ClearPageParts();
       if (m_ChooseListPanel) m_ChooseListPanel->SetActive(false);
       if (m_EditorOptionsPanel) m_EditorOptionsPanel->SetActive(true);
       CheckCustomOptionRequire();
@@ -216,7 +231,7 @@ void OpitionUI::ShowChooserItems() {
       bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{};
   removed_.Set(std::move(removed), now);
   if (m_CustomListDynamicScroll)
-    m_CustomListDynamicScroll->UpdateData(removed_.Items(m_ListCustomListNames));
+    m_CustomListDynamicScroll->UpdateDataKeepingPlace(removed_.Items(m_ListCustomListNames));
 }
 
 void OpitionUI::RestoreListListener(int item) {
@@ -323,6 +338,11 @@ void OpitionUI::RemoveListListener(int index) {
   if (index < static_cast<int>(optionCounts_.size()))
     optionCounts_.erase(optionCounts_.begin() + index);
   ShowChooserItems();
+  if (m_ListCustomListNames.empty()) SayEmptyBankOr(pages::option::kChooseListTalk);
+}
+
+void OpitionUI::SayEmptyBankOr(const pages::option::OwnText& talk) {
+  Say(Text(m_ListCustomListNames.empty() ? pages::option::kEmptyBankTalk : talk));
 }
 
 void OpitionUI::EditorListListener(int index) {
@@ -332,8 +352,69 @@ void OpitionUI::EditorListListener(int index) {
   if (m_EditorOptionListNameText)
     m_EditorOptionListNameText->SetText(
         m_bIsAddNewestList ? std::string() : m_ListCustomListNames[static_cast<size_t>(index)]);
+  openedName_ = CleanText(NameText());
+  openedOptions_ = FilledOptions();
+  leaveApproved_ = false;
+  // A new list opens with a row to type in (it is saved only once options are filled).
+  if (m_bIsAddNewestList) AddCustomOptionUI();
   CheckCustomOptionRequire();
   m_ViewManager->GoTargetPage(EPage::EDITOR_OPTIONS);
+  if (!m_bIsAddNewestList || !m_CustomOptionDynamicScroll) return;
+  // The first and the last row are the list's hidden buffers.
+  std::vector<engine::Node*> rows = m_CustomOptionDynamicScroll->GetListChildObject();
+  for (size_t k = 1; k + 1 < rows.size(); ++k) {
+    auto* row = rows[k]->GetComponent<CustomOptionBtn>();
+    if (rows[k]->ActiveInHierarchy() && row && row->GetIndex() == 0 && row->m_InputField) {
+      row->m_InputField->ActivateInputField();
+      break;
+    }
+  }
+}
+
+std::vector<std::string> OpitionUI::FilledOptions() const {
+  std::vector<std::string> options;
+  for (const std::string& option : m_ListCustomOptionNames)
+    if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
+  return options;
+}
+
+bool OpitionUI::EditHasChanges() const {
+  return CleanText(NameText()) != openedName_ || FilledOptions() != openedOptions_;
+}
+
+bool OpitionUI::EditorShown() const {
+  return m_EditorOptionsPanel && m_EditorOptionsPanel->ActiveSelf();
+}
+
+void OpitionUI::AskBeforeLeaving() {
+  if (!m_LeavePrompt) {
+    // Without the question nothing may be dropped: the editor stays.
+    engine::Log::Warning("OpitionUI: no leave question; the editor stays open");
+    return;
+  }
+  std::weak_ptr<int> alive = alive_;
+  // The mascot says why the edit cannot be saved, as the editor does.
+  if (CheckCustomOptionRequire()) {
+    Say(Text(pages::option::kLeaveAskTalk));
+    m_LeavePrompt->Show(
+        Text(pages::option::kLeaveQuestion),
+        [this, alive] {
+          if (!alive.expired()) SaveButtonListener();
+        },
+        [this, alive] {
+          if (!alive.expired()) LeaveWithoutSaving();
+        });
+  } else {
+    m_LeavePrompt->Show(Text(pages::option::kLeaveCannotSave), nullptr, [this, alive] {
+      if (!alive.expired()) LeaveWithoutSaving();
+    });
+  }
+}
+
+void OpitionUI::LeaveWithoutSaving() {
+  engine::Log::Info("OpitionUI: the edit of list " + openedName_ + " is discarded");
+  leaveApproved_ = true;
+  m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
 }
 
 void OpitionUI::ResetCustomOptionUI(int index) {
@@ -375,11 +456,16 @@ void OpitionUI::HarvestOptionRows() {
 
 void OpitionUI::OnEndEditorOptionUIListener(const std::string&) {
   HarvestOptionRows();
+  // The rows show what a save keeps (blanks at the ends off), not more.
+  for (std::string& option : m_ListCustomOptionNames) option = CleanText(option);
   if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
   CheckCustomOptionRequire();
 }
 
-void OpitionUI::OnEndEditorOptionListener(const std::string&) {
+void OpitionUI::OnEndEditorOptionListener(const std::string& text) {
+  // The field shows what a save keeps, not more.
+  if (std::string clean = CleanText(text); clean != text && m_EditorOptionListNameText)
+    m_EditorOptionListNameText->SetTextWithoutNotify(clean);
   CheckCustomOptionRequire();
 }
 
@@ -440,9 +526,7 @@ bool OpitionUI::PasteOptionLines(CustomOptionBtn& row, const std::string& text) 
 
 void OpitionUI::CopyListListener() {
   HarvestOptionRows();
-  std::vector<std::string> options;
-  for (const std::string& option : m_ListCustomOptionNames)
-    if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
+  std::vector<std::string> options = FilledOptions();
   if (options.empty()) {
     Say(Text(pages::option::kNothingToCopyTalk));
     return;
@@ -479,6 +563,8 @@ bool OpitionUI::CheckCustomOptionRequire() {
 }
 
 void OpitionUI::ResetToolbar(bool activate, bool interactable) {
+  // The save button is the editor's: an edit ending after the editor was left shows nothing.
+  if (activate && !EditorShown()) return;
   if (IToolbar* toolbar = m_Toolbar()) {
     // The toolbar outlives the page.
     std::weak_ptr<int> alive = alive_;
@@ -500,6 +586,7 @@ void OpitionUI::EndFocusedEdit() {
 }
 
 void OpitionUI::SaveButtonListener() {
+  if (!EditorShown()) return;
   // What is still being typed belongs to the save.
   EndFocusedEdit();
   HarvestOptionRows();
@@ -514,6 +601,7 @@ void OpitionUI::SaveButtonListener() {
       return engine::Wait::Stop();
     }
     engine::Log::Info("OpitionUI: the list is saved");
+    leaveApproved_ = true;
     m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
     return engine::Wait::Stop();
   };
@@ -529,9 +617,7 @@ bool OpitionUI::ChangeCustomOptions() {
   Model::QuestionBank* bank = Bank();
   if (!bank) return false;
   std::string name = CleanText(NameText());
-  std::vector<std::string> options;
-  for (const std::string& option : m_ListCustomOptionNames)
-    if (std::string clean = CleanText(option); !clean.empty()) options.push_back(std::move(clean));
+  std::vector<std::string> options = FilledOptions();
 
   const std::string storedBefore = m_bIsAddNewestList ? "" : StoredListName(m_iCurrentListIndex);
   Model::QuestionsClass before = bank->Snapshot();

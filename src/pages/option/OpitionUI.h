@@ -19,6 +19,7 @@ class CustomListUI;
 class CustomOptionBtn;
 class BouncingWindow;
 class HistoryPanel;
+class LeavePrompt;
 namespace Model {
 struct HistoryEntry;
 }
@@ -58,6 +59,8 @@ class OpitionUI : public View::ViewBehavior {
   engine::Text* m_CharacterTalk = nullptr;
   engine::Image* m_Character = nullptr;
   BouncingWindow* m_BouncingWindow = nullptr;
+  // Asked before the editor is left with edits not saved.
+  LeavePrompt* m_LeavePrompt = nullptr;
   // Made from its template the first time a history is shown.
   HistoryPanel* m_HistoryPanel = nullptr;
 
@@ -100,6 +103,9 @@ class OpitionUI : public View::ViewBehavior {
   void CopyListListener();
   void SaveButtonListener();
   bool CheckCustomOptionRequire();
+  // Whether the editor holds what its list did not when it opened (the name or the filled
+  // options, as a save would store them).
+  bool EditHasChanges() const;
   void ResetToolbar(bool activate, bool interactable);
   // The history panel of list index.
   void ShowHistory(int index);
@@ -126,6 +132,13 @@ class OpitionUI : public View::ViewBehavior {
   // The chooser's rows from the bank's lists and its recently removed ones.
   void ShowChooserItems();
   void ResetCustomOptionUI(int index);
+  // The filled options, cleaned, in order: what a save stores.
+  std::vector<std::string> FilledOptions() const;
+  bool EditorShown() const;
+  // The leave question, when back would drop edits; the answers leave or stay.
+  void AskBeforeLeaving();
+  void LeaveWithoutSaving();
+  void SayEmptyBankOr(const pages::option::OwnText& talk);
   // False when the bank refused the change (no free number for the name); nothing changed then.
   bool ChangeCustomOptions();
   // The visible option rows' texts into m_ListCustomOptionNames.
@@ -148,4 +161,9 @@ class OpitionUI : public View::ViewBehavior {
   int gameMin_ = 2;
   int gameMax_ = 0;  // 0: no upper bound
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  // The editor's list as it opened, to tell edits from none.
+  std::string openedName_;
+  std::vector<std::string> openedOptions_;
+  // Set while the editor is left on purpose (saved or discarded): back asks nothing then.
+  bool leaveApproved_ = false;
 };

@@ -44,6 +44,18 @@ inline constexpr OwnText kRestoreFailedTalk{"Option_RestoreFailed",
 inline constexpr OwnText kVersionLoadedTalk{"Option_VersionLoaded",
                                             "清單檔案壞掉了，已經換回最近一次的備份。"};
 
+// Leaving the editor with edits not saved: the mascot asks, the dialog offers the answers.
+inline constexpr OwnText kLeaveTitle{"Option_LeaveTitle", "還沒儲存"};
+inline constexpr OwnText kLeaveAskTalk{"Option_LeaveAsk", "清單改過了還沒儲存，要存起來嗎？"};
+inline constexpr OwnText kLeaveQuestion{"Option_LeaveQuestion", "要儲存這次的修改嗎？"};
+inline constexpr OwnText kLeaveCannotSave{"Option_LeaveCannotSave",
+                                          "這個清單還不能儲存，要放棄這次的修改嗎？"};
+inline constexpr OwnText kLeaveSave{"Option_LeaveSave", "儲存"};
+inline constexpr OwnText kLeaveDiscard{"Option_LeaveDiscard", "不儲存"};
+inline constexpr OwnText kLeaveStay{"Option_LeaveStay", "繼續編輯"};
+// The chooser of a bank with no list.
+inline constexpr OwnText kEmptyBankTalk{"Option_EmptyBank", "還沒有清單，點「新增清單」做一個吧！"};
+
 // The result history of a list: the row's last result ({0}), the panel's title and what it says
 // before the first play; a game's name is its key prefix followed by the game's enum name.
 inline constexpr OwnText kHistoryLast{"Option_HistoryLast", "上次：{0}"};

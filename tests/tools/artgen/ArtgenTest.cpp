@@ -242,6 +242,10 @@ TEST_F(ArtgenOutput, WritesExactlyTheNamedPictures) {
   for (auto k : content::kTeachPictures) name(content::TeachArt::PACK, k);
   for (auto k : content::kChooseCharacterSprites) name(content::ChooseCharacterArt::PACK, k);
   for (auto k : content::kChooseGameSprites) name(content::ChooseGameArt::PACK, k);
+  for (std::string_view game : EnumNames<EGame>::names) {
+    name(content::ChooseGameArt::PACK, "Btn_" + std::string(game));
+    name(content::ChooseGameArt::PACK, "Btn_" + std::string(game) + "_pressed");
+  }
   for (auto k : content::kOptionSprites) name(content::OptionArt::PACK, k);
   named.insert(std::string(content::kIconSvg));
   named.insert(std::string(content::kIconPng));
@@ -707,5 +711,35 @@ INSTANTIATE_TEST_SUITE_P(Games, GameFrames, ::testing::ValuesIn(GameLoops()),
                          [](const ::testing::TestParamInfo<GameLoop>& info) {
                            return info.param.label;
                          });
+
+}  // namespace
+
+namespace {
+
+// A game's pictures come from the file in its pack folder that the build finds: a generator
+// built with one more such file (a game src/ does not know) draws that game's pack and its card
+// on the game choice page, after the six, and the six are drawn as before.
+TEST(Artgen, AGamesArtFileInItsPackFolderIsPickedUp) {
+  const fs::path out = FreshDir("extra");
+  const std::string cmd =
+      "\"" + std::string(DILLY_ARTGEN_EXTRA_EXE) + "\" \"" + out.string() + "\" > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  for (const auto& [pack, name] : {std::pair{"ExtraPack", "Extra_board"},
+                                   {"ChooseGame", "Btn_EXTRA"},
+                                   {"ChooseGame", "Btn_EXTRA_pressed"},
+                                   {"ChooseGame", "Btn_HORSE"}}) {
+    const fs::path file = SpriteFile(out, pack, name);
+    SCOPED_TRACE(file.string());
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_NE(ReadAll(file).find("<svg"), std::string::npos);
+  }
+  EXPECT_NE(ReadAll(SpriteFile(out, "ChooseGame", "Btn_EXTRA")),
+            ReadAll(SpriteFile(out, "ChooseGame", "Btn_HORSE")));
+  const auto files = RelativeFiles(out);
+  EXPECT_GT(std::count_if(files.begin(), files.end(),
+                          [](const std::string& f) { return f.rfind("packs/Game06/", 0) == 0; }),
+            10);
+  fs::remove_all(out);
+}
 
 }  // namespace

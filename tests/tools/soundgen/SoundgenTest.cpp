@@ -326,3 +326,28 @@ TEST(Soundgen, MusicIsQuieterThanEffects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game's music comes from the file in its pack folder that the build finds: a generator
+// built with one more such file (a game src/ does not know) writes that game's loop and the
+// welcome music into its pack, beside every other game's, and the loop is music, not silence.
+TEST(Soundgen, AGamesMusicFileInItsPackFolderIsPickedUp) {
+  TempDir out("extra");
+  const std::string command =
+      std::string("\"") + DILLY_SOUNDGEN_EXTRA_EXE + "\" \"" + out.Path().string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* clip : {"Extra_bgm", "Bgm1"}) {
+    const Wav wav = Load(ClipPath(out.Path(), "ExtraPack", clip));
+    ASSERT_TRUE(wav.ok) << clip << ": " << wav.error;
+    EXPECT_GT(wav.Seconds(), 1.0) << clip;
+    EXPECT_GT(RmsDb(wav.samples), -45.0) << clip;
+  }
+  EXPECT_EQ(ReadAll(ClipPath(out.Path(), "ExtraPack", "Extra_bgm")) ==
+                ReadAll(ClipPath(out.Path(), "ExtraPack", "Bgm1")),
+            false);
+  for (const Page& p : kPages)
+    EXPECT_TRUE(fs::exists(ClipPath(out.Path(), p.pack, "Bgm1"))) << p.pack;
+}
+
+}  // namespace

@@ -22,6 +22,26 @@ std::string Confirm(bool pressed) {
   return svg.Finish();
 }
 
+// A globe in cream: the outline, a meridian and two parallels.
+void GlobeIcon(Svg& svg, Pt c, Color line, double s) {
+  const double r = 21 * s;
+  svg.Circle(c, r, FillLine(kCream, line, 4.5 * s));
+  svg.Ellipse(c, r * 0.45, r, Line(line, 3.5 * s));
+  svg.Segment(c + Pt{-r, 0}, c + Pt{r, 0}, Line(line, 3.5 * s));
+  for (double y : {-0.52, 0.52}) {
+    const double half = r * 0.85;
+    svg.Segment(c + Pt{-half, r * y}, c + Pt{half, r * y}, Line(line, 3 * s));
+  }
+}
+
+// The language switch: a lilac pill, the globe at its left end, room for the language's name.
+std::string LanguageSwitch(bool pressed) {
+  Svg svg(160, 84);
+  const Pt c = LippedButtonAt(svg, {0, 0}, {160, 84, 34, 8}, kLilac, pressed);
+  GlobeIcon(svg, {c.x - 48, c.y}, OutlineOf(kLilac), 0.9);
+  return svg.Finish();
+}
+
 }  // namespace
 
 std::vector<Asset> ChooseCharacter() {
@@ -40,6 +60,8 @@ std::vector<Asset> ChooseCharacter() {
               pieces::Stage(s, {0, 0}, 520, 190);
             }));
   AddSprite(out, pack, "Title_ribbon", pieces::TitleRibbon(kCoral));
+  AddSprite(out, pack, "Btn_Language", LanguageSwitch(false));
+  AddSprite(out, pack, "Btn_Language_pressed", LanguageSwitch(true));
   return out;
 }
 

@@ -90,6 +90,26 @@ std::string Bouncing() {
   return svg.Finish();
 }
 
+// The question before unsaved edits are left: a cream card with a sunflower header and a
+// pencil badge; the question and the answers are laid over it by the page.
+std::string LeaveWindow() {
+  Svg svg(600, 520);
+  HeaderCard(svg, 600, 520, kSunflower);
+  Highlight(svg, {110, 68}, 60, 10, -4);
+  svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kSunflower), kOutline));
+  pieces::PencilIcon(svg, {300, 60}, OutlineOf(kSunflower), 1.3);
+  for (Pt p : {Pt{80, 96}, Pt{520, 96}}) Sparkle(svg, p, 12, kCream);
+  return svg.Finish();
+}
+
+// One answer of the leave question: its sign on the left, the page's text beside it.
+std::string LeaveAnswer(Color fill, pieces::IconDraw icon, bool pressed) {
+  return pieces::Picture(480, 104, [&](Svg& s) {
+    const Pt c = LippedButtonAt(s, {0, 0}, {480, 104, 38, 10}, fill, pressed);
+    icon(s, c + Pt{-176, 0}, OutlineOf(fill), 1.0);
+  });
+}
+
 // A clock face: the history's sign.
 void ClockIcon(Svg& svg, Pt c, Color line, double s) {
   svg.Circle(c, 21 * s, FillLine(kCream, line, 5 * s));
@@ -210,6 +230,11 @@ std::vector<Asset> Option() {
   // The history.
   pair("Btn_History", [](bool p) { return Button(64, 64, 22, kSky, ClockIcon, 0.9, p); });
   add("History_panel", HistoryCard());
+  // The leave question.
+  add("Leave_window", LeaveWindow());
+  pair("Btn_LeaveSave", [](bool p) { return LeaveAnswer(kMint, pieces::CheckIcon, p); });
+  pair("Btn_LeaveDiscard", [](bool p) { return LeaveAnswer(kCoral, pieces::TrashIcon, p); });
+  pair("Btn_LeaveStay", [](bool p) { return LeaveAnswer(kSky, pieces::PencilIcon, p); });
   AddPortraits(out, pack);
   return out;
 }

@@ -1,4 +1,5 @@
-// One function per pack: the pictures the generator draws for it. Catalog.cpp lists them.
+// One function per pack that is no game's: the pictures the generator draws for it.
+// Catalog.cpp lists them; the games' packs come from their art files (GameArt.h).
 #pragma once
 
 #include <string>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "../Catalog.h"
+#include "../GameArt.h"
 #include "../Kit.h"
 
 namespace artgen::packs {
@@ -16,18 +18,6 @@ void AddSprite(std::vector<Asset>& out, const std::string& pack, const std::stri
 
 // The mascots, the shared interface kit and the app icon.
 std::vector<Asset> Public();
-// The dart wheel: tent, wheel, darts, the mascots holding and cheering with a dart.
-std::vector<Asset> Game01();
-// The lottery machine: stage, drum frames, balls, panels, the mascots as carnival hosts.
-std::vector<Asset> Game02();
-// The magic lamp: night sky, each mascot's lamp, rubbing, smoke, the mascots as genies.
-std::vector<Asset> Game03();
-// The paper reels: temple, reels, the token's faces, the god costume.
-std::vector<Asset> Game04();
-// The disc between candles: room, candles, board, disc, smoke, the charm costume.
-std::vector<Asset> Game05();
-// The horse race: track pieces, ten horses, the announcer costume, the ranking board.
-std::vector<Asset> Game06();
 // The tutorial's pictures, named with their folder ("Teach/Page1_00").
 std::vector<Asset> Teach();
 // The pre-game pages: character, game choice, option lists.

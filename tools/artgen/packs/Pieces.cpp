@@ -42,6 +42,8 @@ void Stars(Svg& svg, std::uint32_t seed, int n, Color c) {
   }
 }
 
+}  // namespace
+
 void DartScene(Svg& svg) {
   Window(svg, svg.Radial({{0, kSunflower.Lighter(0.4)}, {1, kCoral}}, 50, 50, 70));
   const Pt c{150, 104};
@@ -241,8 +243,6 @@ void HorseScene(Svg& svg) {
   Horse(svg, {176, 150}, kBrown.Mix(kInk, 0.25), kSunflower, 0.5);
 }
 
-}  // namespace
-
 void DartWheel(Svg& svg, Pt c, double r, double rotation) {
   const double k = r / 78;
   svg.Circle(c, r + 10 * k, FillLine(kCoral.Mix(kInk, 0.2), OutlineOf(kCoral), kOutline));
@@ -361,35 +361,11 @@ void SwipeArrow(Svg& svg, Pt from, Pt to, Color c) {
            FillLine(c, OutlineOf(c), 4));
 }
 
-Color GameColour(int game) {
-  const Color c[] = {kCoral, kSky, kLilac, kTempleRed, kWood.Lighter(0.2), kTurf};
-  return c[std::clamp(game, 0, kGameCount - 1)];
-}
-
-void GameVignette(Svg& svg, int game, Pt o, double w, double h) {
+void GameVignette(Svg& svg, const GameArt& game, Pt o, double w, double h) {
   svg.Begin("translate(" + Num(o.x) + " " + Num(o.y) + ") scale(" + Num(w / kVW) + " " +
             Num(h / kVH) + ")");
-  switch (game) {
-    case 0:
-      DartScene(svg);
-      break;
-    case 1:
-      LotteryScene(svg);
-      break;
-    case 2:
-      LampScene(svg);
-      break;
-    case 3:
-      ReelsScene(svg);
-      break;
-    case 4:
-      DiscScene(svg);
-      break;
-    default:
-      HorseScene(svg);
-      break;
-  }
-  svg.Path(RoundRectPath(0, 0, kVW, kVH, 26), Line(OutlineOf(GameColour(game)), 5));
+  if (game.vignette) game.vignette(svg);
+  svg.Path(RoundRectPath(0, 0, kVW, kVH, 26), Line(OutlineOf(game.colour), 5));
   svg.End();
 }
 
@@ -454,8 +430,8 @@ void IconButton(Svg& svg, Pt o, ButtonBox box, Color fill, IconDraw icon, double
   icon(svg, c, OutlineOf(fill), iconSize);
 }
 
-void GameCard(Svg& svg, Pt o, double w, double h, int game, bool pressed) {
-  const Color tint = GameColour(game);
+void GameCard(Svg& svg, Pt o, double w, double h, const GameArt& game, bool pressed) {
+  const Color tint = game.colour;
   const Face f = LippedFace(svg, o, {w, h, 34, 12}, pressed ? kPaper.Mix(tint, 0.18) : kPaper,
                             tint.Mix(kInk, 0.3), OutlineOf(tint), pressed);
   const double in = f.x - o.x, faceW = f.w, faceH = f.h, top = f.top;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../GameArt.h"
 #include "../Shapes.h"
 
 namespace artgen::pieces {
@@ -24,11 +25,16 @@ void Hand(Svg& svg, Pt tip, double scale, bool pressing, double angle = -18);
 // A soft swipe arrow from `from` to `to`.
 void SwipeArrow(Svg& svg, Pt from, Pt to, Color c);
 
-// The six games in EGame order, each a little picture of its page in a w x h window whose
-// top left is `o` (rounded corners; nothing drawn outside it).
-inline constexpr int kGameCount = 6;
-void GameVignette(Svg& svg, int game, Pt o, double w, double h);
-Color GameColour(int game);
+// A game's little picture of its page (its art's vignette) in a w x h window whose top left
+// is `o` (rounded corners; nothing drawn outside it).
+void GameVignette(Svg& svg, const GameArt& game, Pt o, double w, double h);
+// The six games' vignettes, drawn on a 300 x 200 grid; each game's art names its own.
+void DartScene(Svg& svg);
+void LotteryScene(Svg& svg);
+void LampScene(Svg& svg);
+void ReelsScene(Svg& svg);
+void DiscScene(Svg& svg);
+void HorseScene(Svg& svg);
 // The fairground wheel of the dart game, radius r, turned by `rotation` degrees.
 void DartWheel(Svg& svg, Pt c, double r, double rotation);
 
@@ -58,7 +64,7 @@ using IconDraw = void (*)(Svg&, Pt, Color, double);
 void IconButton(Svg& svg, Pt o, ButtonBox box, Color fill, IconDraw icon, double iconSize,
                 bool pressed);
 // A game's card: the vignette over a band left for the game's name.
-void GameCard(Svg& svg, Pt o, double w, double h, int game, bool pressed);
+void GameCard(Svg& svg, Pt o, double w, double h, const GameArt& game, bool pressed);
 // A plate for a name or a short label.
 void NamePlate(Svg& svg, Pt o, double w, double h);
 // The round podium a mascot stands on.

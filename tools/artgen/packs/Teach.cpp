@@ -141,9 +141,10 @@ void GamePage(Svg& svg, int pressed) {
   pieces::MascotFrame(svg, {250, 110}, 220);
   const Character& lumo = Characters()[0];
   PlaceMascot(svg, lumo, PortraitPose(lumo), {360, 326}, 0.5);
-  for (int g = 0; g < pieces::kGameCount; ++g) {
+  const auto& games = GameArts();
+  for (int g = 0; g < static_cast<int>(games.size()); ++g) {
     const Pt o{40.0 + (g % 2) * 340, 360.0 + (g / 2) * 300};
-    pieces::GameCard(svg, o, 300, 280, g, g == pressed);
+    pieces::GameCard(svg, o, 300, 280, games[static_cast<size_t>(g)], g == pressed);
     pieces::TextBars(svg, o + Pt{90, 210 + (g == pressed ? 12.0 : 0.0)}, 120, 26, kBar);
   }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/BackClosable.h"
 #include "core/IAudioManager.h"
 #include "core/INotification.h"
 #include "core/IViewManager.h"
@@ -141,6 +142,10 @@ void Game02View::InitialVariable() {
     if (engine::Node* warm = m_WarmTemplate->Instantiate(GetNode())) {
       warm->SetName(PartNames::WARNING);
       if (auto* w = warm->GetComponent<ImgTxt>()) m_Warm = w->Handle<ImgTxt>();
+      // The one thing a game page closes on back before it leaves.
+      auto* closer = warm->AddComponent<BackClosable>();
+      closer->closesOnGamePages = true;
+      closer->close = [this] { CloseWarm(); };
     }
 }
 

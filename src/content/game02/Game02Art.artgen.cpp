@@ -2,10 +2,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "../Mascot.h"
-#include "../Palette.h"
 #include "GameKit.h"
+#include "Mascot.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
 
 namespace artgen::packs {
 
@@ -399,6 +400,10 @@ std::vector<Asset> Game02() {
     }
   }
   return out;
+}
+
+GameArt Game02Art() {
+  return {"LOTTERY", Game02, pieces::LotteryScene, kSky};
 }
 
 }  // namespace artgen::packs

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "../Mascot.h"
-#include "../Palette.h"
 #include "GameKit.h"
+#include "Mascot.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
 
 namespace artgen::packs {
 
@@ -350,6 +351,10 @@ std::vector<Asset> Game03() {
     }
   }
   return out;
+}
+
+GameArt Game03Art() {
+  return {"MAGIC_LAMP", Game03, pieces::LampScene, kLilac};
 }
 
 }  // namespace artgen::packs

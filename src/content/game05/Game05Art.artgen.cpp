@@ -5,10 +5,11 @@
 #include <numbers>
 #include <string>
 
-#include "../Palette.h"
-#include "../Shapes.h"
 #include "GameKit.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
+#include "Shapes.h"
 
 namespace artgen::packs {
 
@@ -360,6 +361,10 @@ std::vector<Asset> Game05() {
   pack.Add(GameToolbar(
       {kSunflower.Mix(kOrange, 0.4), kWoodLight, kCoral, kWoodLight, kBrass, Ornament::Stars}));
   return pack.Take();
+}
+
+GameArt Game05Art() {
+  return {"DISC", Game05, pieces::DiscScene, Color::Hex(0x6B4230).Lighter(0.2)};
 }
 
 }  // namespace artgen::packs

@@ -5,10 +5,11 @@
 #include <numbers>
 #include <string>
 
-#include "../Palette.h"
-#include "../Shapes.h"
 #include "GameKit.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
+#include "Shapes.h"
 
 namespace artgen::packs {
 
@@ -477,6 +478,10 @@ std::vector<Asset> Game06() {
   pack.Add(
       GameToolbar({kSunflower, kMint.Mix(kInk, 0.15), kCoral, kMint, kCream, Ornament::Confetti}));
   return pack.Take();
+}
+
+GameArt Game06Art() {
+  return {"HORSE", Game06, pieces::HorseScene, Color::Hex(0x5DBB63)};
 }
 
 }  // namespace artgen::packs

@@ -4,10 +4,11 @@
 #include <numbers>
 #include <string>
 
-#include "../Palette.h"
-#include "../Shapes.h"
 #include "GameKit.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
+#include "Shapes.h"
 
 namespace artgen::packs {
 
@@ -436,6 +437,10 @@ std::vector<Asset> Game04() {
   }
   pack.Add(GameToolbar({kGold, kTemple, kCoral, kTemple, kGold, Ornament::Stars}));
   return pack.Take();
+}
+
+GameArt Game04Art() {
+  return {"ROLLING", Game04, pieces::ReelsScene, Color::Hex(0xC8423A)};
 }
 
 }  // namespace artgen::packs

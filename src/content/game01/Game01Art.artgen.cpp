@@ -2,11 +2,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "../Costumes.h"
-#include "../Mascot.h"
-#include "../Palette.h"
+#include "Costumes.h"
 #include "GameKit.h"
+#include "Mascot.h"
 #include "Packs.h"
+#include "Palette.h"
+#include "Pieces.h"
 
 namespace artgen::packs {
 
@@ -209,6 +210,10 @@ std::vector<Asset> Game01() {
     add("DartCheer_" + who.key, MascotSvg(who, DartCheer(who)));
   }
   return out;
+}
+
+GameArt Game01Art() {
+  return {"DART", Game01, pieces::DartScene, kCoral};
 }
 
 }  // namespace artgen::packs

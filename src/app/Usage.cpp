@@ -1,0 +1,19 @@
+#include "app/Usage.h"
+
+#include "engine/Engine.h"
+
+namespace app {
+
+std::string Usage() {
+  return engine::CommandLine::Usage() +
+         "       dilly --fairness GAME [--plays N] [--options K] [--count C] [--seed S]\n"
+         "             plays N games of K options through the game's real page and tells\n"
+         "             whether its draw is fair (exit 0) or not (1)\n"
+         "       dilly --import FILE [--bank default|unlimited] [--data-dir DIR]\n"
+         "             adds a list from a text file (one option a line) or a CSV file\n"
+         "       dilly --export NAME [--bank default|unlimited] [--data-dir DIR]\n"
+         "             prints the options of the list NAME, one a line\n"
+         "See README.md for the settings file, scripts and the data folder.\n";
+}
+
+}  // namespace app
