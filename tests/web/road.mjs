@@ -253,7 +253,9 @@ try {
     let opened;
     for (let i = 0; i < 10 && !opened; ++i) {
       const from = app.lines.length;
-      await app.tap('Advertisement/Top', 20000);
+      // The banner's picture sits at the top, 544 x 170 about (360, 1189); the tap areas the
+      // app lists leave it out (its button takes the picture's touches from above it).
+      await app.touch(360, 1189);
       opened = await app.waitForLine(/opened http/, 1500, from).catch(() => undefined);
       if (!opened) await sleep(1500);
     }
