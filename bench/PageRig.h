@@ -1,5 +1,6 @@
-// The app headless on a throw-away data folder, timing one page state after another:
-// one line a state, STATE FRAMES UPDATE_MS DRAW_MS (medians per frame, drawing every frame).
+// The app headless on a throw-away data folder, timing one page state after another: one line
+// a state, STATE FRAMES UPDATE_MS DRAW_MS (medians per frame, drawing every frame) P50_MS
+// P99_MS MAX_MS (whole frames). A tap given with Tap is handled inside the next timed frame.
 #pragma once
 
 #include <stdlib.h>
@@ -11,8 +12,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/SingletonManager.h"
@@ -73,33 +76,35 @@ class PageRig {
     return pages ? dynamic_cast<V*>(pages->CurrentView()) : nullptr;
   }
 
+  // The tap runs at the start of the next frame, inside its time, as input is dispatched.
+  void Tap(std::function<void()> tap) { tap_ = std::move(tap); }
+
   void Frame() {
     using Clock = std::chrono::steady_clock;
     Clock::duration drawn{};
     auto start = Clock::now();
+    if (auto tap = std::exchange(tap_, nullptr)) tap();
     World().Frame(kDt, [&]() {
       auto t = Clock::now();
       engine_->GetRenderer()->Render(World());
       drawn = Clock::now() - t;
     });
-    update_.push_back(Ms(Clock::now() - start - drawn));
+    const auto whole = Clock::now() - start;
+    update_.push_back(Ms(whole - drawn));
     draw_.push_back(Ms(drawn));
+    frames_.push_back(Ms(whole));
   }
 
-  // Frames while keep() holds (at most limit), then one line for the state.
+  // Frames while keep() holds (at most limit; a waiting tap's frame always), then one line
+  // for the state.
   void Measure(const char* state, const std::function<bool()>& keep, int limit) {
     update_.clear();
     draw_.clear();
-    for (int f = 0; f < limit && keep(); ++f) Frame();
-    std::printf("%s %zu %.3f %.3f\n", state, update_.size(), Median(update_), Median(draw_));
+    frames_.clear();
+    for (int f = 0; f < limit && (tap_ || keep()); ++f) Frame();
+    std::printf("%s %zu %.3f %.3f %s\n", state, update_.size(), bench::Median(update_),
+                bench::Median(draw_), bench::Spread(frames_).c_str());
     std::fflush(stdout);
-  }
-
-  static double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
 
  private:
@@ -110,7 +115,8 @@ class PageRig {
   std::string name_;
   std::string folder_;
   std::unique_ptr<engine::Engine> engine_;
-  std::vector<double> update_, draw_;
+  std::vector<double> update_, draw_, frames_;
+  std::function<void()> tap_;
 };
 
 }  // namespace bench

@@ -1,9 +1,11 @@
 // Saving and loading the unlimited question bank at a size far beyond everyday use:
-// 100,000 options in 1,000 lists, next to the raw I/O of the same bytes: reading them into a
-// fresh buffer, and writing them with sync and rename.
+// 100,000 options in 1,000 lists, next to the raw I/O of the same bytes: reading them into
+// memory never touched before, and writing them plainly (write, fsync, rename) beside the
+// app's own atomic writer (a fresh temporary name and the folder synced too).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <simdjson.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,7 +101,8 @@ void BM_LoadUnlimitedBank(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadUnlimitedBank)->Unit(benchmark::kMillisecond);
 
-// The file's bytes into a fresh buffer, nothing else.
+// The file's bytes into memory never touched before (mapped afresh each time, as a first
+// read of a run finds it), nothing else.
 void BM_ReadBankBytes(benchmark::State& state) {
   BigBank& b = Bank();
   const std::string path = (b.dir / "Unlimited.json").string();
@@ -107,21 +110,51 @@ void BM_ReadBankBytes(benchmark::State& state) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     ::fstat(fd, &st);
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    const size_t size = static_cast<size_t>(st.st_size);
+    void* mem = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mem == MAP_FAILED) {
+      ::close(fd);
+      state.SkipWithError("no memory");
+      break;
+    }
+    char* bytes = static_cast<char*>(mem);
     size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+      ssize_t n = ::read(fd, bytes + done, size - done);
       if (n <= 0) break;
       done += static_cast<size_t>(n);
     }
     ::close(fd);
-    benchmark::DoNotOptimize(bytes.data());
+    benchmark::DoNotOptimize(bytes);
+    ::munmap(mem, size);
   }
   state.counters["file_bytes"] = b.FileBytes();
 }
 BENCHMARK(BM_ReadBankBytes)->Unit(benchmark::kMillisecond);
 
-// The same bytes written to a sibling file with sync and rename, nothing else.
+// The same bytes written plainly: one file, fsync, renamed over a sibling.
+void BM_WriteBankBytesPlain(benchmark::State& state) {
+  BigBank& b = Bank();
+  const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");
+  const std::string tmp = (b.dir / "Raw.json.tmp").string();
+  const std::string path = (b.dir / "Raw.json").string();
+  for (auto _ : state) {
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    size_t done = 0;
+    while (done < text.size()) {
+      ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    benchmark::DoNotOptimize(::rename(tmp.c_str(), path.c_str()));
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WriteBankBytesPlain)->Unit(benchmark::kMillisecond);
+
+// The same bytes through the app's atomic writer (engine::WriteFileAtomic).
 void BM_WriteBankBytes(benchmark::State& state) {
   BigBank& b = Bank();
   const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");

@@ -1,5 +1,6 @@
 // Update and drawing time per frame of the dart page in each of its states, headless, a fixed
-// frame time, drawing every frame. One line a state: STATE FRAMES UPDATE_MS DRAW_MS (medians).
+// frame time, drawing every frame, the page's load and taps inside timed frames. One line a
+// state: STATE FRAMES UPDATE_MS DRAW_MS (medians) P50_MS P99_MS MAX_MS (whole frames).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -31,8 +32,12 @@ int main(int argc, char** argv) {
   if (!rig.Ok()) return 1;
   auto in = [](Phase p) { return [p] { return Page() && Page()->CurrentPhase() == p; }; };
 
-  rig.World().LoadSceneNow("Game01");
-  for (int i = 0; i < 5; ++i) rig.Frame();  // warm-up: pictures decoded, labels laid out
+  // The frame that builds the page (at its end) and the first five after it.
+  rig.World().LoadScene("Game01");
+  rig.Measure(
+      "load", [] { return true; }, 1);
+  rig.Measure(
+      "first", [] { return true; }, 5);
   if (!Page()) {
     std::fprintf(stderr, "dart_page_bench: the dart page did not open\n");
     return 1;
@@ -42,14 +47,16 @@ int main(int argc, char** argv) {
     if (engine::Node* n = Page()->MiddlePanel()->Find(name)) n->SetActive(false);
   rig.Measure("appearing", in(Phase::Appearing), frames);
   rig.Measure("wobbling", in(Phase::Wobbling), frames);
-  static_cast<engine::Button*>(Page()->ShootButton())->OnClick();
+  rig.Tap([] { static_cast<engine::Button*>(Page()->ShootButton())->OnClick(); });
   rig.Measure("thrown", in(Phase::Thrown), frames);
   rig.Measure("waiting", in(Phase::Waiting), frames);
   rig.Measure("entering", in(Phase::Entering), frames);
   rig.Measure("result", in(Phase::Result), frames);
-  if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
-          SingletonManager::Instance().IViewManager()->GetToolbar()))
-    toolbar->ClickAgain();
+  rig.Tap([] {
+    if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
+            SingletonManager::Instance().IViewManager()->GetToolbar()))
+      toolbar->ClickAgain();
+  });
   rig.Measure("again-built", in(Phase::Built), frames);
   rig.Measure("again-appearing", in(Phase::Appearing), frames);
   rig.Measure("again-wobbling", in(Phase::Wobbling), frames);

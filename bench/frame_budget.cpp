@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/DataManager.h"
@@ -173,14 +174,6 @@ struct Times {
   std::vector<double> ms;
 };
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  // Nearest rank: the frame at or above p of them.
-  size_t rank = static_cast<size_t>(p * static_cast<double>(v.size()) + 0.999999);
-  return v[std::min(v.size() - 1, rank == 0 ? 0 : rank - 1)];
-}
-
 // Key order as first met; times per key.
 struct Table {
   std::vector<std::pair<std::string, std::string>> order;
@@ -293,12 +286,12 @@ int main(int argc, char** argv) {
   double worstMax = 0, worstP99 = 0;
   for (const auto& key : table.order) {
     const std::vector<double>& ms = table.times[key].ms;
-    const double p99 = Percentile(ms, 0.99);
+    const double p99 = bench::Percentile(ms, 0.99);
     const double max = *std::max_element(ms.begin(), ms.end());
     worstMax = std::max(worstMax, max);
     worstP99 = std::max(worstP99, p99);
     std::printf("%s %s %.3f %.3f %.3f\n", key.first.c_str(), key.second.c_str(),
-                Percentile(ms, 0.5), p99, max);
+                bench::Median(ms), p99, max);
   }
   std::printf("worst %.3f %.3f\n", worstMax, worstP99);
   return status;

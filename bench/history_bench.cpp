@@ -1,7 +1,9 @@
-// The result history at the moment a result is announced: recording one more result writes
-// the whole file (atomically, synced), so its cost grows with what the file holds. One list,
-// and twenty lists, each at its cap of 200 results; a lottery's large draw keeps 100 results.
-// And reading the file back, as the first chooser of a run does.
+// The result history at the moment a result is announced, with an empty history, one list and
+// twenty lists each at its cap of 200 results (a lottery's large draw keeps 100 results):
+// what the frame pays (the change made and its journal line handed to the writer thread), and
+// the whole work done at once without a writer (the line added and synced, the journal folded
+// into the file every 256 lines). And reading the file back, as the first chooser of a run
+// does.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileWriter.h"
 #include "engine/Log.h"
 #include "model/IOManager.h"
 #include "model/ResultHistory.h"
@@ -42,19 +45,44 @@ void Fill(Model::IOManager& io, int lists, int results) {
   io.WriteAllStringToFile(ResultHistory::FILE_NAME, ResultHistory::ToJson(all));
 }
 
-void BM_RecordResult(benchmark::State& state) {
+void Record(benchmark::State& state, engine::FileWriter* writer) {
   engine::Log::SetLevel(engine::LogLevel::Warning);
   Folder dir;
-  Model::IOManager io(dir.path);
+  Model::IOManager io(dir.path, writer);
   const int results = static_cast<int>(state.range(1));
-  Fill(io, static_cast<int>(state.range(0)), results);
+  if (state.range(0) > 0) Fill(io, static_cast<int>(state.range(0)), results);
   ResultHistory history(io);
+  history.Last("DefaultQuestion", "清單000");  // read before, as the chooser does
   std::vector<std::string> drawn(static_cast<size_t>(results), "牛肉麵");
   std::int64_t t = 1798900000;
-  for (auto _ : state)
+  for (auto _ : state) {
     benchmark::DoNotOptimize(history.Record("DefaultQuestion", "清單000", {++t, "DART", drawn}));
+    if (writer) {
+      // The writer keeps up between two results (seconds apart in a game); untimed.
+      state.PauseTiming();
+      writer->Flush();
+      state.ResumeTiming();
+    }
+  }
 }
-BENCHMARK(BM_RecordResult)
+
+void BM_RecordResultOnTheFrame(benchmark::State& state) {
+  engine::FileWriter writer(engine::FileWriter::Mode::Thread);
+  Record(state, &writer);
+}
+
+void BM_RecordResultWritten(benchmark::State& state) {
+  Record(state, nullptr);
+}
+
+BENCHMARK(BM_RecordResultOnTheFrame)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({20, 1})
+    ->Args({20, ResultHistory::kMaxResults})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordResultWritten)
+    ->Args({0, 1})
     ->Args({1, 1})
     ->Args({20, 1})
     ->Args({20, ResultHistory::kMaxResults})

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     two = std::min(two, a);
     ten = std::min(ten, b);
   }
-  std::printf("quickest race frame: 2 horses %.3f ms, 10 horses %.3f ms, ratio %.2f\n", two, ten, ten / two);
+  std::printf("quickest race frame: 2 horses %.3f ms, 10 horses %.3f ms, ratio %.2f\n", two, ten,
+              ten / two);
   return 0;
 }

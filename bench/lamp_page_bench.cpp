@@ -32,8 +32,12 @@ int main(int argc, char** argv) {
   if (!rig.Ok()) return 1;
   auto in = [](Phase p) { return [p] { return Page() && Page()->CurrentPhase() == p; }; };
 
-  rig.World().LoadSceneNow("Game03");
-  for (int i = 0; i < 5; ++i) rig.Frame();  // warm-up: pictures decoded, labels laid out
+  // The frame that builds the page (at its end) and the first five after it.
+  rig.World().LoadScene("Game03");
+  rig.Measure(
+      "load", [] { return true; }, 1);
+  rig.Measure(
+      "first", [] { return true; }, 5);
   if (!Page()) {
     std::fprintf(stderr, "lamp_page_bench: the lamp page did not open\n");
     return 1;
@@ -42,17 +46,21 @@ int main(int argc, char** argv) {
   for (const std::string& name : hidden)
     if (engine::Node* n = Page()->MiddlePanel()->Find(name)) n->SetActive(false);
   rig.Measure("cards", in(Phase::Cards), 16);  // the rest of the 0.7 s turn
-  if (Game::OptionButtonView* confirm = Page()->OptionButton())
-    static_cast<engine::Button*>(confirm->m_BtnConfirm)->OnClick();
+  rig.Tap([] {
+    if (Game::OptionButtonView* confirm = Page()->OptionButton())
+      static_cast<engine::Button*>(confirm->m_BtnConfirm)->OnClick();
+  });
   rig.Measure("prompt", in(Phase::Prompt), frames);
-  static_cast<engine::Button*>(Page()->Prompt())->OnClick();
+  rig.Tap([] { static_cast<engine::Button*>(Page()->Prompt())->OnClick(); });
   rig.Measure("rubbing", in(Phase::Rubbing), frames);
   rig.Measure("smoke", in(Phase::Smoke), frames);
   rig.Measure("character", in(Phase::Character), frames);
   rig.Measure("result", in(Phase::Result), frames);
-  if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
-          SingletonManager::Instance().IViewManager()->GetToolbar()))
-    toolbar->ClickAgain();
+  rig.Tap([] {
+    if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
+            SingletonManager::Instance().IViewManager()->GetToolbar()))
+      toolbar->ClickAgain();
+  });
   rig.Measure("again-prompt", in(Phase::Prompt), frames);
   return 0;
 }

@@ -1,7 +1,9 @@
 // Creation time and update and draw time per frame of the lottery page in each of its states,
 // headless, a fixed frame time, drawing every frame, for lists of the lengths given (default
-// 10 and 100000). One line a state: OPTIONS STATE FRAMES UPDATE_MS DRAW_MS (medians); the
-// creation line gives the milliseconds from loading the scene to the end of its first frame.
+// 10 and 100000). One line a state: OPTIONS STATE FRAMES UPDATE_MS DRAW_MS (medians) P50_MS
+// P99_MS MAX_MS (whole frames); the creation line gives the milliseconds from loading the
+// scene to the end of its first frame; the start and skip taps run inside the first frame of
+// the state after them, and OPTIONS start-tap / skip-tap MS give their own time.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -11,8 +13,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/SingletonManager.h"
@@ -31,12 +35,7 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 constexpr float kDt = 1.0f / 30;
 
@@ -78,23 +77,34 @@ int Run(int n, int frames) {
   app::BindRegistry(world);
   engine::Renderer& renderer = *engine.GetRenderer();
 
-  std::vector<double> update, draw;
+  std::vector<double> update, draw, whole;
+  // A tap handled at the start of the next frame, inside its time; its own time is printed.
+  std::function<void()> tap;
+  const char* tapName = "";
   auto frame = [&] {
     Clock::duration drawn{};
     auto start = Clock::now();
+    if (tap) {
+      std::exchange(tap, nullptr)();
+      std::printf("%d %s-tap %.3f\n", n, tapName, Ms(Clock::now() - start));
+    }
     world.Frame(kDt, [&]() {
       auto t = Clock::now();
       renderer.Render(world);
       drawn = Clock::now() - t;
     });
-    update.push_back(Ms(Clock::now() - start - drawn));
+    const auto total = Clock::now() - start;
+    update.push_back(Ms(total - drawn));
     draw.push_back(Ms(drawn));
+    whole.push_back(Ms(total));
   };
   auto measure = [&](const char* state, int count) {
     update.clear();
     draw.clear();
+    whole.clear();
     for (int f = 0; f < count; ++f) frame();
-    std::printf("%d %s %zu %.3f %.3f\n", n, state, update.size(), Median(update), Median(draw));
+    std::printf("%d %s %zu %.3f %.3f %s\n", n, state, update.size(), Median(update), Median(draw),
+                bench::Spread(whole).c_str());
     std::fflush(stdout);
   };
 
@@ -120,12 +130,14 @@ int Run(int n, int frames) {
         node->SetActive(true);
       }
     page->Input()->SetText(std::to_string(std::max(1, n / 2)));
-    static_cast<engine::Button*>(page->StartButton())->OnClick();
+    tap = [page] { static_cast<engine::Button*>(page->StartButton())->OnClick(); };
+    tapName = "start";
     measure("churn", 18);   // 0.6 s
     measure("shoot", 24);   // 0.8 s
     measure("ball", 18);    // the ball grows
     measure("bubble", 60);  // the host names it
-    static_cast<engine::Button*>(page->SkipButton())->OnClick();
+    tap = [page] { static_cast<engine::Button*>(page->SkipButton())->OnClick(); };
+    tapName = "skip";
     measure("result", frames);
   }
   world.UnloadScene();

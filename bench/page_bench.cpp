@@ -1,6 +1,7 @@
 // Update and drawing time of the app's scenes, headless, a fixed frame time, drawing every
-// frame. No argument: every scene the engine has registered; otherwise the scenes named.
-// One line a scene: SCENE UPDATE_MS DRAW_MS (medians per frame).
+// frame, from the frame that loads the scene on (its first frames count). No argument: every
+// scene the engine has registered; otherwise the scenes named. One line a scene: SCENE
+// UPDATE_MS DRAW_MS (medians per frame) P50_MS P99_MS MAX_MS (whole frames).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/SingletonManager.h"
@@ -23,15 +25,9 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 constexpr float kDt = 1.0f / 30;
-constexpr int kWarmup = 5;
 
 }  // namespace
 
@@ -76,9 +72,10 @@ int main(int argc, char** argv) {
       status = 2;
       continue;
     }
-    world.LoadSceneNow(name);
-    std::vector<double> update, draw;
-    for (int f = 0; f < kWarmup + frames; ++f) {
+    // Built at the end of the first timed frame.
+    world.LoadScene(name);
+    std::vector<double> update, draw, whole;
+    for (int f = 0; f < 1 + frames; ++f) {
       Clock::duration drawn{};
       auto start = Clock::now();
       world.Frame(kDt, [&]() {
@@ -87,11 +84,12 @@ int main(int argc, char** argv) {
         drawn = Clock::now() - t;
       });
       auto total = Clock::now() - start;
-      if (f < kWarmup) continue;
       update.push_back(Ms(total - drawn));
       draw.push_back(Ms(drawn));
+      whole.push_back(Ms(total));
     }
-    std::printf("%s %.3f %.3f\n", name.c_str(), Median(update), Median(draw));
+    std::printf("%s %.3f %.3f %s\n", name.c_str(), Median(update), Median(draw),
+                bench::Spread(whole).c_str());
     std::fflush(stdout);
   }
   world.UnloadScene();

@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
   }
   bench::PageRig rig("reels_page_bench");
   if (!rig.Ok()) return 1;
-  auto frame = [&] { rig.Frame(); };
   auto measure = [&](const char* state, const std::function<bool()>& keep, int limit) {
     rig.Measure(state, keep, limit);
   };
@@ -43,8 +42,12 @@ int main(int argc, char** argv) {
     return [node] { return Page() && Shown((Page()->*node)()); };
   };
 
-  rig.World().LoadSceneNow("Game04");
-  for (int i = 0; i < 5; ++i) frame();  // warm-up: pictures decoded, labels laid out
+  // The frame that builds the page (at its end) and the first five after it.
+  rig.World().LoadScene("Game04");
+  rig.Measure(
+      "load", [] { return true; }, 1);
+  rig.Measure(
+      "first", [] { return true; }, 5);
   int status = 0;
   Game::Game04View* page = Page();
   if (!page || !page->OptionButton()) {
@@ -56,12 +59,14 @@ int main(int argc, char** argv) {
         "grid-unrolling", [] { return !Page()->OptionButton()->AcceptsTouches(); }, frames);
     measure(
         "grid", [] { return true; }, 15);
-    static_cast<engine::Button*>(page->OptionButton()->m_BtnConfirm)->OnClick();
+    rig.Tap(
+        [page] { static_cast<engine::Button*>(page->OptionButton()->m_BtnConfirm)->OnClick(); });
     measure("reel-unrolling", rollHidden, frames);
     measure(
         "waiting-throw", [] { return true; }, 15);
     bool found = false;
     for (int play = 0; play < 12 && !found; ++play) {
+      // Outside the frame: whether it lands on the target is read right after the throw.
       static_cast<engine::Button*>(page->RollButtonView())->OnClick();
       const bool yes = page->CurrentOptionIndex() == page->TargetOptionIndex();
       measure(yes ? "throw-yes" : "throw", notShown(&Game::Game04View::ResultNode), frames);
@@ -76,9 +81,11 @@ int main(int argc, char** argv) {
     }
     measure(
         "result", [] { return true; }, frames);
-    if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
-            SingletonManager::Instance().IViewManager()->GetToolbar()))
-      toolbar->ClickAgain();
+    rig.Tap([] {
+      if (auto* toolbar = dynamic_cast<View::ToolbarView*>(
+              SingletonManager::Instance().IViewManager()->GetToolbar()))
+        toolbar->ClickAgain();
+    });
     measure("again-unrolling", rollHidden, frames);
   }
   return status;

@@ -112,13 +112,17 @@ int FileWriter::Deliver() {
   return n;
 }
 
-void FileWriter::Flush() {
+void FileWriter::WaitIdle() {
   if (mode_ == Mode::AfterFrame) {
     RunPending();
   } else {
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return queue_.empty() && !running_; });
   }
+}
+
+void FileWriter::Flush() {
+  WaitIdle();
   // A done may queue more (a retry, the next step): those are finished too.
   while (Deliver() > 0 && Waiting() > 0) Flush();
 }

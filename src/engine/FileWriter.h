@@ -57,6 +57,8 @@ class FileWriter {
   void RunPending();
   // Waits until every queued job is done, then delivers.
   void Flush();
+  // Waits until every queued job is done; their dones wait for the next Deliver.
+  void WaitIdle();
   // Jobs queued and not yet done.
   size_t Waiting() const;
 

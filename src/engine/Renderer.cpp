@@ -595,293 +595,369 @@ SDL_Texture* Renderer::ScaledCopy(Sprite& sprite, SDL_Texture* texture, int widt
   return s.texture.get();
 }
 
-void Renderer::Render(World& world) {
-  UpdateViewport();
-  drawCalls_ = 0;
-  ++frame_;
-  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads())
-    picture->TextureFor(renderer_, life_);
-  SDL_Rect paper{static_cast<int>(offset_.x), static_cast<int>(offset_.y),
-                 static_cast<int>(kReferenceWidth * scale_ + 0.5f),
-                 static_cast<int>(kReferenceHeight * scale_ + 0.5f)};
-  // Plain copies, nothing to blend: the letterbox where the paper leaves room, the paper
-  // unless the first thing drawn hides all of it.
-  SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  bool paperCovers = paper.x <= 0 && paper.y <= 0 && paper.x + paper.w >= output_.x &&
-                     paper.y + paper.h >= output_.y;
-  if (!fastPaths_ || !paperCovers) {
-    SDL_SetRenderDrawColor(renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b), 255);
-    SDL_RenderClear(renderer_);
-  }
+// One frame's drawing: the state its steps share (the paper not yet drawn, the queued
+// triangles' texture, the clip in force).
+struct Renderer::Pass {
+  explicit Pass(Renderer& renderer) : r(renderer) {}
+  Renderer& r;
+  SDL_Rect paper{};
   bool paperPending = true;
-  auto drawPaper = [&]() {
-    if (!paperPending) return;
-    paperPending = false;
-    SDL_SetRenderDrawBlendMode(renderer_, fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
-    SDL_RenderFillRect(renderer_, &paper);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  };
-  if (!fastPaths_) drawPaper();
-
   std::vector<Batch> batches;
   SDL_Texture* current = nullptr;
   bool clipping = false, clipEmpty = false;
   Rect clip;
   SDL_Rect clipBox{};  // the clip in window pixels, while clipping
-  // Something opaque about to fill the box: the paper is drawn first unless the box hides all
-  // of it.
-  auto paperUnder = [&](const SDL_Rect& box) {
-    if (!paperPending || clipping || !SDL_HasIntersection(&box, &paper)) return;
-    SDL_Rect both;
-    SDL_IntersectRect(&box, &paper, &both);
-    if (SDL_RectEquals(&both, &paper))
-      paperPending = false;
-    else
-      drawPaper();
-  };
-  auto flush = [&]() {
-    if (!indices_.empty()) {
-      drawPaper();
-      SDL_RenderGeometry(renderer_, current, vertices_.data(), static_cast<int>(vertices_.size()),
-                         indices_.data(), static_cast<int>(indices_.size()));
-      ++drawCalls_;
-    }
-    vertices_.clear();
-    indices_.clear();
-  };
   std::vector<DrawItem> plain;
-  if (!fastPaths_) plain = CollectGraphics(world);
-  if (fastPaths_) {
-    // What is on the output, kept while the scene and the output stay; subtrees wholly off
-    // it are never visited.
-    Vec2 a = WindowToScreen({0, 0}), b = WindowToScreen(output_);
-    Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    std::vector<DrawItem>& cached = world.VisibleListCache();
-    if (world.VisibleListVersion() != world.SceneVersion() ||
-        !(world.VisibleListScreen() == screen)) {
-      cached = CollectVisibleGraphics(world, screen);
-      std::erase_if(cached, [&](const DrawItem& item) { return OffOutput(item, *this, output_); });
-      world.VisibleListVersion() = world.SceneVersion();
-      world.VisibleListScreen() = screen;
-    }
+
+  // The letterbox where the paper leaves room, and the paper unless the first thing drawn
+  // hides all of it: plain copies, nothing to blend.
+  void Begin(World& world);
+  // What may show on the output, back to front.
+  const std::vector<DrawItem>& Items(World& world);
+  void Draw(const DrawItem& item);
+  void End();
+
+  void DrawPaper();
+  // Something opaque about to fill the box: the paper is drawn first unless the box hides
+  // all of it.
+  void PaperUnder(const SDL_Rect& box);
+  // Draws the queued triangles.
+  void Flush();
+  void ClipTo(const DrawItem& item);
+  // The batch's vertices in window pixels, queued; where they start.
+  int AddVertices(const Batch& b, const Mat4& m, bool inWindow);
+  // The ways one batch is drawn other than as queued triangles; each takes its vertices back.
+  void BlitPicture(Batch& b, SDL_Texture* tex, int base, const SDL_Rect& fill);
+  bool StretchPicture(Batch& b, SDL_Texture* tex, int base);
+  void FillOpaqueBox(int base, const SDL_Rect& fill);
+  void BlendBox(int base, const SDL_Rect& fill);
+  void FillOwnTriangles(Batch& b, int base);
+};
+
+void Renderer::Pass::Begin(World& world) {
+  r.UpdateViewport();
+  r.drawCalls_ = 0;
+  ++r.frame_;
+  for (const std::shared_ptr<Sprite>& picture : world.TakeUploads())
+    picture->TextureFor(r.renderer_, r.life_);
+  paper = {static_cast<int>(r.offset_.x), static_cast<int>(r.offset_.y),
+           static_cast<int>(kReferenceWidth * r.scale_ + 0.5f),
+           static_cast<int>(kReferenceHeight * r.scale_ + 0.5f)};
+  SDL_SetRenderDrawBlendMode(r.renderer_, r.fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool paperCovers = paper.x <= 0 && paper.y <= 0 && paper.x + paper.w >= r.output_.x &&
+                     paper.y + paper.h >= r.output_.y;
+  if (!r.fastPaths_ || !paperCovers) {
+    SDL_SetRenderDrawColor(r.renderer_, To8(kLetterbox.r), To8(kLetterbox.g), To8(kLetterbox.b),
+                           255);
+    SDL_RenderClear(r.renderer_);
   }
-  const std::vector<DrawItem>& items = fastPaths_ ? world.VisibleListCache() : plain;
-  for (const DrawItem& item : items) {
-    // A clear graphic that only catches touches draws nothing.
-    if (item.graphic->Alpha() <= 0) continue;
-    if (item.clipped != clipping || (clipping && !(item.clip == clip))) {
-      flush();
-      clipping = item.clipped;
-      clip = item.clip;
-      if (clipping) {
-        drawPaper();  // the paper is never clipped
-        // Screen y grows upward, window y downward: the rectangle's top is its max y.
-        Vec2 topLeft = ScreenToWindow({clip.x, clip.y + clip.height});
-        Vec2 bottomRight = ScreenToWindow({clip.x + clip.width, clip.y});
-        SDL_Rect r{static_cast<int>(std::lround(topLeft.x)),
-                   static_cast<int>(std::lround(topLeft.y)),
-                   static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                   static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-        // SDL takes an empty rectangle for no clipping: draw nothing instead.
-        clipEmpty = r.w <= 0 || r.h <= 0;
-        clipBox = r;
-        if (!clipEmpty) SDL_RenderSetClipRect(renderer_, &r);
-      } else {
-        clipEmpty = false;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-      }
-    }
-    if (clipping && clipEmpty) continue;
+  if (!r.fastPaths_) DrawPaper();
+}
+
+void Renderer::Pass::DrawPaper() {
+  if (!paperPending) return;
+  paperPending = false;
+  SDL_SetRenderDrawBlendMode(r.renderer_, r.fastPaths_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r.renderer_, To8(kPaper.r), To8(kPaper.g), To8(kPaper.b), 255);
+  SDL_RenderFillRect(r.renderer_, &paper);
+  SDL_SetRenderDrawBlendMode(r.renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::Pass::PaperUnder(const SDL_Rect& box) {
+  if (!paperPending || clipping || !SDL_HasIntersection(&box, &paper)) return;
+  SDL_Rect both;
+  SDL_IntersectRect(&box, &paper, &both);
+  if (SDL_RectEquals(&both, &paper))
+    paperPending = false;
+  else
+    DrawPaper();
+}
+
+void Renderer::Pass::Flush() {
+  if (!r.indices_.empty()) {
+    DrawPaper();
+    SDL_RenderGeometry(r.renderer_, current, r.vertices_.data(),
+                       static_cast<int>(r.vertices_.size()), r.indices_.data(),
+                       static_cast<int>(r.indices_.size()));
+    ++r.drawCalls_;
+  }
+  r.vertices_.clear();
+  r.indices_.clear();
+}
+
+const std::vector<DrawItem>& Renderer::Pass::Items(World& world) {
+  if (!r.fastPaths_) {
+    plain = CollectGraphics(world);
+    return plain;
+  }
+  // What is on the output, kept while the scene and the output stay; subtrees wholly off it
+  // are never visited.
+  Vec2 a = r.WindowToScreen({0, 0}), b = r.WindowToScreen(r.output_);
+  Rect screen{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  std::vector<DrawItem>& cached = world.VisibleListCache();
+  if (world.VisibleListVersion() != world.SceneVersion() ||
+      !(world.VisibleListScreen() == screen)) {
+    cached = CollectVisibleGraphics(world, screen);
+    std::erase_if(cached, [&](const DrawItem& item) { return OffOutput(item, r, r.output_); });
+    world.VisibleListVersion() = world.SceneVersion();
+    world.VisibleListScreen() = screen;
+  }
+  return cached;
+}
+
+void Renderer::Pass::ClipTo(const DrawItem& item) {
+  if (item.clipped == clipping && (!clipping || item.clip == clip)) return;
+  Flush();
+  clipping = item.clipped;
+  clip = item.clip;
+  if (!clipping) {
+    clipEmpty = false;
+    SDL_RenderSetClipRect(r.renderer_, nullptr);
+    return;
+  }
+  DrawPaper();  // the paper is never clipped
+  // Screen y grows upward, window y downward: the rectangle's top is its max y.
+  Vec2 topLeft = r.ScreenToWindow({clip.x, clip.y + clip.height});
+  Vec2 bottomRight = r.ScreenToWindow({clip.x + clip.width, clip.y});
+  SDL_Rect box{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+               static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+               static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+  // SDL takes an empty rectangle for no clipping: draw nothing instead.
+  clipEmpty = box.w <= 0 || box.h <= 0;
+  clipBox = box;
+  if (!clipEmpty) SDL_RenderSetClipRect(r.renderer_, &box);
+}
+
+int Renderer::Pass::AddVertices(const Batch& b, const Mat4& m, bool inWindow) {
+  int base = static_cast<int>(r.vertices_.size());
+  for (const Vertex& v : b.vertices) {
+    Vec2 s =
+        inWindow
+            ? v.position
+            : r.ScreenToWindow(WorldToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0})));
+    Color c = v.color.Clamped();
+    r.vertices_.push_back(
+        SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
+  }
+  return base;
+}
+
+void Renderer::Pass::Draw(const DrawItem& item) {
+  // A clear graphic that only catches touches draws nothing.
+  if (item.graphic->Alpha() <= 0) return;
+  ClipTo(item);
+  if (clipping && clipEmpty) return;
+  batches.clear();
+  const Mat4& m = item.localToWorld;
+  const bool fast = r.fastPaths_;
+  if (fast)
+    item.graphic->Populate(batches);
+  else
+    item.graphic->PopulatePlain(batches);
+  // A cached picture is only the same as its parts copied pixel for pixel.
+  bool shortcut = fast && item.graphic->PopulatedShortcut();
+  if (shortcut && !r.CopiesExactly(batches, m)) {
     batches.clear();
-    const Mat4& m = item.localToWorld;
-    if (fastPaths_)
-      item.graphic->Populate(batches);
-    else
-      item.graphic->PopulatePlain(batches);
-    // A cached picture is only the same as its parts copied pixel for pixel.
-    bool shortcut = fastPaths_ && item.graphic->PopulatedShortcut();
-    if (shortcut && !CopiesExactly(batches, m)) {
-      batches.clear();
-      item.graphic->PopulatePlain(batches);
-      shortcut = false;
+    item.graphic->PopulatePlain(batches);
+    shortcut = false;
+  }
+  // Pieces SDL would copy unscaled to whole pixels: one picture of them, copied there.
+  bool inWindow = false;
+  if (fast && !shortcut && item.graphic->KeepsPlacedPictures())
+    inWindow = r.PlacePieces(*item.graphic, batches, m);
+  for (Batch& b : batches) {
+    if (b.indices.empty()) continue;
+    SDL_Texture* tex = b.texture ? b.texture->TextureFor(r.renderer_, r.life_) : nullptr;
+    if (tex != current) {
+      Flush();
+      current = tex;
     }
-    // Pieces SDL would copy unscaled to whole pixels: one picture of them, copied there.
-    bool inWindow = false;
-    if (fastPaths_ && !shortcut && item.graphic->KeepsPlacedPictures())
-      inWindow = PlacePieces(*item.graphic, batches, m);
-    for (Batch& b : batches) {
-      if (b.indices.empty()) continue;
-      SDL_Texture* tex = b.texture ? b.texture->TextureFor(renderer_, life_) : nullptr;
-      if (tex != current) {
-        flush();
-        current = tex;
-      }
-      int base = static_cast<int>(vertices_.size());
-      for (const Vertex& v : b.vertices) {
-        Vec2 s =
-            inWindow
-                ? v.position
-                : ScreenToWindow(WorldToScreen(m.MultiplyPoint({v.position.x, v.position.y, 0})));
-        Color c = v.color.Clamped();
-        vertices_.push_back(
-            SDL_Vertex{{s.x, s.y}, {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}, {v.uv.x, v.uv.y}});
-      }
-      if (fastPaths_ && OffWindow(vertices_, base, output_)) {
-        vertices_.resize(static_cast<size_t>(base));
-        continue;
-      }
-      SDL_Rect fill;
-      bool box = fastPaths_ && PixelBox(b, vertices_, base, fill);
-      // A picture shown at its own size: a plain blit.
-      if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
-        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
-        vertices_.resize(static_cast<size_t>(base));
-        flush();
-        // Nothing shows through an opaque picture: a straight copy instead of a blend.
-        const bool copy = b.texture->Opaque() && c.a == 255;
-        // A see-through one over nothing but the paper, the paper's size: the same pixels
-        // every frame, kept from SDL's blend the first time and copied after.
-        const bool overPaper = target_ && !copy && paperPending && !clipping &&
-                               SDL_RectEquals(&fill, &paper) && c.r == 255 && c.g == 255 &&
-                               c.b == 255 && c.a == 255;
-        if (overPaper)
-          if (SDL_Surface* kept = b.texture->KeptDrawing(target_->format->format);
-              kept && kept->w == fill.w && kept->h == fill.h) {
-            SDL_RenderFlush(renderer_);
-            CopyPixels(*kept, {0, 0, fill.w, fill.h}, *target_, fill.x, fill.y);
-            paperPending = false;
-            ++drawCalls_;
-            continue;
-          }
-        if (copy) paperUnder(fill);
-        drawPaper();
-        // Tinted or fading, SDL's blitter takes a generic path several times slower than
-        // blending straight into the headless surface with the same integers.
-        if (target_ && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
-          SDL_Rect whole{0, 0, target_->w, target_->h}, area;
-          if (!SDL_IntersectRect(&fill, clipping ? &clipBox : &whole, &area) ||
-              !SDL_IntersectRect(&area, &whole, &area))
-            continue;
-          const SDL_Surface* pixels = b.texture->Surface();
-          if (pixels) SDL_RenderFlush(renderer_);
-          if (pixels && BlendPicture(*target_, *pixels, {fill.x, fill.y}, area, c)) {
-            ++drawCalls_;
-            continue;
-          }
-        }
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, tex, nullptr, &fill);
-        if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        if (overPaper) {
-          SDL_RenderFlush(renderer_);
-          SurfacePtr drawn(
-              SDL_CreateRGBSurfaceWithFormat(0, fill.w, fill.h, 32, target_->format->format));
-          if (drawn) {
-            CopyPixels(*target_, fill, *drawn, 0, 0);
-            b.texture->KeepDrawing(target_->format->format, std::move(drawn));
-          }
-        }
-        ++drawCalls_;
-        continue;
-      }
-      SDL_Rect room{0, 0, target_ ? target_->w : 0, target_ ? target_->h : 0};
-      if (clipping && !SDL_IntersectRect(&clipBox, &room, &room)) room = {0, 0, 0, 0};
-      if (fastPaths_ && target_ && tex && StretchBox(b, vertices_, base, room, fill)) {
-        if (SDL_Texture* stretched = ScaledCopy(*b.texture, tex, fill.w, fill.h)) {
-          SDL_Color c = vertices_[static_cast<size_t>(base)].color;
-          vertices_.resize(static_cast<size_t>(base));
-          flush();
-          drawPaper();
-          SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
-          SDL_SetTextureAlphaMod(stretched, c.a);
-          SDL_RenderCopy(renderer_, stretched, nullptr, &fill);
-          ++drawCalls_;
-          continue;
-        }
-      }
-      if (box && !tex && vertices_[static_cast<size_t>(base)].color.a == 255) {
-        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
-        vertices_.resize(static_cast<size_t>(base));
-        flush();
-        paperUnder(fill);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, &fill);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        ++drawCalls_;
-        continue;
-      }
-      // A see-through fill: as two triangles the software renderer blends through a scratch
-      // surface the size of each; straight into the pixels it is one pass.
-      if (box && !tex) {
-        SDL_Color c = vertices_[static_cast<size_t>(base)].color;
-        vertices_.resize(static_cast<size_t>(base));
-        flush();
-        drawPaper();
-        SDL_Rect area = fill;
-        if (clipping && !SDL_IntersectRect(&fill, &clipBox, &area)) continue;
-        bool blended = false;
-        if (target_) {
-          SDL_RenderFlush(renderer_);
-          blended = BlendFill(*target_, area, c);
-        }
-        if (!blended) {
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-          SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-          SDL_RenderFillRect(renderer_, &fill);
-        }
-        ++drawCalls_;
-        continue;
-      }
-      // A turned or slanted flat shape: SDL's triangle path allocates and blits a scratch
-      // surface for every triangle; filling the same pixels straight away is far cheaper.
-      if (!tex && ownTriangles_ && fastPaths_ && OwnTriangles(b, vertices_, base)) {
-        flush();
-        drawPaper();
-        SDL_RenderFlush(renderer_);
-        SDL_Rect whole{0, 0, target_->w, target_->h}, area = whole;
-        if (!clipping || SDL_IntersectRect(&clipBox, &whole, &area)) {
-          static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-          bool quad = b.indices.size() == 6 && b.vertices.size() == 4 &&
-                      std::equal(b.indices.begin(), b.indices.end(), kQuad);
-          if (quad) {
-            const SDL_Vertex* q = &vertices_[static_cast<size_t>(base)];
-            const SDL_Color& c = q[0].color;
-            for (int i = 1; i < 4 && quad; ++i)
-              quad = q[i].color.r == c.r && q[i].color.g == c.g && q[i].color.b == c.b &&
-                     q[i].color.a == c.a;
-            if (quad && c.a != 0) {
-              const SDL_FPoint corners[4] = {q[0].position, q[1].position, q[2].position,
-                                             q[3].position};
-              quad = FillQuad(*target_, area, corners, MakeBlend(*target_->format, c));
-            }
-          }
-          for (size_t t = 0; !quad && t < b.indices.size(); t += 3) {
-            const SDL_Vertex& a = vertices_[static_cast<size_t>(base + b.indices[t])];
-            if (a.color.a == 0) continue;
-            PixelBlend blend = MakeBlend(*target_->format, a.color);
-            FillTriangle(*target_, area, a.position,
-                         vertices_[static_cast<size_t>(base + b.indices[t + 1])].position,
-                         vertices_[static_cast<size_t>(base + b.indices[t + 2])].position, blend);
-          }
-        }
-        vertices_.resize(static_cast<size_t>(base));
-        ++drawCalls_;
-        continue;
-      }
-      for (int i : b.indices) indices_.push_back(base + i);
+    const int base = AddVertices(b, m, inWindow);
+    if (fast && OffWindow(r.vertices_, base, r.output_)) {
+      r.vertices_.resize(static_cast<size_t>(base));
+      continue;
+    }
+    SDL_Rect fill;
+    const bool box = fast && PixelBox(b, r.vertices_, base, fill);
+    // A picture shown at its own size: a plain blit.
+    if (box && tex && fill.w == b.texture->Width() && fill.h == b.texture->Height()) {
+      BlitPicture(b, tex, base, fill);
+      continue;
+    }
+    if (fast && r.target_ && tex && StretchPicture(b, tex, base)) continue;
+    if (box && !tex && r.vertices_[static_cast<size_t>(base)].color.a == 255) {
+      FillOpaqueBox(base, fill);
+      continue;
+    }
+    if (box && !tex) {
+      BlendBox(base, fill);
+      continue;
+    }
+    if (!tex && r.ownTriangles_ && fast && OwnTriangles(b, r.vertices_, base)) {
+      FillOwnTriangles(b, base);
+      continue;
+    }
+    for (int i : b.indices) r.indices_.push_back(base + i);
+  }
+}
+
+void Renderer::Pass::BlitPicture(Batch& b, SDL_Texture* tex, int base, const SDL_Rect& fill) {
+  SDL_Color c = r.vertices_[static_cast<size_t>(base)].color;
+  r.vertices_.resize(static_cast<size_t>(base));
+  Flush();
+  SDL_Surface* target = r.target_.get();
+  // Nothing shows through an opaque picture: a straight copy instead of a blend.
+  const bool copy = b.texture->Opaque() && c.a == 255;
+  // A see-through one over nothing but the paper, the paper's size: the same pixels every
+  // frame, kept from SDL's blend the first time and copied after.
+  const bool overPaper = target && !copy && paperPending && !clipping &&
+                         SDL_RectEquals(&fill, &paper) && c.r == 255 && c.g == 255 && c.b == 255 &&
+                         c.a == 255;
+  if (overPaper)
+    if (SDL_Surface* kept = b.texture->KeptDrawing(target->format->format);
+        kept && kept->w == fill.w && kept->h == fill.h) {
+      SDL_RenderFlush(r.renderer_);
+      CopyPixels(*kept, {0, 0, fill.w, fill.h}, *target, fill.x, fill.y);
+      paperPending = false;
+      ++r.drawCalls_;
+      return;
+    }
+  if (copy) PaperUnder(fill);
+  DrawPaper();
+  // Tinted or fading, SDL's blitter takes a generic path several times slower than blending
+  // straight into the headless surface with the same integers.
+  if (target && (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255)) {
+    SDL_Rect whole{0, 0, target->w, target->h}, area;
+    if (!SDL_IntersectRect(&fill, clipping ? &clipBox : &whole, &area) ||
+        !SDL_IntersectRect(&area, &whole, &area))
+      return;
+    const SDL_Surface* pixels = b.texture->Surface();
+    if (pixels) SDL_RenderFlush(r.renderer_);
+    if (pixels && BlendPicture(*target, *pixels, {fill.x, fill.y}, area, c)) {
+      ++r.drawCalls_;
+      return;
     }
   }
-  flush();
-  drawPaper();
-  if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderPresent(renderer_);
-  std::erase_if(scaled_, [&](const auto& entry) { return entry.second.frame < frame_; });
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r.renderer_, tex, nullptr, &fill);
+  if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  if (overPaper) {
+    SDL_RenderFlush(r.renderer_);
+    SurfacePtr drawn(SDL_CreateRGBSurfaceWithFormat(0, fill.w, fill.h, 32, target->format->format));
+    if (drawn) {
+      CopyPixels(*target, fill, *drawn, 0, 0);
+      b.texture->KeepDrawing(target->format->format, std::move(drawn));
+    }
+  }
+  ++r.drawCalls_;
+}
+
+bool Renderer::Pass::StretchPicture(Batch& b, SDL_Texture* tex, int base) {
+  SDL_Rect room{0, 0, r.target_->w, r.target_->h};
+  if (clipping && !SDL_IntersectRect(&clipBox, &room, &room)) room = {0, 0, 0, 0};
+  SDL_Rect fill;
+  if (!StretchBox(b, r.vertices_, base, room, fill)) return false;
+  SDL_Texture* stretched = r.ScaledCopy(*b.texture, tex, fill.w, fill.h);
+  if (!stretched) return false;
+  SDL_Color c = r.vertices_[static_cast<size_t>(base)].color;
+  r.vertices_.resize(static_cast<size_t>(base));
+  Flush();
+  DrawPaper();
+  SDL_SetTextureColorMod(stretched, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(stretched, c.a);
+  SDL_RenderCopy(r.renderer_, stretched, nullptr, &fill);
+  ++r.drawCalls_;
+  return true;
+}
+
+void Renderer::Pass::FillOpaqueBox(int base, const SDL_Rect& fill) {
+  SDL_Color c = r.vertices_[static_cast<size_t>(base)].color;
+  r.vertices_.resize(static_cast<size_t>(base));
+  Flush();
+  PaperUnder(fill);
+  SDL_SetRenderDrawBlendMode(r.renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r.renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(r.renderer_, &fill);
+  SDL_SetRenderDrawBlendMode(r.renderer_, SDL_BLENDMODE_BLEND);
+  ++r.drawCalls_;
+}
+
+// A see-through fill: as two triangles the software renderer blends through a scratch surface
+// the size of each; straight into the pixels it is one pass.
+void Renderer::Pass::BlendBox(int base, const SDL_Rect& fill) {
+  SDL_Color c = r.vertices_[static_cast<size_t>(base)].color;
+  r.vertices_.resize(static_cast<size_t>(base));
+  Flush();
+  DrawPaper();
+  SDL_Rect area = fill;
+  if (clipping && !SDL_IntersectRect(&fill, &clipBox, &area)) return;
+  bool blended = false;
+  if (r.target_) {
+    SDL_RenderFlush(r.renderer_);
+    blended = BlendFill(*r.target_, area, c);
+  }
+  if (!blended) {
+    SDL_SetRenderDrawBlendMode(r.renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r.renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r.renderer_, &fill);
+  }
+  ++r.drawCalls_;
+}
+
+// A turned or slanted flat shape: SDL's triangle path allocates and blits a scratch surface
+// for every triangle; filling the same pixels straight away is far cheaper.
+void Renderer::Pass::FillOwnTriangles(Batch& b, int base) {
+  Flush();
+  DrawPaper();
+  SDL_RenderFlush(r.renderer_);
+  SDL_Surface& target = *r.target_;
+  std::vector<SDL_Vertex>& vertices = r.vertices_;
+  SDL_Rect whole{0, 0, target.w, target.h}, area = whole;
+  if (!clipping || SDL_IntersectRect(&clipBox, &whole, &area)) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    bool quad = b.indices.size() == 6 && b.vertices.size() == 4 &&
+                std::equal(b.indices.begin(), b.indices.end(), kQuad);
+    if (quad) {
+      const SDL_Vertex* q = &vertices[static_cast<size_t>(base)];
+      const SDL_Color& c = q[0].color;
+      for (int i = 1; i < 4 && quad; ++i)
+        quad = q[i].color.r == c.r && q[i].color.g == c.g && q[i].color.b == c.b &&
+               q[i].color.a == c.a;
+      if (quad && c.a != 0) {
+        const SDL_FPoint corners[4] = {q[0].position, q[1].position, q[2].position, q[3].position};
+        quad = FillQuad(target, area, corners, MakeBlend(*target.format, c));
+      }
+    }
+    for (size_t t = 0; !quad && t < b.indices.size(); t += 3) {
+      const SDL_Vertex& a = vertices[static_cast<size_t>(base + b.indices[t])];
+      if (a.color.a == 0) continue;
+      PixelBlend blend = MakeBlend(*target.format, a.color);
+      FillTriangle(target, area, a.position,
+                   vertices[static_cast<size_t>(base + b.indices[t + 1])].position,
+                   vertices[static_cast<size_t>(base + b.indices[t + 2])].position, blend);
+    }
+  }
+  vertices.resize(static_cast<size_t>(base));
+  ++r.drawCalls_;
+}
+
+void Renderer::Pass::End() {
+  Flush();
+  DrawPaper();
+  if (clipping) SDL_RenderSetClipRect(r.renderer_, nullptr);
+  SDL_RenderPresent(r.renderer_);
+  std::erase_if(r.scaled_, [&](const auto& entry) { return entry.second.frame < r.frame_; });
+}
+
+void Renderer::Render(World& world) {
+  Pass pass(*this);
+  pass.Begin(world);
+  for (const DrawItem& item : pass.Items(world)) pass.Draw(item);
+  pass.End();
 }
 
 std::shared_ptr<Sprite> Renderer::Capture() {

@@ -46,6 +46,8 @@ class Renderer {
   void SetFastPaths(bool on) { fastPaths_ = on; }
 
  private:
+  // One frame's drawing, step by step (Renderer.cpp).
+  struct Pass;
   Renderer() = default;
   void UpdateViewport();
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;

@@ -9,6 +9,7 @@
 #include "engine/Canvas.h"
 #include "engine/Clipboard.h"
 #include "engine/EventSystem.h"
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -494,6 +495,8 @@ bool ScriptRunner::RunInstant(const ScriptCommand& c) {
       if (held != v)
         Fail(c, "expected the clipboard to hold \"" + v + "\", it holds \"" + held + "\"");
     } else if (c.what == "file") {
+      // What the app saved so far, written: saves wait for the writer thread otherwise.
+      if (FileWriter* writer = world_.GetService<FileWriter>()) writer->WaitIdle();
       const Paths* paths = world_.GetPaths();
       if (!paths || !FileExists(paths->Data(v)))
         Fail(c, "expected file " + v + " in the data folder");

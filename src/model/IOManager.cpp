@@ -36,6 +36,14 @@ std::string Printable(const std::string& name) {
 IOManager::IOManager(std::string folder, engine::FileWriter* writer)
     : defaultPath_(std::move(folder)), lastPath_(defaultPath_), writer_(writer) {}
 
+IOManager::~IOManager() {
+  if (writer_) writer_->WaitIdle();
+}
+
+void IOManager::Flush() {
+  if (writer_) writer_->Flush();
+}
+
 void IOManager::Submit(Work work, Done done, std::string key) {
   if (writer_) {
     writer_->Post(std::move(work), std::move(done), std::move(key));
@@ -53,8 +61,10 @@ void IOManager::WriteInBackground(const std::string& fileName, std::string text,
     if (done) done(false);
     return;
   }
+  std::shared_ptr<const std::string> queued = Queue(fileName, std::move(text));
+  Done told = Written({fileName}, std::move(done));
   Submit(
-      [path, folder = defaultPath_, text = std::move(text), keepVersions] {
+      [path, folder = defaultPath_, text = std::move(queued), keepVersions] {
         std::string error;
         if (!engine::EnsureFolder(folder, &error)) {
           engine::Log::Error("IOManager: " + error);
@@ -63,9 +73,36 @@ void IOManager::WriteInBackground(const std::string& fileName, std::string text,
         if (keepVersions > 0 && engine::FileExists(path) &&
             !engine::KeepVersion(path, keepVersions))
           engine::Log::Warning("IOManager: no earlier version of " + path + " kept for this save");
-        return engine::WriteFileAtomic(path, text);
+        return engine::WriteFileAtomic(path, *text);
       },
-      std::move(done), path);
+      std::move(told), path);
+}
+
+std::shared_ptr<const std::string> IOManager::Queue(const std::string& fileName, std::string text) {
+  auto shared = std::make_shared<const std::string>(std::move(text));
+  queued_[fileName] = shared;
+  return shared;
+}
+
+IOManager::Done IOManager::Written(std::vector<std::string> fileNames, Done done) {
+  std::vector<std::shared_ptr<const std::string>> texts;
+  for (const std::string& name : fileNames) {
+    auto it = queued_.find(name);
+    texts.push_back(it == queued_.end() ? nullptr : it->second);
+  }
+  return [this, fileNames = std::move(fileNames), texts = std::move(texts), done](bool ok) {
+    // Done with: the file holds it now, or (failed) what it held, which reads show again.
+    for (size_t i = 0; i < fileNames.size(); ++i)
+      if (auto it = queued_.find(fileNames[i]); it != queued_.end() && it->second == texts[i])
+        queued_.erase(it);
+    if (done) done(ok);
+  };
+}
+
+std::optional<std::string> IOManager::QueuedText(const std::string& fileName) const {
+  auto it = queued_.find(fileName);
+  if (it == queued_.end() || !it->second) return std::nullopt;
+  return *it->second;
 }
 
 bool IOManager::IsPlainFileName(std::string_view name) {
@@ -86,7 +123,6 @@ std::string IOManager::FullPath(const std::string& fileName) {
     engine::Log::Error("IOManager: refused file name \"" + Printable(fileName) + "\"");
     return {};
   }
-  lastPath_ = defaultPath_;
   return (std::filesystem::path(defaultPath_) / fileName).string();
 }
 
@@ -121,15 +157,21 @@ bool IOManager::WriteKeepingVersions(const std::string& fileName, const std::str
   return FreeOfPendingStep(fileName) && RawWriteKeepingVersions(fileName, text, keep);
 }
 
-const StoreStep::File* IOManager::PendingFile(const std::string& fileName) const {
-  if (!pendingStep_) return nullptr;
+std::optional<std::string> IOManager::PendingText(const std::string& fileName) const {
+  std::lock_guard<std::mutex> lock(stepMutex_);
+  if (!pendingStep_) return std::nullopt;
   for (const StoreStep::File& f : pendingStep_->files)
-    if (f.name == fileName) return &f;
-  return nullptr;
+    if (f.name == fileName) return f.text;
+  return std::nullopt;
+}
+
+void IOManager::SetPendingStep(std::optional<StoreStep> step) {
+  std::lock_guard<std::mutex> lock(stepMutex_);
+  pendingStep_ = std::move(step);
 }
 
 bool IOManager::FreeOfPendingStep(const std::string& fileName) {
-  if (!PendingFile(fileName)) return true;
+  if (!PendingText(fileName)) return true;
   engine::Log::Error("IOManager: " + fileName +
                      " is not written: an unfinished change of it waits for the next start");
   return false;
@@ -186,12 +228,28 @@ void IOManager::FinishLeftStep() {
   engine::Log::Error("IOManager: the change of " + names +
                      " that a stopped run had begun cannot be finished; those files are read "
                      "as it left them and not written this run");
-  pendingStep_ = std::move(step);
+  SetPendingStep(std::move(step));
 }
 
 bool IOManager::WriteTogether(const StoreStep& step) {
   FinishLeftStep();
   if (writer_) writer_->Flush();
+  return WriteTogetherNow(step);
+}
+
+void IOManager::WriteTogetherInBackground(StoreStep step, Done done) {
+  // Here, before any job: a step a stopped run left is finished by the first use.
+  FinishLeftStep();
+  std::vector<std::string> names;
+  for (StoreStep::File& f : step.files) {
+    names.push_back(f.name);
+    Queue(f.name, f.text);
+  }
+  Done told = Written(std::move(names), std::move(done));
+  Submit([this, step = std::move(step)] { return WriteTogetherNow(step); }, std::move(told));
+}
+
+bool IOManager::WriteTogetherNow(const StoreStep& step) {
   for (const StoreStep::File& f : step.files)
     if (!FreeOfPendingStep(f.name)) return false;
   // What each file holds now, to put back should a later one fail (none: it did not exist).
@@ -219,7 +277,7 @@ bool IOManager::WriteTogether(const StoreStep& step) {
   }
   size_t written = 0;
   if (WriteStepFiles(step, &written)) {
-    if (!RemoveJournal()) pendingStep_ = step;  // a replay must not undo later saves
+    if (!RemoveJournal()) SetPendingStep(step);  // a replay must not undo later saves
     return true;
   }
   bool back = true;
@@ -240,7 +298,7 @@ bool IOManager::WriteTogether(const StoreStep& step) {
   engine::Log::Error("IOManager: " + step.files[written].name +
                      " could not be written and the change could not be undone; it is "
                      "finished at the next start");
-  pendingStep_ = step;
+  SetPendingStep(step);
   return false;
 }
 
@@ -250,15 +308,16 @@ std::string IOManager::VersionName(const std::string& fileName, int n) {
 
 bool IOManager::CheckFileNameExist(const std::string& fileName) {
   FinishLeftStep();
-  if (PendingFile(fileName)) return true;
+  if (queued_.count(fileName) || PendingText(fileName)) return true;
   std::string path = FullPath(fileName);
   return !path.empty() && engine::FileExists(path);
 }
 
 std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& fileName) {
   FinishLeftStep();
-  // The unfinished change is what the files hold once it is done.
-  if (const StoreStep::File* pending = PendingFile(fileName)) return pending->text;
+  // A save still queued is what the file holds once it is written; so is an unfinished change.
+  if (std::optional<std::string> queued = QueuedText(fileName)) return queued;
+  if (std::optional<std::string> pending = PendingText(fileName)) return pending;
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return std::nullopt;
   std::string why;

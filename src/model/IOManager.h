@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/StoreStep.h"
 
@@ -22,6 +26,10 @@ class IOManager {
   // With a writer, the InBackground saves go to it; without one (the command line, tests)
   // they are done at once.
   explicit IOManager(std::string folder, engine::FileWriter* writer = nullptr);
+  // Waits for the writer's jobs of this folder: none runs after the folder's store is gone.
+  ~IOManager();
+  IOManager(const IOManager&) = delete;
+  IOManager& operator=(const IOManager&) = delete;
 
   using Work = std::function<bool()>;
   using Done = std::function<void(bool ok)>;
@@ -33,6 +41,8 @@ class IOManager {
   void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
                          int keepVersions = 0);
   bool HasWriter() const { return writer_ != nullptr; }
+  // Waits for every save the writer holds and tells their dones.
+  void Flush();
 
   // The journal of a store step being written (see WriteTogether).
   static constexpr const char* kStepFileName = "PendingStep.journal";
@@ -60,6 +70,9 @@ class IOManager {
   // only writes touch; what it needs is one thread doing every write of the folder, in order,
   // after the folder's first read (which finishes a step left by a stopped run).
   bool WriteTogether(const StoreStep& step);
+  // The same step on the writer, after every save queued before it: done is told whether it
+  // was written (at the next frame; at once without a writer).
+  void WriteTogetherInBackground(StoreStep step, Done done);
   // "<name>.<n>": the n-th newest earlier version of the file (1 is the newest).
   static std::string VersionName(const std::string& fileName, int n);
   bool CheckFileNameExist(const std::string& fileName);
@@ -88,7 +101,15 @@ class IOManager {
   bool FreeOfPendingStep(const std::string& fileName);
   bool WriteOne(const StoreStep::File& file);
   bool RemoveJournal();
-  const StoreStep::File* PendingFile(const std::string& fileName) const;
+  // The text the unfinished step holds for the file, if it holds the file.
+  std::optional<std::string> PendingText(const std::string& fileName) const;
+  bool WriteTogetherNow(const StoreStep& step);
+  // The text of a save queued for the writer, kept until it is done: reads of the folder see
+  // what was saved even before it is on disk.
+  std::shared_ptr<const std::string> Queue(const std::string& fileName, std::string text);
+  Done Written(std::vector<std::string> fileNames, Done done);
+  std::optional<std::string> QueuedText(const std::string& fileName) const;
+  void SetPendingStep(std::optional<StoreStep> step);
   // The writes themselves, without the pending step's checks.
   bool RawWrite(const std::string& fileName, const std::string& text);
   bool RawWriteKeepingVersions(const std::string& fileName, const std::string& text, int keep);
@@ -96,7 +117,11 @@ class IOManager {
   std::string defaultPath_;
   std::string lastPath_;
   std::atomic<bool> leftStepChecked_{false};
-  std::optional<StoreStep> pendingStep_;  // journaled but not all of it written
+  // Journaled but not all of it written; set on the writer, read by the loop's reads.
+  mutable std::mutex stepMutex_;
+  std::optional<StoreStep> pendingStep_;
+  // The newest save of each file still with the writer (the loop's thread only).
+  std::map<std::string, std::shared_ptr<const std::string>> queued_;
   engine::FileWriter* writer_;
 };
 

@@ -22,7 +22,45 @@ QuestionBank::QuestionBank(IOManager& io, StringManager& strings, DataManager& d
       info_(data),
       resources_(resources),
       m_sDefaultFileName(std::string(DEFAULT_SHEET_NAME) + ".json"),
-      m_sUnlimitedFileName(std::string(UNLIMITED_SHEET_NAME) + ".json") {}
+      m_sUnlimitedFileName(std::string(UNLIMITED_SHEET_NAME) + ".json"),
+      self_(std::make_shared<QuestionBank*>(this)) {}
+
+QuestionBank::~QuestionBank() {
+  *self_ = nullptr;
+}
+
+std::function<void(bool)> QuestionBank::Saved(SaveKind kind, bool* failedNow,
+                                              std::function<void()> undo) {
+  std::weak_ptr<QuestionBank*> self = self_;
+  if (io_.HasWriter()) failedNow = nullptr;
+  const unsigned save = ++saves_;
+  return [self, kind, failedNow, save, undo = std::move(undo)](bool ok) {
+    if (ok) return;
+    if (failedNow) *failedNow = true;
+    auto alive = self.lock();
+    if (!alive || !*alive) return;
+    QuestionBank& bank = **alive;
+    // The newest change undone in memory is what the files hold; with later ones made since,
+    // the files are read back instead.
+    // Nothing to undo for a save of what the files should already hold.
+    if (undo) {
+      if (save == bank.saves_)
+        undo();
+      else
+        bank.ReadBack();
+    }
+    engine::Log::Error("QuestionBank: the lists could not be saved; the change is undone");
+    if (bank.onSaveFailed_) bank.onSaveFailed_(kind);
+  };
+}
+
+void QuestionBank::ReadBack() {
+  // After every save still queued: the files then hold all that was written.
+  io_.Flush();
+  data_.reset();
+  removed_.Reload();
+  if (history_) history_->Reload();
+}
 
 std::string QuestionBank::GetFileName() const {
   return info_.GetInfo<EQuestionBank>() == EQuestionBank::UNLIMITED ? m_sUnlimitedFileName
@@ -68,7 +106,14 @@ void QuestionBank::LoadCustomQuestion() {
     return;
   }
   SetQuestionsClass(*stored);
-  SaveCustomQuestionEditor(file);
+  // Only logged should it fail: the lists stay as the stored sheet gave them, and reading them
+  // back would only try again.
+  io_.WriteInBackground(
+      file, JsonHelper::ToJson(*data_),
+      [file](bool ok) {
+        if (!ok) engine::Log::Error("QuestionBank: the lists could not be saved to " + file);
+      },
+      kKeptVersions);
 }
 
 bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
@@ -94,9 +139,10 @@ bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
     // The damaged file is not kept as a version: its copy is aside already.
     const size_t removedBefore = removed_.All().size();
     ForgetRemovedCopiesOfLoadedLists();
-    if (removed_.All().size() == removedBefore &&
-        !io_.WriteAllStringToFile(file, JsonHelper::ToJson(*data_)))
-      engine::Log::Error("QuestionBank: the mended lists could not be saved to " + file);
+    if (removed_.All().size() == removedBefore)
+      io_.WriteInBackground(file, JsonHelper::ToJson(*data_), [file](bool ok) {
+        if (!ok) engine::Log::Error("QuestionBank: the mended lists could not be saved to " + file);
+      });
     return true;
   }
   engine::Log::Error("no whole version of " + file +
@@ -174,7 +220,8 @@ void QuestionBank::RemoveCustomList(int list) {
   Loaded().RemoveList(list);
 }
 
-bool QuestionBank::WriteStep(bool withBank, bool withHistory, int bankVersions) {
+bool QuestionBank::WriteStep(bool withBank, bool withHistory, SaveKind kind,
+                             std::function<void()> undo, int bankVersions) {
   StoreStep step;
   if (withBank) {
     if (!data_) return false;
@@ -184,9 +231,21 @@ bool QuestionBank::WriteStep(bool withBank, bool withHistory, int bankVersions) 
   step.files.push_back({RemovedLists::kFileName, removed_.Text(), 0});
   if (withHistory && history_)
     step.files.push_back({ResultHistory::FILE_NAME, history_->Text(), 0});
-  if (io_.WriteTogether(step)) return true;
-  engine::Log::Error("QuestionBank: the lists could not be saved");
-  return false;
+  bool failed = false;
+  io_.WriteTogetherInBackground(std::move(step), Saved(kind, &failed, std::move(undo)));
+  return !failed;
+}
+
+std::function<void()> QuestionBank::PutBack(std::function<void(QuestionsClass&)> lists) {
+  std::vector<RemovedList> removed = removed_.All();
+  std::optional<ResultHistory::State> results;
+  if (history_) results = history_->Memory();
+  return [this, lists = std::move(lists), removed = std::move(removed),
+          results = std::move(results)]() mutable {
+    if (lists && data_) lists(*data_);
+    removed_.SetAll(std::move(removed));
+    if (results && history_) history_->SetMemory(std::move(*results));
+  };
 }
 
 bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
@@ -198,19 +257,13 @@ bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
   const size_t i = static_cast<size_t>(list);
   RemovedList kept{GetSheetName(), lists.m_ListListNamesView()[i],
                    lists.m_ListListOptionsView()[i].ListOptions(), list, now};
-  std::vector<RemovedList> removedBefore = removed_.All();
-  std::optional<ResultHistory::State> historyBefore;
-  if (history_) historyBefore = history_->Memory();
+  auto undo = PutBack([list, name = kept.storedName, options = kept.options](QuestionsClass& l) {
+    l.InsertList(list, name, options);
+  });
   const bool results = history_ && history_->PutAside({kept.bank, kept.storedName, now});
   lists.RemoveList(list);
-  removed_.Put(kept, now);
-  if (!WriteStep(true, results)) {
-    lists.InsertList(list, kept.storedName, std::move(kept.options));
-    removed_.SetAll(std::move(removedBefore));
-    if (historyBefore) history_->SetMemory(std::move(*historyBefore));
-    return false;
-  }
-  return true;
+  removed_.Put(std::move(kept), now);
+  return WriteStep(true, results, SaveKind::Remove, std::move(undo));
 }
 
 std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
@@ -219,14 +272,12 @@ std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
   std::vector<ResultHistory::RemovedKey> kept;
   for (const RemovedList& l : removed_.All()) kept.push_back({l.bank, l.storedName, l.removedAt});
   if (pruned) {
-    std::optional<ResultHistory::State> historyBefore;
-    if (history_) historyBefore = history_->Memory();
+    // The files keep the expired ones for another try should it fail (Of never shows them).
+    removed_.SetAll(std::move(before));
+    auto undo = PutBack({});
+    removed_.Prune(now);
     const bool results = history_ && history_->ForgetAsideBut(kept);
-    if (!WriteStep(false, results)) {
-      // Still not shown (Of filters the expired); the files keep them for another try.
-      removed_.SetAll(std::move(before));
-      if (historyBefore) history_->SetMemory(std::move(*historyBefore));
-    }
+    WriteStep(false, results, SaveKind::Forget, std::move(undo));
   } else if (history_) {
     // Results set aside for a list no longer kept belong to nothing: forgetting them alone
     // leaves every file whole.
@@ -242,38 +293,37 @@ std::optional<int> QuestionBank::RestoreRemovedList(const RemovedList& list, std
     return std::nullopt;
   }
   QuestionsClass& lists = Loaded();
+  auto undo = PutBack({});
   std::optional<int> at = lists.InsertList(list.index, list.storedName, list.options);
   if (!at) return std::nullopt;
-  std::vector<RemovedList> removedBefore = removed_.All();
-  std::optional<ResultHistory::State> historyBefore;
-  if (history_) historyBefore = history_->Memory();
+  undo = [undo = std::move(undo), this, place = *at]() mutable {
+    undo();
+    if (data_) data_->RemoveList(place);
+  };
   removed_.TakeOut(list);
   const bool results =
       history_ && history_->BringBack({list.bank, list.storedName, list.removedAt},
                                       lists.m_ListListNamesView()[static_cast<size_t>(*at)]);
-  if (!WriteStep(true, results)) {
-    lists.RemoveList(*at);
-    removed_.SetAll(std::move(removedBefore));
-    if (historyBefore) history_->SetMemory(std::move(*historyBefore));
-    return std::nullopt;
-  }
+  if (!WriteStep(true, results, SaveKind::Restore, std::move(undo))) return std::nullopt;
   return at;
 }
 
-bool QuestionBank::SaveListEdit(int list, const std::string& storedBefore) {
+bool QuestionBank::SaveListEdit(int list, const std::string& storedBefore,
+                                std::optional<QuestionsClass> before) {
   const QuestionsClass& lists = Loaded();
   std::string storedNow;
   if (list >= 0 && list < lists.Count())
     storedNow = lists.m_ListListNamesView()[static_cast<size_t>(list)];
-  if (!history_ || storedBefore.empty() || storedNow == storedBefore)
-    return SaveCustomQuestionEditor();
-  ResultHistory::State historyBefore = history_->Memory();
-  if (!history_->Move(GetSheetName(), storedBefore, storedNow)) return SaveCustomQuestionEditor();
-  if (!WriteStep(true, true)) {
-    history_->SetMemory(std::move(historyBefore));
-    return false;
-  }
-  return true;
+  auto lists_before = std::make_shared<std::optional<QuestionsClass>>(std::move(before));
+  auto undo = PutBack({});
+  auto putBack = [this, undo, lists_before]() mutable {
+    undo();
+    if (*lists_before) Restore(std::move(**lists_before));
+  };
+  if (!history_ || storedBefore.empty() || storedNow == storedBefore ||
+      !history_->Move(GetSheetName(), storedBefore, storedNow))
+    return SaveBank(loadedFile_.empty() ? GetFileName() : loadedFile_, std::move(putBack));
+  return WriteStep(true, true, SaveKind::Edit, std::move(putBack));
 }
 
 void QuestionBank::ForgetRemovedCopiesOfLoadedLists() {
@@ -294,7 +344,7 @@ void QuestionBank::ForgetRemovedCopiesOfLoadedLists() {
       results = history_->BringBack({r.bank, r.storedName, r.removedAt}, r.storedName) || results;
   }
   // The damaged file is not kept as a version: its copy is aside already.
-  if (changed) WriteStep(true, results, 0);
+  if (changed) WriteStep(true, results, SaveKind::Forget, {}, 0);
 }
 
 bool QuestionBank::SaveCustomQuestionEditor() {
@@ -304,16 +354,24 @@ bool QuestionBank::SaveCustomQuestionEditor() {
 }
 
 bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
+  return SaveBank(fileName, {});
+}
+
+bool QuestionBank::SaveBank(const std::string& fileName, std::function<void()> undo) {
   if (!data_) {
     engine::Log::Error("QuestionBank: nothing loaded to save to " + fileName);
     return false;
   }
-  std::string text = JsonHelper::ToJson(*data_);
-  if (!io_.WriteKeepingVersions(fileName, text, kKeptVersions)) {
-    engine::Log::Error("QuestionBank: the lists could not be saved to " + fileName);
-    return false;
-  }
-  return true;
+  bool failed = false;
+  auto done = Saved(SaveKind::Edit, &failed, std::move(undo));
+  io_.WriteInBackground(
+      fileName, JsonHelper::ToJson(*data_),
+      [fileName, done](bool ok) {
+        if (!ok) engine::Log::Error("QuestionBank: the lists could not be saved to " + fileName);
+        done(ok);
+      },
+      kKeptVersions);
+  return !failed;
 }
 
 }  // namespace Model

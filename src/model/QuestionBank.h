@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,10 +38,22 @@ class QuestionBank : public IQuestionBank {
   // file starts empty, logged).
   QuestionBank(IOManager& io, StringManager& strings, DataManager& data,
                ResourceManager* resources);
+  ~QuestionBank();
+  QuestionBank(const QuestionBank&) = delete;
+  QuestionBank& operator=(const QuestionBank&) = delete;
 
   // The results of the lists: a removed, restored or renamed list's results move with it, in
   // the same step as the lists (none: the results are left alone).
   void SetHistory(ResultHistory* history) { history_ = history; }
+
+  // Every change is shown at once and written off the frame (with the IOManager's writer).
+  // When a write fails, the lists, the recently removed and the results are read back from
+  // their files (which still hold what they held before it) and the listener is told, at the
+  // next frame; without a writer, before the change returns false.
+  enum class SaveKind { Edit, Remove, Restore, Forget };
+  void SetSaveFailureListener(std::function<void(SaveKind)> listener) {
+    onSaveFailed_ = std::move(listener);
+  }
 
   // Most options a list of the bank may hold.
   static int OptionLimit(EQuestionBank bank);
@@ -73,7 +86,9 @@ class QuestionBank : public IQuestionBank {
   // Saves an edit of the lists in which list was stored as storedBefore (empty: a new list):
   // its results follow the name it has now, in the same step as the bank. False (logged) when
   // the step cannot be written; the files then hold what they held.
-  bool SaveListEdit(int list, const std::string& storedBefore);
+  // before: the lists as they were before the edit, put back should the save fail.
+  bool SaveListEdit(int list, const std::string& storedBefore,
+                    std::optional<QuestionsClass> before = std::nullopt);
   // The version a load took the lists from because the bank file was damaged, once: empty
   // after it was asked for, or when the lists came from the file or the stored sheet.
   std::string TakeMendedFrom() { return std::exchange(mendedFrom_, {}); }
@@ -96,7 +111,18 @@ class QuestionBank : public IQuestionBank {
   QuestionsClass& Loaded();
   // Writes the loaded bank (when withBank), the recently removed and (when withHistory) the
   // results as one step.
-  bool WriteStep(bool withBank, bool withHistory, int bankVersions = kKeptVersions);
+  // False when the step failed at once (without a writer).
+  bool WriteStep(bool withBank, bool withHistory, SaveKind kind, std::function<void()> undo,
+                 int bankVersions = kKeptVersions);
+  bool SaveBank(const std::string& fileName, std::function<void()> undo);
+  // The done of a save of kind: should it fail, undo (the newest save) or the files read back
+  // (later saves made since), then the listener; *failedNow is set when it fails before the
+  // save returns.
+  std::function<void(bool)> Saved(SaveKind kind, bool* failedNow, std::function<void()> undo);
+  // What puts the recently removed and the results back as they are now, and the lists by
+  // the given step.
+  std::function<void()> PutBack(std::function<void(QuestionsClass&)> lists);
+  void ReadBack();
   // After lists came back from a version: one that also waits among the recently removed is
   // kept in the bank only, its results with it.
   void ForgetRemovedCopiesOfLoadedLists();
@@ -112,8 +138,12 @@ class QuestionBank : public IQuestionBank {
   std::string mendedFrom_;
   RemovedLists removed_{io_};
   ResultHistory* history_ = nullptr;
+  std::function<void(SaveKind)> onSaveFailed_;
+  unsigned saves_ = 0;
   const std::string m_sDefaultFileName;
   const std::string m_sUnlimitedFileName;
+  // Lets a done that comes after the bank is gone tell it was.
+  std::shared_ptr<QuestionBank*> self_;
 };
 
 }  // namespace Model

@@ -124,9 +124,14 @@ bool RemovedLists::Prune(std::int64_t now) {
 }
 
 bool RemovedLists::Save() {
-  if (io_.WriteAllStringToFile(kFileName, ToJson(lists_))) return true;
-  engine::Log::Error(std::string("the recently removed lists could not be saved to ") + kFileName);
-  return false;
+  bool ok = true;
+  io_.WriteInBackground(kFileName, ToJson(lists_), [&ok, now = !io_.HasWriter()](bool written) {
+    if (now) ok = written;
+    if (!written)
+      engine::Log::Error(std::string("the recently removed lists could not be saved to ") +
+                         kFileName);
+  });
+  return ok;
 }
 
 std::vector<RemovedList> RemovedLists::Of(const std::string& bank, std::int64_t now) {

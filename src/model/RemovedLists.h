@@ -57,6 +57,11 @@ class RemovedLists {
   // Drops what is past the limits; true when something was dropped.
   bool Prune(std::int64_t now);
   std::string Text() { return ToJson(All()); }
+  // Forgets what is in memory: the next use reads the file again.
+  void Reload() {
+    loaded_ = false;
+    lists_.clear();
+  }
 
   // The file's text for these lists, and the lists of such a text (false when damaged).
   static std::string ToJson(const std::vector<RemovedList>& lists);

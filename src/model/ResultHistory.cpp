@@ -455,6 +455,14 @@ ResultHistory::State ResultHistory::Memory() {
   return {Loaded(), aside_};
 }
 
+void ResultHistory::Reload() {
+  lists_.reset();
+  aside_.clear();
+  lastLine_ = 0;
+  linesSinceFold_ = 0;
+  writeWhole_ = false;
+}
+
 void ResultHistory::SetMemory(State state) {
   lists_ = std::move(state.lists);
   aside_ = std::move(state.aside);

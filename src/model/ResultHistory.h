@@ -101,6 +101,8 @@ class ResultHistory {
   };
   State Memory();
   void SetMemory(State state);
+  // Forgets what is in memory: the next use reads the file and its journal again.
+  void Reload();
   std::string Text();
   bool Move(const std::string& bank, const std::string& from, const std::string& to);
   bool PutAside(const RemovedKey& removed);

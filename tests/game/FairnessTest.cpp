@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "game/TestGames.h"
@@ -31,6 +32,90 @@ TEST(Fairness, AUniformGamePasses) {
   for (double e : r.expected) EXPECT_DOUBLE_EQ(e, 100);
   // Every play went through the page's again button.
   EXPECT_EQ(TheProbe().started, 400);
+  EXPECT_EQ(r.misannounced, 0);
+  EXPECT_EQ(r.pairs, 399);
+  EXPECT_GT(r.pairsP, 0.001);
+  // One line a check, each with its verdict.
+  const std::string text = r.Text({});
+  for (const char* check : {"counts: ", "consecutive pairs: 399 pairs", "landing check: 0 of 400",
+                            "announcement: 0 of 400"}) {
+    const size_t at = text.find(check);
+    ASSERT_NE(at, std::string::npos) << check << "\n" << text;
+    EXPECT_EQ(text.substr(text.find('\n', at) - 6, 6), ": PASS") << check;
+  }
+}
+
+TEST(Fairness, AGameWhoseAnnouncementNamesAnotherOptionFailsTheAnnouncementCheck) {
+  GameSetup setup;
+  setup.mode = DrawMode::AnnouncesAnother;
+  setup.drawAfter = 0.1f;
+  GameFixture app(setup);
+  Game::FairnessReport r = Play(app, 200, 5);
+  EXPECT_FALSE(r.Passed());
+  EXPECT_EQ(r.mismatches, 0) << "the board shows what was drawn";
+  EXPECT_EQ(r.misannounced, 200);
+  EXPECT_NE(
+      r.Text({}).find("announcement: 200 of 200 plays announced another option than drawn: FAIL"),
+      std::string::npos)
+      << r.Text({});
+}
+
+TEST(Fairness, AGameCarryingAPlayOverToTheNextFailsTheConsecutivePairs) {
+  GameSetup setup;
+  setup.mode = DrawMode::CarriesOver;
+  setup.drawAfter = 0.1f;
+  GameFixture app(setup);
+  Game::FairnessReport r = Play(app, 1000, 4);
+  EXPECT_FALSE(r.Passed());
+  EXPECT_GT(r.p, 0.001) << "every option as often as the others";
+  EXPECT_EQ(r.mismatches, 0);
+  EXPECT_EQ(r.pairs, 999);
+  EXPECT_LT(r.pairsP, 0.001);
+  EXPECT_EQ(r.pairsDof, 9);
+  EXPECT_NE(r.Text({}).find("consecutive pairs: 999 pairs"), std::string::npos);
+}
+
+TEST(Fairness, TheTieRuleCheckFailsARuleThatFavoursALowerIndex) {
+  engine::Random::Seed(3);
+  const auto fair = [](const std::vector<int>& level) {
+    return level[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(level.size())))];
+  };
+  const auto lowest = [](const std::vector<int>& level) {
+    return *std::min_element(level.begin(), level.end());
+  };
+  // Only slightly: one tie in ten of two level horses goes to the lower one regardless.
+  const auto leaning = [&](const std::vector<int>& level) {
+    if (level.size() == 2 && engine::Random::Range(0, 10) == 0) return lowest(level);
+    return fair(level);
+  };
+  const auto outsider = [](const std::vector<int>&) { return 99; };
+  for (int k : {2, 3, 10}) {
+    EXPECT_TRUE(Game::CheckTieRule(k, 3000, fair).passed)
+        << Game::CheckTieRule(k, 3000, fair).detail;
+    EXPECT_FALSE(Game::CheckTieRule(k, 3000, lowest).passed) << k;
+    EXPECT_FALSE(Game::CheckTieRule(k, 3000, outsider).passed) << k;
+  }
+  EXPECT_FALSE(Game::CheckTieRule(4, 3000, leaning).passed);
+  EXPECT_FALSE(Game::CheckTieRule(1, 3000, fair).passed) << "nothing to tie";
+}
+
+TEST(Fairness, IndependenceOfATableOfCounts) {
+  int dof = 0;
+  // Rows proportional to each other: no dependence at all.
+  EXPECT_NEAR(Game::IndependenceChiSquared({{10, 20}, {30, 60}}, dof), 0, 1e-9);
+  EXPECT_EQ(dof, 1);
+  // A 2 x 2 table worked by hand: expected 25 each, (15^2 * 4) / 25 = 36.
+  EXPECT_NEAR(Game::IndependenceChiSquared({{40, 10}, {10, 40}}, dof), 36, 1e-9);
+  // An empty column drops out of the degrees of freedom.
+  Game::IndependenceChiSquared({{5, 0, 5}, {5, 0, 5}, {5, 0, 5}}, dof);
+  EXPECT_EQ(dof, 2);
+}
+
+TEST(Fairness, OptionNamesNeverHoldOneAnother) {
+  EXPECT_EQ(Game::FairnessOptionName(0, 10), "選項01");
+  EXPECT_EQ(Game::FairnessOptionName(9, 10), "選項10");
+  EXPECT_EQ(Game::FairnessOptionName(6, 7), "選項7");
+  EXPECT_EQ(Game::FairnessOptionName(41, 1000), "選項0042");
 }
 
 TEST(Fairness, AGameThatAlwaysDrawsTheFirstOptionFails) {
@@ -124,14 +209,14 @@ TEST(Fairness, CommandLine) {
     int plays, options, count;
   };
   const Case cases[] = {
-      {{"dilly", "--headless"}, false, false, 1000, 4, 3},
+      {{"dilly", "--headless"}, false, false, 1000, 4, 0},
       {{"dilly", "--fairness", "DART", "--plays", "50", "--options", "6", "--count", "2"},
        true,
        false,
        50,
        6,
        2},
-      {{"dilly", "--fairness", "dart", "--plays", "20"}, true, false, 20, 4, 3},
+      {{"dilly", "--fairness", "dart", "--plays", "20"}, true, false, 20, 4, 0},
       {{"dilly", "--fairness", "NOPE"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays", "0"}, true, true, 1000, 4, 3},
       {{"dilly", "--fairness", "DART", "--plays"}, true, true, 1000, 4, 3},

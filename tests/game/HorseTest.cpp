@@ -7,6 +7,7 @@
 #include "content/game06/Game06Pack.h"
 #include "game/GameRig.h"
 #include "game/TestGames.h"
+#include "game/TextFitCheck.h"
 #include "game/minigames/horse/Game06View.h"
 #include "game/minigames/horse/HorsePlayer.h"
 #include "game/minigames/horse/RegisterHorse.h"
@@ -20,6 +21,7 @@ namespace {
 struct HorseApp : game_test::GameRig<Game06View> {
   HorseApp() : GameRig(EGame::HORSE, minigames::RegisterHorse, content::RegisterGame06Pack) {}
   void Open(int n, ECharacter who = ECharacter::LUMO) { GameRig::Open(n, who); }
+  void Open(const std::vector<std::string>& options) { GameRig::Open(options); }
   HorsePanelControl* Field() { return FindPage() ? FindPage()->Field() : nullptr; }
   // Runs frames of the given length until the race ends; the frames it took.
   int RunRace(float dt = 1.0f / 30) {
@@ -103,39 +105,87 @@ TEST(Horse, TwoOptionsShowBothLanesAndTheHorseInFrontWins) {
   EXPECT_FLOAT_EQ(page->GetTrack()->X(), -app.Field()->TrackMoveDistance());
 }
 
-TEST(Horse, SevenOptionsFillTheFiveRanksWithTheTopFiveAndEveryHorseRuns) {
-  HorseApp app;
-  app.Open(7);
-  Game06View* page = app.Page();
-  app.Tap(page->StartButton()->GetNode());
-  app.Seconds(3);
-  ASSERT_TRUE(app.Field()->Racing());
-  const auto& labels = page->Ranking()->m_ListTexts;
-  ASSERT_EQ(labels.size(), 5u);
-  EXPECT_EQ(page->Ranking()->Length(), 5);
-  // The board shows the running order of the horses on the screen, the top five only.
-  std::vector<float> xs;
-  for (auto* h : app.Field()->Horses()) xs.push_back(h->X());
-  std::vector<int> order = app.Field()->Order(xs);
-  for (int k = 0; k < 5; ++k) {
-    EXPECT_TRUE(Shown(&labels[k]->GetNode()));
-    EXPECT_EQ(labels[k]->GetText(), page->Ranking()->LabelText(order[k])) << "rank " << k + 1;
+TEST(Horse, TheBoardHasOneRowPerHorseInTheRunningOrderAndEveryHorseRuns) {
+  for (int n : {2, 5, 7, 10}) {
+    HorseApp app;
+    app.Open(n);
+    Game06View* page = app.Page();
+    app.Tap(page->StartButton()->GetNode());
+    app.Seconds(3);
+    ASSERT_TRUE(app.Field()->Racing());
+    Game::RankingControl* board = page->Ranking();
+    const auto& labels = board->m_ListTexts;
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(board->Length(), n);
+    // The board's picture has exactly n rows: the one drawn for n horses.
+    EXPECT_EQ(board->m_Board->GetSprite(), app.Art(content::game06::kRankingBoards[n - 2])) << n;
+    // Every horse has its row, in the running order on the screen; no row is left empty.
+    std::vector<float> xs;
+    for (auto* h : app.Field()->Horses()) xs.push_back(h->X());
+    std::vector<int> order = app.Field()->Order(xs);
+    std::set<std::string> shown;
+    for (int k = 0; k < 10; ++k) {
+      if (k >= n) {
+        EXPECT_FALSE(Shown(&labels[k]->GetNode())) << "n " << n << " rank " << k + 1;
+        continue;
+      }
+      EXPECT_TRUE(Shown(&labels[k]->GetNode()));
+      EXPECT_EQ(labels[k]->GetText(), board->LabelText(order[k])) << "rank " << k + 1;
+      shown.insert(labels[k]->GetText());
+      // Each row lies on the board.
+      const fit_check::Quad box = fit_check::Box(*labels[k]);
+      const auto corners = board->m_Board->Transform().WorldCorners();
+      fit_check::Quad picture;
+      for (size_t c = 0; c < 4; ++c) picture[c] = engine::WorldToScreen(corners[c]);
+      for (const engine::Vec2& p : box) EXPECT_TRUE(fit_check::Inside(picture, p, 0)) << k;
+    }
+    EXPECT_EQ(shown.size(), static_cast<size_t>(n));
+    for (auto* h : app.Field()->Horses()) {
+      EXPECT_TRUE(h->Galloping());
+      EXPECT_NE(h->X(), 0.0f);
+    }
+    app.RunRace();
+    app.Frames(2);
+    const int winner = Announced(app);
+    ASSERT_GE(winner, 0);
+    EXPECT_EQ(labels[0]->GetText(), board->LabelText(winner));
   }
-  std::set<std::string> shown;
-  for (auto* l : labels) shown.insert(l->GetText());
-  for (int k = 5; k < 7; ++k) EXPECT_FALSE(shown.count(page->Ranking()->LabelText(order[k])));
-  // Every horse gallops and has moved, those off the board too.
-  EXPECT_EQ(app.Field()->Horses().size(), 7u);
-  for (auto* h : app.Field()->Horses()) {
-    EXPECT_TRUE(h->Galloping());
-    EXPECT_NE(h->X(), 0.0f);
+}
+
+TEST(HorseFit, LongestOptionsKeepToTheirPillsAndRowsAndAreAnnouncedWhole) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    HorseApp app;
+    app.Open(fit_check::LongOptions(script, 10));
+    Game06View* page = app.Page();
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(page->LaneLabels()));
+    app.Tap(page->StartButton()->GetNode());
+    app.Seconds(3);
+    std::vector<engine::Text*> rows(page->Ranking()->m_ListTexts.begin(),
+                                    page->Ranking()->m_ListTexts.end());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(rows));
+    fit_check::Shot(app.world, std::string("horse-race-") + script.name);
+    app.RunRace();
+    app.Frames(40);
+    ASSERT_GE(Announced(app), 0);
+    engine::Text* result = game_test::Overlay(app)->m_ResultText;
+    EXPECT_FALSE(result->LaidOutCut());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+    fit_check::Shot(app.world, std::string("horse-result-") + script.name);
   }
-  EXPECT_GT(app.Field()->TrackMoveDistance(), 0);
-  app.RunRace();
-  app.Frames(2);
-  const int winner = Announced(app);
-  ASSERT_GE(winner, 0);
-  EXPECT_EQ(labels[0]->GetText(), page->Ranking()->LabelText(winner));
+}
+
+TEST(HorseFit, TheBoardAtTwoFiveAndTenHorses) {
+  for (int n : {2, 5, 10}) {
+    HorseApp app;
+    app.Open(n);
+    app.Tap(app.Page()->StartButton()->GetNode());
+    app.Seconds(4);
+    std::vector<engine::Text*> rows(app.Page()->Ranking()->m_ListTexts.begin(),
+                                    app.Page()->Ranking()->m_ListTexts.end());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(rows));
+    fit_check::Shot(app.world, "horse-board-" + std::to_string(n));
+  }
 }
 
 TEST(Horse, AgainPutsHorsesAndTrackBackWithoutRebuildingAndDrawsFreshSpeeds) {

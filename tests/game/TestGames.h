@@ -32,6 +32,7 @@ struct Probe {
   int lateSteps = 0;
   int visitSteps = 0;  // a step for the whole visit, set up once
   int tweenEnds = 0;
+  int lastDraw = -1;
 };
 
 // The test game's controller and model pair.
@@ -41,7 +42,10 @@ class TestController : public Controller::GameController {
   void CreateGameModel() override { m_GameModel = std::make_unique<Model::GameModel>(); }
 };
 
-enum class DrawMode { Uniform, AlwaysFirst, ShowsAnother };
+// ShowsAnother: the board and the announcement show the option after the drawn one;
+// AnnouncesAnother: the board shows the drawn one, the announcement the next; CarriesOver:
+// a play repeats the one before a quarter of the time (uniform overall, yet dependent).
+enum class DrawMode { Uniform, AlwaysFirst, ShowsAnother, AnnouncesAnother, CarriesOver };
 
 struct GameSetup {
   DrawMode mode = DrawMode::Uniform;
@@ -70,6 +74,8 @@ inline const std::string kSeparator = "、";
 class TestGame : public Game::GameView {
  public:
   const CharacterData* Character() const { return CharacterDataOf(); }
+  // What the game's board shows.
+  engine::Text* Board() const { return label_; }
 
  protected:
   void PrepareOption() override {
@@ -116,16 +122,25 @@ class TestGame : public Game::GameView {
     if (TheSetup().drawCount > 1) {
       drawn = DrawOrder(k, TheSetup().drawCount);
     } else {
-      drawn.push_back(TheSetup().mode == DrawMode::AlwaysFirst ? 0 : DrawIndex(k));
+      int d = TheSetup().mode == DrawMode::AlwaysFirst ? 0 : DrawIndex(k);
+      if (TheSetup().mode == DrawMode::CarriesOver && TheProbe().lastDraw >= 0 &&
+          TheProbe().lastDraw < k && DrawIndex(4) == 0)
+        d = TheProbe().lastDraw;
+      TheProbe().lastDraw = d;
+      drawn.push_back(d);
     }
     RecordDraw(drawn);
-    shown_.clear();
-    for (int d : drawn) {
-      int shown = TheSetup().mode == DrawMode::ShowsAnother ? (d + 1) % k : d;
-      if (!shown_.empty()) shown_ += kSeparator;
-      shown_ += m_sArrOption[static_cast<size_t>(shown)];
-    }
-    if (label_) label_->SetText(shown_);
+    const DrawMode mode = TheSetup().mode;
+    auto say = [&](bool another) {
+      std::string out;
+      for (int d : drawn) {
+        if (!out.empty()) out += kSeparator;
+        out += m_sArrOption[static_cast<size_t>(another ? (d + 1) % k : d)];
+      }
+      return out;
+    };
+    shown_ = say(mode == DrawMode::ShowsAnother || mode == DrawMode::AnnouncesAnother);
+    if (label_) label_->SetText(say(mode == DrawMode::ShowsAnother));
     StopControlSound();
     ShowResult();
   }
@@ -133,7 +148,7 @@ class TestGame : public Game::GameView {
   std::string shown_;
 };
 
-// The test game's player: nothing to do; it reads the result from the overlay's text.
+// The test game's player: nothing to do; it reads the result off the game's board.
 class OverlayReader : public Game::FairnessPlayer {
  public:
   void Act(Game::GameView&, float) override {}
@@ -153,10 +168,9 @@ inline View::ToolbarView* TheToolbar(testing_support::AppFixture& app) {
 }
 
 inline std::vector<int> OverlayReader::Landed(Game::GameView& page) {
-  auto* pages = static_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
-  auto* overlay = dynamic_cast<View::NotificationView*>(pages->GetNotification());
-  if (!overlay || !overlay->AnnounceShown()) return {};
-  std::string text = overlay->m_ResultText->GetText();
+  auto* game = dynamic_cast<TestGame*>(&page);
+  if (!game || !game->Board()) return {};
+  std::string text = game->Board()->GetText();
   std::vector<int> seen;
   const auto& options = page.Options();
   while (true) {

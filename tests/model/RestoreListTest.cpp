@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ModelSupport.h"
+#include "engine/FileWriter.h"
+#include "engine/Files.h"
 #include "model/QuestionsClass.h"
 
 namespace {
@@ -94,6 +96,48 @@ TEST(RestoreList, WhenTheBankCannotBeSavedNothingMoves) {
   EXPECT_FALSE(s.bank.RestoreRemovedList(removed[0], kNow));
   EXPECT_EQ(s.bank.GetCustomAllListNames(), (Names{"飲料"}));
   EXPECT_EQ(s.bank.RecentlyRemoved(kNow).size(), 1u) << "still there to restore later";
+}
+
+// With the writer, a removal shows at once and is written after the frame; when that write
+// fails, the list comes back at the next frame and the page is told which change failed.
+TEST(RestoreList, ARemovalWrittenInTheBackgroundThatFailsIsPutBackAtTheNextFrame) {
+  testing_support::TempDir dir;
+  engine::Assets assets(DILLY_TEST_FIXTURES "/model/assets");
+  engine::World world;
+  Model::ResourceManager resources{&assets};
+  engine::FileWriter writer(engine::FileWriter::Mode::AfterFrame);
+  Model::IOManager io(dir.Path(), &writer);
+  Model::StringManager strings(io, &resources);
+  Model::DataManager data(
+      world, [&](ELanguage l) { strings.SetLanguagePack(l); }, nullptr);
+  strings.SetDataManager(&data);
+  Model::QuestionBank bank(io, strings, data, &resources);
+  std::vector<Model::QuestionBank::SaveKind> told;
+  bank.SetSaveFailureListener([&](Model::QuestionBank::SaveKind kind) { told.push_back(kind); });
+  bank.LoadCustomQuestion();
+  writer.Flush();
+  const std::string file = dir.File("DefaultQuestion.json");
+  ASSERT_TRUE(engine::FileExists(file));
+
+  // Written after the frame: a second read before then sees the change already.
+  ASSERT_TRUE(bank.RemoveListKeepingIt(0, kNow));
+  EXPECT_EQ(bank.GetCustomAllListNames(), (Names{"飲料"}));
+  EXPECT_TRUE(io.CheckFileNameExist(Model::RemovedLists::kFileName));
+  writer.Flush();
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(bank.RecentlyRemoved(kNow).size(), 1u);
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file + "/keep");  // the bank file can no longer be written
+  ASSERT_TRUE(bank.RemoveListKeepingIt(0, kNow));
+  EXPECT_TRUE(bank.GetCustomAllListNames().empty()) << "shown at once";
+  writer.RunPending();
+  EXPECT_TRUE(told.empty()) << "told at the next frame";
+  writer.Deliver();
+  EXPECT_EQ(told,
+            (std::vector<Model::QuestionBank::SaveKind>{Model::QuestionBank::SaveKind::Remove}));
+  EXPECT_EQ(bank.GetCustomAllListNames(), (Names{"飲料"}));
+  EXPECT_EQ(bank.RecentlyRemoved(kNow).size(), 1u);
 }
 
 }  // namespace

@@ -379,20 +379,24 @@ std::string RaceBase() {
   return svg.Finish();
 }
 
-std::string Ranking() {
-  Svg svg(320, 360);
-  svg.Path(RoundRectPath(4, 4, 312, 352, 30),
+// The board for n horses: a medal row a horse, 34 apart from 16 below the top (the page's
+// layout puts the labels on these rows).
+std::string Ranking(int n) {
+  const int h = 32 + 34 * n;
+  Svg svg(320, h);
+  svg.Path(RoundRectPath(4, 4, 312, h - 8, 26),
            FillLine(Color::Hex(0x2F7D4A), Color::Hex(0x1F5A35), kOutline));
-  svg.Path(RoundRectPath(14, 14, 292, 332, 22), Line(kSunflower, 4));
-  const Color medals[5] = {kSunflower, Color::Hex(0xD6DCE6), Color::Hex(0xE0A46E),
-                           kMint.Lighter(0.3), kSky.Lighter(0.3)};
-  for (int k = 0; k < 5; ++k) {
-    const double y = 52 + k * 64;
-    svg.Path(RoundRectPath(28, y - 24, 264, 48, 24), Fill(kWhite, 0.12));
-    svg.Circle({54, y}, 20, FillLine(medals[k], OutlineOf(medals[k]), 4));
-    Number(svg, std::to_string(k + 1), {54, y}, 20, 4.5, OutlineOf(medals[k]), medals[k], 0);
+  svg.Path(RoundRectPath(12, 12, 296, h - 24, 18), Line(kSunflower, 3));
+  const Color podium[3] = {kSunflower, Color::Hex(0xD6DCE6), Color::Hex(0xE0A46E)};
+  for (int k = 0; k < n; ++k) {
+    const double y = 16 + 34 * (k + 0.5);
+    const Color medal = k < 3 ? podium[k] : (k % 2 == 1 ? kMint.Lighter(0.3) : kSky.Lighter(0.3));
+    svg.Path(RoundRectPath(24, y - 14, 272, 28, 14), Fill(kWhite, 0.12));
+    svg.Circle({46, y}, 14, FillLine(medal, OutlineOf(medal), 3));
+    Number(svg, std::to_string(k + 1), {46, y}, k + 1 < 10 ? 15 : 12, 3.5, OutlineOf(medal), medal,
+           0);
   }
-  Highlight(svg, {70, 22}, 40, 6, -4, 0.25);
+  Highlight(svg, {70, 20}, 40, 6, -4, 0.25);
   return svg.Finish();
 }
 
@@ -471,7 +475,7 @@ std::vector<Asset> Game06() {
   pack.Add("Race_track", Track());
   pack.Add("Race_track_start", TrackStart());
   pack.Add("Race_track_goal", TrackGoal());
-  pack.Add("Race_ranking", Ranking());
+  for (int n = 2; n <= 10; ++n) pack.Add("Race_ranking_" + std::to_string(n), Ranking(n));
   pack.Add("Race_label", LaneLabel());
   pack.Add("Race_start", StartButton(false));
   pack.Add("Race_start_light", StartButton(true));

@@ -21,11 +21,15 @@ struct Game06Sprites {
   static constexpr std::string_view TRACK = "Race_track";
   static constexpr std::string_view TRACK_START = "Race_track_start";
   static constexpr std::string_view TRACK_GOAL = "Race_track_goal";
-  static constexpr std::string_view RANKING = "Race_ranking";
   static constexpr std::string_view LANE_LABEL = "Race_label";
   static constexpr std::string_view START = "Race_start";
   static constexpr std::string_view START_PRESSED = "Race_start_light";
 };
+
+// The ranking board of n horses (2..10): n medal rows and nothing more.
+inline constexpr std::array<std::string_view, 9> kRankingBoards{
+    "Race_ranking_2", "Race_ranking_3", "Race_ranking_4", "Race_ranking_5", "Race_ranking_6",
+    "Race_ranking_7", "Race_ranking_8", "Race_ranking_9", "Race_ranking_10"};
 
 // Horse i (0..9) stands in "賽馬-" 3i+1 and gallops in 3i+2, 3i+3; the second five wear a
 // dark striped cloth.
@@ -59,14 +63,15 @@ inline constexpr std::array<AnnouncerArt, 5> kCharacterArt{{
 
 // Every picture of the pack but the toolbar, then everything.
 inline constexpr auto kGame06OwnArt = [] {
-  std::array<std::string_view, 9 + 30 + 5 * 5> out{};
+  std::array<std::string_view, 8 + 9 + 30 + 5 * 5> out{};
   std::size_t i = 0;
   for (std::string_view n :
        {Game06Sprites::RESULT_BUBBLE, Game06Sprites::BACKGROUND, Game06Sprites::TRACK,
-        Game06Sprites::TRACK_START, Game06Sprites::TRACK_GOAL, Game06Sprites::RANKING,
-        Game06Sprites::LANE_LABEL, Game06Sprites::START, Game06Sprites::START_PRESSED}) {
+        Game06Sprites::TRACK_START, Game06Sprites::TRACK_GOAL, Game06Sprites::LANE_LABEL,
+        Game06Sprites::START, Game06Sprites::START_PRESSED}) {
     out[i++] = n;
   }
+  for (std::string_view b : kRankingBoards) out[i++] = b;
   for (std::string_view f : kHorseSprites) out[i++] = f;
   for (const AnnouncerArt& frames : kCharacterArt) {
     for (std::string_view f : frames) out[i++] = f;

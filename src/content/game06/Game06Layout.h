@@ -35,10 +35,17 @@ inline constexpr engine::Vec2 kStartPos{0, 250};
 inline constexpr engine::Vec2 kStartSize{300, 124};
 inline constexpr engine::Vec2 kAnnouncerPos{-190, 300};
 inline constexpr engine::Vec2 kAnnouncerSize{260, 260};
-inline constexpr engine::Vec2 kRankingPos{180, 300};
-inline constexpr engine::Vec2 kRankingSize{320, 360};
-inline constexpr int kRankLabels = 5;
-inline constexpr int kRankFont = 24;
+// The ranking board hangs from its top; a row a horse, 34 apart from 16 below the top.
+inline constexpr engine::Vec2 kRankingTop{180, 480};
+inline constexpr float kRankingWidth = 320;
+inline constexpr float kRankingMargin = 16;
+inline constexpr float kRankRowPitch = 34;
+inline constexpr float kRankRowHeight = 30;
+inline constexpr int kRankLabels = 10;
+inline constexpr int kRankFont = 22;
+inline constexpr float RankingHeight(int rows) {
+  return 2 * kRankingMargin + kRankRowPitch * static_cast<float>(rows);
+}
 
 inline constexpr const char* kHorseTemplate = "Horse";
 

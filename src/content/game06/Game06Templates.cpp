@@ -80,16 +80,24 @@ engine::Node* BuildHorse(engine::Node& parent) {
 }
 
 engine::Node* BuildRanking(engine::Node& top) {
-  engine::Image* board =
-      MakeImage(top, "Ranking", Place::Center(kRankingPos, kRankingSize), Pic(top, Art::RANKING));
+  const Place place{{0.5f, 0.5f},
+                    {0.5f, 0.5f},
+                    {0.5f, 1},
+                    kRankingTop,
+                    {kRankingWidth, RankingHeight(kRankLabels)}};
+  engine::Image* board = MakeImage(top, "Ranking", place, Pic(top, kRankingBoards.back()));
   board->SetRaycastTarget(false);
   auto* ranking = board->GetNode().AddComponent<Game::RankingControl>();
-  // Rows of the board's picture: 64 apart from 52 below its top; text right of the medals.
+  ranking->m_Board = board;
+  for (int n = 2; n <= kRankLabels; ++n)
+    ranking->m_Boards.push_back(
+        {Pic(top, kRankingBoards[static_cast<size_t>(n - 2)]), {kRankingWidth, RankingHeight(n)}});
+  // The rows of the board's pictures, from the top; text right of the medals.
   for (int k = 0; k < kRankLabels; ++k) {
-    const float y = kRankingSize.y / 2 - 52 - 64 * static_cast<float>(k);
-    engine::Text* label = MakeText(board->GetNode(), "Rank" + std::to_string(k + 1),
-                                   Place::Center({26, y}, {212, 48}), "", kRankFont, kCream,
-                                   engine::TextAnchor::MiddleLeft);
+    const float y = -kRankingMargin - kRankRowPitch * (static_cast<float>(k) + 0.5f);
+    const Place row{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {20, y}, {204, kRankRowHeight}};
+    engine::Text* label = MakeText(board->GetNode(), "Rank" + std::to_string(k + 1), row, "",
+                                   kRankFont, kCream, engine::TextAnchor::MiddleLeft);
     label->SetFitMinSize(kLeastReadableFont);
     label->SetRaycastTarget(false);
     ranking->m_ListTexts.push_back(label);

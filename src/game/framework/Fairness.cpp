@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/framework/GameView.h"
+#include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
 #include "model/QuestionBank.h"
 
@@ -70,6 +71,102 @@ double ChiSquaredPValue(double chi2, int degreesOfFreedom) {
   return boost::math::gamma_q(degreesOfFreedom / 2.0, chi2 / 2.0);
 }
 
+double IndependenceChiSquared(const std::vector<std::vector<long>>& table, int& degreesOfFreedom) {
+  std::vector<double> rows(table.size(), 0), cols;
+  double total = 0;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (table[i].size() > cols.size()) cols.resize(table[i].size(), 0);
+    for (size_t j = 0; j < table[i].size(); ++j) {
+      rows[i] += static_cast<double>(table[i][j]);
+      cols[j] += static_cast<double>(table[i][j]);
+      total += static_cast<double>(table[i][j]);
+    }
+  }
+  degreesOfFreedom = 0;
+  if (total <= 0) return 0;
+  double chi2 = 0;
+  for (size_t i = 0; i < table.size(); ++i)
+    for (size_t j = 0; j < cols.size(); ++j) {
+      const double e = rows[i] * cols[j] / total;
+      if (e <= 0) continue;
+      const double o = j < table[i].size() ? static_cast<double>(table[i][j]) : 0;
+      chi2 += (o - e) * (o - e) / e;
+    }
+  auto used = [](const std::vector<double>& v) {
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x > 0; }));
+  };
+  degreesOfFreedom = std::max(0, (used(rows) - 1) * (used(cols) - 1));
+  return chi2;
+}
+
+std::string FairnessOptionName(int i, int k) {
+  std::string number = std::to_string(i + 1);
+  const size_t width = std::to_string(std::max(k, 1)).size();
+  if (number.size() < width) number.insert(0, width - number.size(), '0');
+  return "選項" + number;
+}
+
+RuleCheck CheckTieRule(int options, int races,
+                       const std::function<int(const std::vector<int>& level)>& winner) {
+  RuleCheck out;
+  out.name = "tie rule";
+  out.passed = true;
+  if (options < 2 || races < 1 || !winner) {
+    out.passed = false;
+    out.detail = "not run";
+    return out;
+  }
+  std::vector<int> all(static_cast<size_t>(options));
+  for (int i = 0; i < options; ++i) all[static_cast<size_t>(i)] = i;
+  const std::vector<int> two{0, options - 1};
+  char line[200];
+  for (const std::vector<int>* level : std::initializer_list<const std::vector<int>*>{&all, &two}) {
+    std::vector<long> wins(level->size(), 0);
+    for (int r = 0; r < races; ++r) {
+      const int w = winner(*level);
+      auto at = std::find(level->begin(), level->end(), w);
+      if (at == level->end()) {
+        out.passed = false;
+        out.detail += "a tie went to a horse that was not level; ";
+        break;
+      }
+      ++wins[static_cast<size_t>(at - level->begin())];
+    }
+    const double e = static_cast<double>(races) / static_cast<double>(level->size());
+    double chi2 = 0;
+    for (long w : wins) chi2 += (static_cast<double>(w) - e) * (static_cast<double>(w) - e) / e;
+    const double p = ChiSquaredPValue(chi2, static_cast<int>(level->size()) - 1);
+    if (!(p > 0.001)) out.passed = false;
+    std::snprintf(line, sizeof line,
+                  "%d races with %zu level, first wins %ld, last wins %ld, p %.4f; ", races,
+                  level->size(), wins.front(), wins.back(), p);
+    out.detail += line;
+  }
+  if (out.detail.size() >= 2) out.detail.resize(out.detail.size() - 2);
+  return out;
+}
+
+namespace {
+
+View::NotificationView* Overlay() {
+  auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
+  return pages ? dynamic_cast<View::NotificationView*>(pages->GetNotification()) : nullptr;
+}
+
+}  // namespace
+
+std::vector<int> FairnessPlayer::Announced(GameView& page) {
+  View::NotificationView* overlay = Overlay();
+  if (!overlay || !overlay->AnnounceShown() || !overlay->m_ResultText) return {};
+  const std::string& said = overlay->m_ResultText->GetText();
+  std::vector<int> named;
+  const auto& options = page.Options();
+  for (size_t i = 0; i < options.size(); ++i)
+    if (!options[i].empty() && said.find(options[i]) != std::string::npos)
+      named.push_back(static_cast<int>(i));
+  return named;
+}
+
 namespace {
 
 GameView* CurrentGamePage() {
@@ -91,9 +188,9 @@ void ChooseList(EGame game, int k, const std::vector<std::string>& texts) {
   const GameEntry* entry = GameCatalog::Instance().Find(game);
   data.SetInfo<EQuestionBank>(entry ? entry->bank : EQuestionBank::DEFAULT);
   std::vector<std::string> options;
-  for (int i = 1; i <= k; ++i)
-    options.push_back(static_cast<size_t>(i) <= texts.size() ? texts[static_cast<size_t>(i - 1)]
-                                                             : "選項" + std::to_string(i));
+  for (int i = 0; i < k; ++i)
+    options.push_back(static_cast<size_t>(i) < texts.size() ? texts[static_cast<size_t>(i)]
+                                                            : FairnessOptionName(i, k));
   Model::QuestionBank& bank = *reg.QuestionBank();
   // In memory only: the run never writes the bank's file, nor a history of its plays.
   bank.AddCustomList("fairness", options);
@@ -133,7 +230,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     r.error = EnumName(s.game) + " cannot play " + std::to_string(k) + " options";
     return r;
   }
-  const int c = entry->drawsWithoutRepetition ? s.count : 1;
+  // Unasked, a game without repetition draws 3 a play, fewer from fewer options.
+  const int asked = s.count > 0 ? s.count : std::min(3, k - 1);
+  const int c = entry->drawsWithoutRepetition ? asked : 1;
   if (c < 1 || c >= k) {
     r.error = "the count must be at least 1 and less than the options (" + std::to_string(k) + ")";
     return r;
@@ -152,8 +251,13 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     return r;
   }
   std::unique_ptr<FairnessPlayer> player = entry->makePlayer();
-  player->Begin(s);
+  FairnessSettings played = s;
+  played.count = c;
+  player->Begin(played);
   r.counts.assign(static_cast<size_t>(k), 0);
+  std::vector<std::vector<long>> pairs(static_cast<size_t>(k),
+                                       std::vector<long>(static_cast<size_t>(k), 0));
+  int previous = -1;
   const long maxFrames = static_cast<long>(std::ceil(s.playTimeout / s.frameTime));
   for (int play = 0; play < s.plays; ++play) {
     const int before = page->ResultCount();
@@ -177,6 +281,13 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     const std::vector<int> drawn = page->Drawn();
     const std::vector<int> seen = player->Landed(*page);
     if (drawn.empty() || !SameOptions(drawn, seen)) ++r.mismatches;
+    if (drawn.empty() || !SameOptions(drawn, player->Announced(*page))) ++r.misannounced;
+    const int first = drawn.empty() ? -1 : drawn.front();
+    if (previous >= 0 && first >= 0 && first < k) {
+      ++pairs[static_cast<size_t>(previous)][static_cast<size_t>(first)];
+      ++r.pairs;
+    }
+    previous = first >= 0 && first < k ? first : -1;
     if (entry->drawsWithoutRepetition) {
       std::vector<int> sorted = drawn;
       std::sort(sorted.begin(), sorted.end());
@@ -190,6 +301,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
       if (View::ToolbarView* toolbar = Toolbar()) toolbar->ClickAgain();
     }
   }
+  if (r.error.empty() && page && r.unfinished == 0) r.rules = player->CheckRules(*page, s);
+  r.pairsChi2 = IndependenceChiSquared(pairs, r.pairsDof);
+  r.pairsP = ChiSquaredPValue(r.pairsChi2, r.pairsDof);
   // Expected counts: uniform, or the share the game's rules give.
   std::vector<double> share(static_cast<size_t>(k), 1.0 / k);
   if (entry->expectedShare) {
@@ -216,8 +330,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
 
 std::string FairnessReport::Text(const FairnessSettings& s) const {
   std::string out;
-  char line[256];
+  char line[512];
   if (!error.empty()) return "fairness " + EnumName(s.game) + ": " + error + "\nFAIL\n";
+  auto verdict = [](bool ok) { return ok ? ": PASS\n" : ": FAIL\n"; };
   std::snprintf(line, sizeof line, "fairness %s: %d plays of %d options, seed %llu\n",
                 EnumName(s.game).c_str(), plays, static_cast<int>(counts.size()),
                 static_cast<unsigned long long>(s.seed));
@@ -228,21 +343,29 @@ std::string FairnessReport::Text(const FairnessSettings& s) const {
                   expected[i]);
     out += line;
   }
-  std::snprintf(line, sizeof line, "chi2 %.3f, p %.4f\n", chi2, p);
-  out += line;
+  std::snprintf(line, sizeof line, "counts: chi2 %.3f, p %.4f", chi2, p);
+  out += line + std::string(verdict(p > 0.001));
+  std::snprintf(line, sizeof line, "consecutive pairs: %ld pairs, chi2 %.3f, %d degrees, p %.4f",
+                pairs, pairsChi2, pairsDof, pairsP);
+  out += line + std::string(verdict(pairsP > 0.001));
+  std::snprintf(line, sizeof line, "landing check: %d of %d plays showed another option than drawn",
+                mismatches, plays);
+  out += line + std::string(verdict(mismatches == 0));
   std::snprintf(line, sizeof line,
-                "landing check: %d of %d plays showed another option than drawn\n", mismatches,
+                "announcement: %d of %d plays announced another option than drawn", misannounced,
                 plays);
-  out += line;
+  out += line + std::string(verdict(misannounced == 0));
   if (repeats > 0) {
-    std::snprintf(line, sizeof line, "%d plays drew an option twice or not the count asked\n",
+    std::snprintf(line, sizeof line,
+                  "without repetition: %d plays drew an option twice or not the count asked",
                   repeats);
-    out += line;
+    out += line + std::string(verdict(false));
   }
   if (unfinished > 0) {
-    std::snprintf(line, sizeof line, "%d plays never announced a result\n", unfinished);
-    out += line;
+    std::snprintf(line, sizeof line, "finished: %d plays never announced a result", unfinished);
+    out += line + std::string(verdict(false));
   }
+  for (const RuleCheck& rule : rules) out += rule.name + ": " + rule.detail + verdict(rule.passed);
   out += Passed() ? "PASS\n" : "FAIL\n";
   return out;
 }

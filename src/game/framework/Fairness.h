@@ -18,6 +18,13 @@ namespace Game {
 class GameView;
 struct FairnessSettings;
 
+// One check of a game's own rule beyond the draw (the horse's ties), with its verdict.
+struct RuleCheck {
+  std::string name;
+  std::string detail;  // the figures, for the run's output
+  bool passed = false;
+};
+
 // A scripted player of one game: what it does during a play, and how it reads the result off
 // the screen (never from the variable the draw wrote).
 class FairnessPlayer {
@@ -30,7 +37,22 @@ class FairnessPlayer {
   // The options the player sees as the result once it is announced, by index; -1 for
   // something that is no option.
   virtual std::vector<int> Landed(GameView& page) = 0;
+  // The options the announcement names, read off the screen: by default the options whose
+  // text the shown overlay says.
+  virtual std::vector<int> Announced(GameView& page);
+  // Once after the plays: checks of the game's own rules through its real code.
+  virtual std::vector<RuleCheck> CheckRules(GameView& page, const FairnessSettings& settings) {
+    (void)page;
+    (void)settings;
+    return {};
+  }
 };
+
+// The tie rule check: races of options horses, all level at the finish, then each pair of
+// the first and last level; winner gives the horse a tie goes to. Passes when every horse
+// wins such ties about equally (p > 0.001 each).
+RuleCheck CheckTieRule(int options, int races,
+                       const std::function<int(const std::vector<int>& level)>& winner);
 
 // What a game brings to the fairness run; each game adds its own from its folder.
 struct FairnessEntry {
@@ -65,8 +87,10 @@ struct FairnessSettings {
   int plays = 1000;
   int options = 4;
   // The options' texts, the first `options` of them played; empty: "選項1", "選項2", ...
+  // (numbers padded to one width, so no name holds another).
   std::vector<std::string> texts;
-  int count = 3;  // options drawn a play by games without repetition
+  // Options drawn a play by games without repetition; 0: 3, or one fewer than the options.
+  int count = 0;
   uint64_t seed = 1;
   float frameTime = 1.0f / 30;
   // Frame time one play may take before it counts as stuck.
@@ -79,14 +103,23 @@ struct FairnessReport {
   double chi2 = 0;
   double p = 0;
   int plays = 0;
-  int mismatches = 0;  // plays that showed another option than the game drew
-  int unfinished = 0;  // plays that never announced a result
-  int repeats = 0;     // plays of a game without repetition that drew an option twice
-  std::string error;   // the run could not start
+  int mismatches = 0;    // plays that showed another option than the game drew
+  int unfinished = 0;    // plays that never announced a result
+  int repeats = 0;       // plays of a game without repetition that drew an option twice
+  int misannounced = 0;  // plays whose announcement named other options than were drawn
+  // Consecutive plays: each play's (first) draw against the one before, for independence.
+  long pairs = 0;
+  double pairsChi2 = 0;
+  int pairsDof = 0;
+  double pairsP = 1;
+  std::vector<RuleCheck> rules;
+  std::string error;  // the run could not start
   std::string note;
   bool Passed() const {
+    for (const RuleCheck& rule : rules)
+      if (!rule.passed) return false;
     return error.empty() && p > 0.001 && mismatches == 0 && unfinished == 0 && repeats == 0 &&
-           plays > 0;
+           misannounced == 0 && pairsP > 0.001 && plays > 0;
   }
   std::string Text(const FairnessSettings& s) const;
 };
@@ -103,6 +136,13 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& settings)
 
 // The p-value of a chi-squared statistic with the given degrees of freedom.
 double ChiSquaredPValue(double chi2, int degreesOfFreedom);
+
+// Pearson's test of independence of a table of counts (rows against columns): the statistic
+// and its degrees of freedom, empty rows and columns left out.
+double IndependenceChiSquared(const std::vector<std::vector<long>>& table, int& degreesOfFreedom);
+
+// The run's name of option i of k: numbers padded to one width, so no name holds another.
+std::string FairnessOptionName(int i, int k);
 
 // "--fairness GAME [--plays N] [--options K] [--count C] [--seed S]": true when argv asks
 // for a fairness run; error is set when its arguments are wrong. GAME is a game's name

@@ -54,6 +54,11 @@ std::string OpitionUI::CleanText(const std::string& text) {
 }
 
 void OpitionUI::WakeUp() {
+  // A save is written after the page shows its change; one that fails comes back here.
+  if (Model::QuestionBank* bank = Bank())
+    bank->SetSaveFailureListener([page = Handle<OpitionUI>()](Model::QuestionBank::SaveKind kind) {
+      if (OpitionUI* self = page.Get()) self->SaveFailed(kind);
+    });
   if (m_EpageResourcePack) {
     m_CustomListBtnTemplate =
         m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::CUSTOM_LIST_BUTTON);
@@ -232,6 +237,17 @@ void OpitionUI::ShowChooserItems() {
   removed_.Set(std::move(removed), now);
   if (m_CustomListDynamicScroll)
     m_CustomListDynamicScroll->UpdateDataKeepingPlace(removed_.Items(m_ListCustomListNames));
+}
+
+void OpitionUI::SaveFailed(Model::QuestionBank::SaveKind kind) {
+  // The bank holds what its files hold again: the page shows that.
+  ReadBankLists();
+  ShowChooserItems();
+  using Kind = Model::QuestionBank::SaveKind;
+  if (kind == Kind::Forget) return;  // nothing the user did: the expired lists wait for another try
+  Say(Text(kind == Kind::Remove    ? pages::option::kRemoveFailedTalk
+           : kind == Kind::Restore ? pages::option::kRestoreFailedTalk
+                                   : pages::option::kSaveFailedTalk));
 }
 
 void OpitionUI::RestoreListListener(int item) {
@@ -635,9 +651,9 @@ bool OpitionUI::ChangeCustomOptions() {
     return false;
   }
   // A renamed list's results follow it in the same step.
-  if (!bank->SaveListEdit(m_iCurrentListIndex, storedBefore)) {
-    // The bank goes back to what its file holds; the edit stays on screen for another try.
-    bank->Restore(std::move(before));
+  // Shown at once; should the save fail, the bank puts the lists back and the page says so.
+  if (!bank->SaveListEdit(m_iCurrentListIndex, storedBefore, std::move(before))) {
+    // Failed at once: the edit stays on screen for another try.
     engine::Log::Error("OpitionUI: the list " + name + " could not be saved; the edit stays");
     Say(Text(pages::option::kSaveFailedTalk));
     return false;

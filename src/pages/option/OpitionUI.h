@@ -10,6 +10,7 @@
 #include "engine/Asset.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "model/QuestionBank.h"
 #include "pages/option/OptionNames.h"
 #include "pages/option/RecentlyRemovedSection.h"
 #include "ui/DynamicScrollVerticalManager.h"
@@ -129,6 +130,8 @@ class OpitionUI : public View::ViewBehavior {
   void ResetAllCustomListUI();
   // The bank's list names and option counts.
   void ReadBankLists();
+  // A save the page showed at once could not be written (told at the next frame).
+  void SaveFailed(Model::QuestionBank::SaveKind kind);
   // The chooser's rows from the bank's lists and its recently removed ones.
   void ShowChooserItems();
   void ResetCustomOptionUI(int index);

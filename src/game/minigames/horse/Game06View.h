@@ -27,10 +27,11 @@ class Game06View : public GameView {
   struct Value {
     static constexpr const char* CHARACTER_SPRITE_NAME = "賽馬主播-";
     static constexpr int CHARACTER_SPRITE_LENGTH = 5;
-    static constexpr float RIGHT = 20;
-    static constexpr float LEFT = 20;
-    static constexpr float TOP = 20;
-    static constexpr float BOTTOM = 80;
+    // The result frame's paper: inside its rim, below the medal, above the ribbon.
+    static constexpr float RIGHT = 44;
+    static constexpr float LEFT = 44;
+    static constexpr float TOP = 56;
+    static constexpr float BOTTOM = 96;
     static constexpr float ANNOUNCER_CYCLE = 1.0f;
   };
   struct TemplateNames {
@@ -44,7 +45,6 @@ class Game06View : public GameView {
     static constexpr const char* HORSE_RESULT = "Horse_result";
     static constexpr const char* RACE_BASE = "Race_base";
   };
-  // Option texts on the lane labels are cut to this many code points.
 
   // The announcer's frame numbers of a character.
   static std::array<std::string, 5> GetCharacterSpriteResourceIndex(ECharacter character);

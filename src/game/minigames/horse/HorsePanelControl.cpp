@@ -66,12 +66,16 @@ void HorsePanelControl::StartHorseRace(std::shared_ptr<std::mt19937> generator) 
             START_X_POSITION);
   for (HorseObject* h : m_ListHorseObject)
     if (h) h->ImageSpriteAnimation(true);
-  // A random ranking among level horses for this race (Fisher-Yates on the keys).
-  for (int i = m_iLength - 1; i > 0; --i)
-    std::swap(tieKeys_[static_cast<size_t>(i)], tieKeys_[static_cast<size_t>(Draw(0, i + 1))]);
+  DrawTieKeys();
   // Past the interval, so the first frame draws fresh speeds for every race.
   m_fTime = SPEED_INTERVAL + 1;
   m_bStatrHorseMove = true;
+}
+
+void HorsePanelControl::DrawTieKeys() {
+  // A random ranking among level horses (Fisher-Yates on the keys).
+  for (int i = m_iLength - 1; i > 0; --i)
+    std::swap(tieKeys_[static_cast<size_t>(i)], tieKeys_[static_cast<size_t>(Draw(0, i + 1))]);
 }
 
 void HorsePanelControl::ResetHorseRace() {

@@ -58,6 +58,8 @@ class HorsePanelControl : public engine::Component {
   int RaceFrames() const { return raceFrames_; }
   // Seconds since the speeds were last drawn.
   float SpeedClock() const { return m_fTime; }
+  // The race's ranking among level horses, drawn anew at every start.
+  void DrawTieKeys();
   // Running order of the positions, ties by the race's keys.
   std::vector<int> Order(const std::vector<float>& positions) const;
 

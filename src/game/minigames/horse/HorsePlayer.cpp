@@ -49,4 +49,17 @@ std::vector<int> HorsePlayer::Landed(GameView& page) {
   return {-1};
 }
 
+std::vector<RuleCheck> HorsePlayer::CheckRules(GameView& page, const FairnessSettings&) {
+  auto* race = dynamic_cast<Game06View*>(&page);
+  HorsePanelControl* field = race ? race->Field() : nullptr;
+  if (!field || field->Horses().size() < 2) return {{"tie rule", "no field to race", false}};
+  const size_t n = field->Horses().size();
+  return {CheckTieRule(static_cast<int>(n), kTieRaces, [field, n](const std::vector<int>& level) {
+    field->DrawTieKeys();
+    std::vector<float> finish(n, 0);
+    for (int i : level) finish[static_cast<size_t>(i)] = 1;
+    return field->Order(finish).front();
+  })};
+}
+
 }  // namespace Game

@@ -14,6 +14,9 @@ class HorsePlayer : public FairnessPlayer {
   static constexpr float kMaxWait = 0.5f;
   void Act(GameView& page, float frameTime) override;
   std::vector<int> Landed(GameView& page) override;
+  // The tie rule through the field's own ranking: level horses, keys drawn as a start does.
+  std::vector<RuleCheck> CheckRules(GameView& page, const FairnessSettings& settings) override;
+  static constexpr int kTieRaces = 3000;
 
  private:
   int play_ = -1;

@@ -15,6 +15,12 @@ void RankingControl::Init(int n, const std::vector<std::string>& options) {
   format_ = strings ? strings->GetString(kFormatKey) : std::string("{0}");
   const int labels = static_cast<int>(m_ListTexts.size());
   m_iLength = std::min(n, labels);
+  const int board = n - 2;
+  if (m_Board && board >= 0 && board < static_cast<int>(m_Boards.size())) {
+    const Board& b = m_Boards[static_cast<size_t>(board)];
+    m_Board->SetSprite(b.picture);
+    m_Board->Transform().SetSizeDelta(b.size);
+  }
   m_ListCurrentRankingIndex.assign(static_cast<size_t>(m_iLength), -1);
   for (int k = 0; k < labels; ++k) {
     engine::Text* t = m_ListTexts[static_cast<size_t>(k)];

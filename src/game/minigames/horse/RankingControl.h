@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 
 namespace Game {
 
-// The ranking board: one label per rank, top rank first, each "N號" and the option.
+// The ranking board: one row per horse, top rank first, each "N號" and the option; the
+// board's picture has as many rows as there are horses.
 class RankingControl : public engine::Component {
  public:
   static constexpr const char* kFormatKey = "Race_No";
@@ -24,6 +26,13 @@ class RankingControl : public engine::Component {
   int Rewrites() const { return rewrites_; }
 
   std::vector<engine::Text*> m_ListTexts;
+  // The board's picture and size for 2, 3 ... horses: one row a horse.
+  struct Board {
+    std::shared_ptr<engine::Sprite> picture;
+    engine::Vec2 size;
+  };
+  engine::Image* m_Board = nullptr;
+  std::vector<Board> m_Boards;
 
  private:
   std::vector<std::string> m_ArrOptionStrings;

@@ -13,6 +13,8 @@ class LotteryPlayer : public FairnessPlayer {
   void Begin(const FairnessSettings& settings) override;
   void Act(GameView& page, float frameTime) override;
   std::vector<int> Landed(GameView& page) override;
+  // The result list is the lottery's announcement: it says the drawn options, as they landed.
+  std::vector<int> Announced(GameView& page) override { return Landed(page); }
 
  private:
   static constexpr float kMaxWait = 5.0f;
