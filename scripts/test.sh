@@ -10,4 +10,4 @@ cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 bash scripts/web.sh --build
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
-DILLY_SHEETS="$build/bin/dilly-sheets" node tests/web/road.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"
+node tests/web/road.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"

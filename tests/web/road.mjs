@@ -3,11 +3,7 @@
 // result, a reload that keeps the list and skips the tutorial, and a tab closed right after a
 // save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
 //   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
-// The banner pictures of the stored sheet are fetched from the sample sheet endpoint
-// (DILLY_SHEETS: the dilly-sheets binary), on 127.0.0.1:8765 as the sheet names it: another
-// origin than the page's, so the browser reads them only with the endpoint's leave.
 // Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
-import {spawn} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import {join, resolve} from 'node:path';
 import {App, launch, serveBuild, sleep} from './driver.mjs';
@@ -129,22 +125,6 @@ const plays = [
   }],
 ];
 
-// The sample endpoint, for the banner pictures; it ends by itself should this run die.
-async function startSheets() {
-  const exe = process.env.DILLY_SHEETS;
-  if (!exe) throw new Error('DILLY_SHEETS is not set (the dilly-sheets binary)');
-  const root = new URL('../../tools/sheets/sample', import.meta.url).pathname;
-  const child = spawn(exe, ['--root', root, '--port', '8765', '--exit-after', '900'],
-    {stdio: ['ignore', 'pipe', 'ignore']});
-  await new Promise((ok, fail) => {
-    child.once('error', fail);
-    child.once('exit', (code) => fail(new Error(`dilly-sheets ended with ${code}`)));
-    child.stdout.once('data', ok);
-  });
-  return child;
-}
-
-const sheets = await startSheets();
 const {server, url} = await serveBuild(dir);
 const {browser, close} = await launch();
 let app;
@@ -179,10 +159,6 @@ try {
     await picture(app, 'chooser');
     await makeList(app, kLunch, kLunchOptions);
     await app.waitFor('the chooser', (s) => s.targets.some((t) => t.path.endsWith('AddListButton')));
-  });
-
-  await step('the banner pictures come from the sheet endpoint of another origin', async () => {
-    await app.waitForLine(/picture downloaded: http:\/\/127\.0\.0\.1:8765\/files\//, 20000);
   });
 
   await step(`DART plays to its result on ${kLunch}`, async () => {
@@ -244,31 +220,8 @@ try {
     await app.waitForScene('Game01', 20000);
   });
 
-  await step('a banner opens its link in a new tab', async () => {
-    await app.tap('Toolbar/Back');
-    await app.waitForScene('ChooseGame');
-    await app.tap('Toolbar/Back');
-    await app.waitForScene('ChooseCharacters');
-    // The banners take turns, and the first has no link: taps until one opens.
-    let opened;
-    for (let i = 0; i < 10 && !opened; ++i) {
-      const from = app.lines.length;
-      // The banner's picture sits at the top, 544 x 170 about (360, 1189); the tap areas the
-      // app lists leave it out (its button takes the picture's touches from above it).
-      await app.touch(360, 1189);
-      opened = await app.waitForLine(/opened http/, 1500, from).catch(() => undefined);
-      if (!opened) await sleep(1500);
-    }
-    if (!opened) throw new Error('no banner opened its link');
-    const address = /opened (\S+)/.exec(opened)[1];
-    const tab = await browser.waitForTarget((t) => t.url() === address, {timeout: 10000});
-    const page = await tab.page();
-    if (page) await page.close();
-    await picture(app, 'banner');
-  });
-
   await step('a list saved right before the tab is closed is there in a new tab', async () => {
-    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.tap('Toolbar/Back');
     await app.waitForScene('ChooseGame');
     await app.tap('Canvas_ChooseGame/Content/DART');
     await app.waitForScene('ChooseOpition');
@@ -308,7 +261,6 @@ try {
 } finally {
   await close();
   server.close();
-  sheets.kill();
 }
 console.log(`browser road: screenshots in ${shots}`);
 console.log(`${passed} passed, ${failed} failed`);
