@@ -185,11 +185,11 @@ void BM_ParseBankLists(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseBankLists)->Unit(benchmark::kMillisecond);
 
-// The same lists read with simdjson's On-Demand parser at its leanest, to weigh it against
-// the app's own reader: one parser kept across runs (its buffers made once), only the two
-// members read, no checks beyond the parser's own, options kept in the text when they have
-// no escapes. The app's reader holds the load goal (a load within 10x a read of the same
-// bytes); this one is what a switch to On-Demand would cost at the least.
+// The same lists read with simdjson's On-Demand parser at its leanest, beside the app's
+// reader (also On-Demand, BM_ParseBankLists): one parser kept across runs (its buffers made
+// once), only the two members read, no checks beyond the parser's own, options kept in the
+// text when they have no escapes. What the app's rules (a fresh parser a load, every value
+// checked, entries dropped by name) cost on top of the parser itself.
 void BM_ParseBankListsOnDemand(benchmark::State& state) {
   BigBank& b = Bank();
   const std::string text = *b.io->ReadAllStringFromFile("Unlimited.json");

@@ -48,6 +48,7 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
   // Every save goes through the engine's writer, off the frame.
   auto io = std::make_shared<Model::IOManager>(paths ? paths->dataDir : std::string(),
                                                world.GetService<engine::FileWriter>());
+  if (paths && paths->readOnly) io->SetWritable(false);
   reg.SetIOManager(io);
   reg.SetDataManager(std::make_unique<Model::DataManager>(
       world,

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
+#include "model/IOManager.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
 
@@ -123,7 +124,8 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   return 0;
 }
 
-int Export(Model::QuestionBank& bank, Model::DataManager& info, const ListArguments& args) {
+int Export(Model::QuestionBank& bank, Model::DataManager& info, Model::IOManager& io,
+           const ListArguments& args) {
   // Without --bank the default bank is looked in first, then the unlimited one.
   std::vector<EQuestionBank> banks;
   if (args.bank) {
@@ -131,14 +133,29 @@ int Export(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   } else {
     banks = {EQuestionBank::DEFAULT, EQuestionBank::UNLIMITED};
   }
+  std::string unreadable;
   for (EQuestionBank which : banks) {
     info.SetInfo<EQuestionBank>(which);
+    // A bank that cannot be read is said, not taken for one without the list.
+    const engine::PathState state = io.Inspect(bank.GetFileName());
+    if (state.kind == engine::PathState::Kind::NotAFile ||
+        state.kind == engine::PathState::Kind::Unreadable) {
+      unreadable += std::string(unreadable.empty() ? "" : "; ") + "the " + BankName(which) +
+                    " bank " + io.FullPath(bank.GetFileName()) + " cannot be read (" +
+                    (state.kind == engine::PathState::Kind::NotAFile ? "it is " : "") + state.why +
+                    ")";
+      continue;
+    }
     bank.LoadCustomQuestion();
     int list = bank.FindList(args.exportName);
     if (list < 0) continue;
     std::string text = Model::OptionsToText(bank.GetCustomListOptions(list));
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
+  }
+  if (!unreadable.empty()) {
+    std::fprintf(stderr, "dilly: %s\n", unreadable.c_str());
+    return 1;
   }
   return Refuse("no list named \"" + args.exportName + "\"");
 }
@@ -165,6 +182,8 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   for (const std::string& a : args.rest) logLevelGiven = logLevelGiven || a == "--log-level";
   engine::EngineOptions options = cl.options;
   options.headless = true;
+  // An export only reads: the data folder is not made, and nothing is written there.
+  options.readOnlyData = !args.exportName.empty();
   options.mute = true;
   options.exeDir = exeDir;
   if (!logLevelGiven) options.logLevel = engine::LogLevel::Warning;
@@ -182,11 +201,12 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
   SingletonManager& reg = SingletonManager::Instance();
   Model::QuestionBank* bank = reg.QuestionBank();
   Model::DataManager* info = reg.DataManager();
-  if (!bank || !info) {
+  Model::IOManager* io = reg.IOManager();
+  if (!bank || !info || !io) {
     std::fprintf(stderr, "dilly: the question bank is not available\n");
     code = 1;
   } else {
-    code = args.importFile.empty() ? Export(*bank, *info, args) : Import(*bank, *info, args);
+    code = args.importFile.empty() ? Export(*bank, *info, *io, args) : Import(*bank, *info, args);
   }
   world.UnloadScene();
   SingletonManager::Reset();

@@ -164,7 +164,8 @@ bool Engine::Init(std::string& error) {
 
   paths_ = std::make_unique<Paths>(
       Paths::Resolve(options_.dataDir, Assets::Locate(options_.assetsDir, options_.exeDir)));
-  if (!paths_->Prepare(error)) return false;
+  paths_->readOnly = options_.readOnlyData;
+  if (!paths_->readOnly && !paths_->Prepare(error)) return false;
 
   Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER;
   if (!options_.headless) flags |= SDL_INIT_VIDEO;
@@ -200,7 +201,7 @@ bool Engine::Init(std::string& error) {
     return false;
   }
   // Before anything reads or writes there: leftovers of saves cut short by a kill or power loss.
-  RemoveStaleTemporaries(paths_->dataDir);
+  if (!paths_->readOnly) RemoveStaleTemporaries(paths_->dataDir);
   writer_ = std::make_unique<FileWriter>(options_.writerAfterFrame ? FileWriter::Mode::AfterFrame
                                                                    : FileWriter::kDefaultMode);
   preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"), writer_.get());

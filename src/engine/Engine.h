@@ -46,6 +46,7 @@ struct EngineOptions {
   // Where saves are written: a writer thread, or after each frame (the browser build's way;
   // FileWriter::kDefaultMode picks it there).
   bool writerAfterFrame = false;
+  bool readOnlyData = false;  // see Paths::readOnly
   int windowWidth = 405;
   int windowHeight = 720;
 };

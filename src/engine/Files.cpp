@@ -38,7 +38,47 @@ bool RenameOver(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& data) {
+PathState InspectFile(const std::string& path) {
+  using Kind = PathState::Kind;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? PathState{} : PathState{Kind::NotAFile, std::strerror(errno)};
+  std::string link;
+  if (S_ISLNK(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return {Kind::NotAFile, "a link to nothing"};
+      if (errno == ELOOP) return {Kind::NotAFile, "a link that loops"};
+      return {Kind::NotAFile,
+              std::string("a link that cannot be followed: ") + std::strerror(errno)};
+    }
+    link = "a link to ";
+  }
+  if (S_ISDIR(st.st_mode)) return {Kind::NotAFile, link + "a folder"};
+  if (S_ISFIFO(st.st_mode)) return {Kind::NotAFile, link + "a FIFO"};
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return {Kind::NotAFile, link + "a device"};
+  if (!S_ISREG(st.st_mode)) return {Kind::NotAFile, link + "not a regular file"};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {Kind::Unreadable, std::strerror(errno)};
+  ::close(fd);
+  return {Kind::Readable, {}};
+}
+
+bool WriteFileAtomic(const std::string& requested, const std::string& data) {
+  std::string path = requested;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // The link stays; its target is written, when it is a file.
+    std::error_code ec;
+    fs::path target = fs::canonical(path, ec);
+    if (ec || !fs::is_regular_file(target, ec)) {
+      Log::Error("cannot write " + path + ": " + InspectFile(path).why + "; left as it is");
+      return false;
+    }
+    path = target.string();
+  } else if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Log::Error("cannot write " + path + ": " + InspectFile(path).why + "; left as it is");
+    return false;
+  }
   std::string tmp = TemporarySibling(path);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -179,7 +219,9 @@ bool KeepVersion(const std::string& path, int keep) {
   // A second name for the current file: it stays where it is until the new one replaces it.
   const std::string newest = VersionPath(path, 1);
   const std::string tmp = TemporarySibling(newest);
-  if (::link(path.c_str(), tmp.c_str()) == 0) return RenameOver(tmp, newest);
+  // A link's target is kept, not the link (which would show the next text too).
+  if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    return RenameOver(tmp, newest);
   // A folder without links gets a copy instead.
   std::string why;
   std::optional<std::string> text = ReadFile(path, &why);

@@ -8,7 +8,19 @@ namespace engine {
 
 // Writes the whole file or nothing: a temporary file in the same folder, flushed to disk,
 // then renamed over the old one. False (logged) on any failure; the old file stays whole.
+// A link to a regular file has its target written (the link stays); a path that is not a
+// regular file or such a link (a dangling or looping link, a FIFO, a device, a folder) is
+// refused and left as it is.
 bool WriteFileAtomic(const std::string& path, const std::string& data);
+
+// What is at a path that is read as a file: nothing, a regular file (or a link to one) that
+// can be read, one that cannot (permission), or something that is not a file at all.
+struct PathState {
+  enum class Kind { Missing, Readable, Unreadable, NotAFile };
+  Kind kind = Kind::Missing;
+  std::string why;  // for Unreadable and NotAFile: "a FIFO", "a link to nothing", ...
+};
+PathState InspectFile(const std::string& path);
 // The most a file the app reads may hold.
 inline constexpr size_t kMaxReadBytes = 64 * 1024 * 1024;
 // The whole file; none when it is missing, not a regular file (a FIFO, a device, a folder; a

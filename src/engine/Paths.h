@@ -9,6 +9,9 @@ struct Paths {
   std::string dataDir;
   std::string tempDir;
   std::string assetsDir;
+  // The data folder is only read (a command that prints what it holds): it is not made, and
+  // nothing is written or removed there.
+  bool readOnly = false;
 
   // --data-dir, else $XDG_DATA_HOME/dilly, else ~/.local/share/dilly; likewise for the
   // temporary folder under $XDG_CACHE_HOME or ~/.cache.

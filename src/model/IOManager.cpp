@@ -57,7 +57,7 @@ void IOManager::WriteInBackground(const std::string& fileName, std::string text,
                                   int keepVersions) {
   FinishLeftStep();
   std::string path = FullPath(fileName);
-  if (path.empty() || !FreeOfPendingStep(fileName)) {
+  if (path.empty() || ReadingOnly(fileName) || !FreeOfPendingStep(fileName)) {
     if (done) done(false);
     return;
   }
@@ -126,7 +126,23 @@ std::string IOManager::FullPath(const std::string& fileName) {
   return (std::filesystem::path(defaultPath_) / fileName).string();
 }
 
+bool IOManager::ReadingOnly(const std::string& what) const {
+  if (writable_) return false;
+  engine::Log::Debug("IOManager: the folder is only read; " + what + " is left as it is");
+  return true;
+}
+
+engine::PathState IOManager::Inspect(const std::string& fileName) {
+  FinishLeftStep();
+  if (queued_.count(fileName) || PendingText(fileName))
+    return {engine::PathState::Kind::Readable, {}};
+  std::string path = FullPath(fileName);
+  if (path.empty()) return {engine::PathState::Kind::NotAFile, "a refused name"};
+  return engine::InspectFile(path);
+}
+
 bool IOManager::RawWrite(const std::string& fileName, const std::string& text) {
+  if (ReadingOnly(fileName)) return false;
   std::string path = FullPath(fileName);
   if (path.empty()) return false;
   std::string error;
@@ -139,6 +155,7 @@ bool IOManager::RawWrite(const std::string& fileName, const std::string& text) {
 
 bool IOManager::RawWriteKeepingVersions(const std::string& fileName, const std::string& text,
                                         int keep) {
+  if (ReadingOnly(fileName)) return false;
   std::string path = FullPath(fileName);
   if (path.empty()) return false;
   if (keep > 0 && engine::FileExists(path) && !engine::KeepVersion(path, keep))
@@ -211,10 +228,16 @@ void IOManager::FinishLeftStep() {
   std::string why = "cannot be read";
   std::optional<std::string> bytes = engine::ReadFile(path, &why);
   std::optional<StoreStep> step = bytes ? StoreStep::Decode(*bytes, &why) : std::nullopt;
+  if (!step && !writable_) return;
   if (!step) {
     // Only a whole journal is ever renamed into place: this one was made by something else.
     engine::Log::Error(path + " is not a whole change (" + why + "); kept aside, not replayed");
     SetAsideCorruptFile(kStepFileName);
+    return;
+  }
+  if (!writable_) {
+    // Read as done: what the next run that writes will make of it.
+    SetPendingStep(std::move(step));
     return;
   }
   std::string names;
@@ -250,6 +273,7 @@ void IOManager::WriteTogetherInBackground(StoreStep step, Done done) {
 }
 
 bool IOManager::WriteTogetherNow(const StoreStep& step) {
+  if (ReadingOnly("a change of several files")) return false;
   for (const StoreStep::File& f : step.files)
     if (!FreeOfPendingStep(f.name)) return false;
   // What each file holds now, to put back should a later one fail (none: it did not exist).
@@ -328,7 +352,7 @@ std::optional<std::string> IOManager::ReadAllStringFromFile(const std::string& f
 
 void IOManager::RemoveFile(const std::string& fileName) {
   FinishLeftStep();
-  if (!FreeOfPendingStep(fileName)) return;
+  if (ReadingOnly(fileName) || !FreeOfPendingStep(fileName)) return;
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return;
   std::error_code ec;
@@ -341,6 +365,7 @@ void IOManager::RemoveFile(const std::string& fileName) {
 }
 
 std::string IOManager::SetAsideCorruptFile(const std::string& fileName, bool leaveInPlace) {
+  if (ReadingOnly(fileName)) return {};
   std::string path = FullPath(fileName);
   if (path.empty() || !engine::FileExists(path)) return {};
   std::string aside = engine::KeepAsideDamaged(path, leaveInPlace);

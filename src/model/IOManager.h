@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Files.h"
 #include "model/StoreStep.h"
 
 namespace engine {
@@ -41,6 +42,12 @@ class IOManager {
   void WriteInBackground(const std::string& fileName, std::string text, Done done = {},
                          int keepVersions = 0);
   bool HasWriter() const { return writer_ != nullptr; }
+  // A folder only read (a command that prints what it holds): every write and move is refused
+  // without touching it, and a step a stopped run left is read as done, not written.
+  void SetWritable(bool writable) { writable_ = writable; }
+  bool Writable() const { return writable_; }
+  // What is at the file's path (see engine::InspectFile).
+  engine::PathState Inspect(const std::string& fileName);
   // Waits for every save the writer holds and tells their dones.
   void Flush();
 
@@ -117,6 +124,9 @@ class IOManager {
   std::string defaultPath_;
   std::string lastPath_;
   std::atomic<bool> leftStepChecked_{false};
+  bool writable_ = true;
+  // True (logged) when the folder is only read.
+  bool ReadingOnly(const std::string& what) const;
   // Journaled but not all of it written; set on the writer, read by the loop's reads.
   mutable std::mutex stepMutex_;
   std::optional<StoreStep> pendingStep_;

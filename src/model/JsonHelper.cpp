@@ -1,15 +1,13 @@
 #include "model/JsonHelper.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -223,232 +221,188 @@ class RowReader : public nlohmann::json_sax<nlohmann::json> {
 
 namespace {
 
-// ---- the app's own files, read without a general JSON parser ----
-// The text the writer makes is {"Items":[{"M1":"v1","M2":"v2"},...]} with nothing else in
-// it. The scanner reads exactly that shape and gives up on anything else (spaces, other
-// members or order, other values), which the general reader then reads as before: both give
-// the same rows for every text the scanner accepts.
+namespace od = simdjson::ondemand;
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-// Some byte of the eight is a quote, a backslash or a control character.
-inline bool SpecialIn(std::uint64_t w) {
-  const std::uint64_t quote = w ^ (kOnes * '"');
-  const std::uint64_t slash = w ^ (kOnes * '\\');
-  const std::uint64_t zeroQuote = (quote - kOnes) & ~quote;
-  const std::uint64_t zeroSlash = (slash - kOnes) & ~slash;
-  const std::uint64_t control = (w - kOnes * 0x20) & ~w;
-  return ((zeroQuote | zeroSlash | control) & kHighs) != 0;
+// Why the value is not well-formed JSON, reading every part of it: on-demand parsing checks
+// only what is asked for, and a text is an "Items" file only when all of it is JSON.
+simdjson::error_code Walk(od::value value) {
+  od::json_type type;
+  if (auto e = value.type().get(type)) return e;
+  switch (type) {
+    case od::json_type::object: {
+      od::object object;
+      if (auto e = value.get_object().get(object)) return e;
+      for (auto field : object) {
+        std::string_view key;
+        if (auto e = field.unescaped_key().get(key)) return e;
+        od::value inner;
+        if (auto e = field.value().get(inner)) return e;
+        if (auto e = Walk(inner)) return e;
+      }
+      return simdjson::SUCCESS;
+    }
+    case od::json_type::array: {
+      od::array array;
+      if (auto e = value.get_array().get(array)) return e;
+      for (auto element : array) {
+        od::value inner;
+        if (auto e = element.get(inner)) return e;
+        if (auto e = Walk(inner)) return e;
+      }
+      return simdjson::SUCCESS;
+    }
+    case od::json_type::string:
+      return value.get_string().error();
+    case od::json_type::number:
+      return value.get_double().error();
+    case od::json_type::boolean:
+      return value.get_bool().error();
+    case od::json_type::null: {
+      bool null = false;
+      if (auto e = value.is_null().get(null)) return e;
+      return null ? simdjson::SUCCESS : simdjson::INCORRECT_TYPE;
+    }
+  }
+  return simdjson::INCORRECT_TYPE;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+// One row as read: each member's text, in the source when it had no escapes (the lists keep
+// such options in the file's own text), else in the parser's buffer.
+template <typename T>
+using RowValues = std::array<std::string_view, RowMembers<T>::list.size()>;
+
+// The string value: the text between its quotes when it has no escapes, else its decoded
+// text.
+simdjson::error_code StringValue(od::value& value, std::string_view& out) {
+  std::string_view token = value.raw_json_token();
+  std::string_view decoded;
+  if (auto e = value.get_string().get(decoded)) return e;
+  while (!token.empty() && token.back() != '"') token.remove_suffix(1);
+  if (token.size() >= 2) {
+    std::string_view inside = token.substr(1, token.size() - 2);
+    if (inside.find('\\') == std::string_view::npos) {
+      out = inside;
+      return simdjson::SUCCESS;
+    }
+  }
+  out = decoded;
+  return simdjson::SUCCESS;
 }
 
-class CanonicalScanner {
- public:
-  explicit CanonicalScanner(std::string_view text) : s_(text) {}
-
-  // The literals are a few bytes long: compared in place rather than through a library call.
-  [[gnu::always_inline]] bool Literal(std::string_view lit) {
-    if (s_.size() - pos_ < lit.size() || !Equal(s_.data() + pos_, lit)) return false;
-    pos_ += lit.size();
-    return true;
-  }
-  bool AtEnd() const { return pos_ == s_.size(); }
-
-  // The bytes of plain (a string value without escapes) and its closing quote, as they stand.
-  [[gnu::always_inline]] bool Repeat(std::string_view plain) {
-    const size_t len = plain.size();
-    if (s_.size() - pos_ <= len || s_[pos_ + len] != '"' || !Equal(s_.data() + pos_, plain))
-      return false;
-    pos_ += len + 1;
-    return true;
-  }
-
-  // The rest of a string whose opening quote is read, through its closing quote. Gives up on
-  // an escaped surrogate (left to the general reader's rules) and on a raw control character.
-  // The value as a view of the text, or of scratch when it has escapes to decode.
-  [[gnu::always_inline]] bool String(std::string_view& view, std::string& scratch) {
-    const size_t start = pos_;
-    const size_t n = s_.size();
-    pos_ = NextSpecial(pos_);
-    if (pos_ >= n) return false;
-    const auto c = static_cast<unsigned char>(s_[pos_]);
-    if (c == '"') {
-      view = std::string_view(s_.data() + start, pos_ - start);
-      ++pos_;
-      return true;
-    }
-    if (c != '\\') return false;  // a raw control character
-    scratch.assign(s_.data() + start, pos_ - start);
-    if (!Escaped(scratch)) return false;
-    view = scratch;
-    return true;
-  }
-
- private:
-  // p holds b's bytes; those of 8 to 16 bytes (a row's member openings, most list names)
-  // compared as two words.
-  [[gnu::always_inline]] static bool Equal(const char* p, std::string_view b) {
-    const size_t len = b.size();
-    if (len >= 8 && len <= 16) {
-      std::uint64_t w[4];
-      std::memcpy(&w[0], p, 8);
-      std::memcpy(&w[1], b.data(), 8);
-      std::memcpy(&w[2], p + len - 8, 8);
-      std::memcpy(&w[3], b.data() + len - 8, 8);
-      return w[0] == w[1] && w[2] == w[3];
-    }
-    if (len > 16) return std::memcmp(p, b.data(), len) == 0;
-    for (size_t i = 0; i < len; ++i)
-      if (p[i] != b[i]) return false;
-    return true;
-  }
-
-  // The first quote, backslash or control character at or after from; the text's size when
-  // there is none.
-  [[gnu::always_inline]] size_t NextSpecial(size_t from) const {
-    const char* const d = s_.data();
-    const size_t n = s_.size();
-    size_t i = from;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i control = _mm_set1_epi8(0x1F);
-    for (; i + 16 <= n; i += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-      const __m128i hit =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
-                       _mm_cmpeq_epi8(_mm_min_epu8(v, control), v));  // v <= 0x1F
-      if (const int mask = _mm_movemask_epi8(hit))
-        return i + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-    }
-#endif
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, d + i, 8);
-      if (SpecialIn(w)) break;
-    }
-    for (; i < n; ++i) {
-      const auto c = static_cast<unsigned char>(d[i]);
-      if (c == '"' || c == '\\' || c < 0x20) return i;
-    }
-    return n;
-  }
-
-  [[gnu::noinline]] bool Escaped(std::string& out) {
-    const size_t n = s_.size();
-    while (pos_ < n) {
-      const auto c = static_cast<unsigned char>(s_[pos_]);
-      if (c == '"') {
-        ++pos_;
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c != '\\') {
-        const size_t run = pos_;
-        while (pos_ < n && s_[pos_] != '"' && s_[pos_] != '\\' &&
-               static_cast<unsigned char>(s_[pos_]) >= 0x20)
-          ++pos_;
-        out.append(s_.data() + run, pos_ - run);
-        continue;
-      }
-      if (++pos_ >= n) return false;
-      const char e = s_[pos_++];
-      switch (e) {
-        case '"':
-          out.push_back('"');
-          break;
-        case '\\':
-          out.push_back('\\');
-          break;
-        case '/':
-          out.push_back('/');
-          break;
-        case 'b':
-          out.push_back('\b');
-          break;
-        case 'f':
-          out.push_back('\f');
-          break;
-        case 'n':
-          out.push_back('\n');
-          break;
-        case 'r':
-          out.push_back('\r');
-          break;
-        case 't':
-          out.push_back('\t');
-          break;
-        case 'u': {
-          if (n - pos_ < 4) return false;
-          char32_t cp = 0;
-          for (int k = 0; k < 4; ++k) {
-            const int d = HexDigit(s_[pos_++]);
-            if (d < 0) return false;
-            cp = (cp << 4) | static_cast<char32_t>(d);
-          }
-          if (cp >= 0xD800 && cp <= 0xDFFF) return false;
-          engine::AppendUtf8(out, cp);
-          break;
-        }
-        default:
-          return false;
-      }
-    }
-    return false;
-  }
-
-  std::string_view s_;
-  size_t pos_ = 0;
+template <typename T>
+struct ItemsReading {
+  std::vector<RowValues<T>> rows;
+  std::string error;
+  int droppedRows = 0;
+  int incompleteRows = 0;
 };
 
-// Per member: ,"Name":" (the first without its comma), the way the writer puts it.
+// Reads an "Items" file with simdjson's On-Demand parser, with the rules of the general
+// reader: members by name (the last of a name wins), a missing or null member empty, an
+// entry that is not an object or has a member that is not a string dropped with a log line,
+// the last "Items" member the one read. The views stay valid while parser and text live.
 template <typename T>
-std::array<std::string, RowMembers<T>::list.size()> MemberOpenings() {
-  std::array<std::string, RowMembers<T>::list.size()> out;
-  for (size_t i = 0; i < out.size(); ++i)
-    out[i] = std::string(i == 0 ? "\"" : ",\"") + RowMembers<T>::list[i].first + "\":\"";
-  return out;
-}
-
-// Hands each row's values, in member order, to row(values, sameFirst); false when
-// the text is not the writer's shape (row may have been called for the rows before the point
-// it gave up at). sameFirst: the first value is the previous row's (a list's rows come
-// together, so its name is matched as bytes instead of being scanned again). A value with
-// escapes is decoded into a scratch buffer the next row reuses.
-template <typename T, typename RowSink>
-bool ReadCanonical(std::string_view json, RowSink&& row) {
-  constexpr size_t N = RowMembers<T>::list.size();
-  static const auto openings = MemberOpenings<T>();
-  // Between two rows the writer puts },{ and the first member's opening: matched as one.
-  static const std::string firstRow = "{" + openings[0];
-  static const std::string nextRow = "}," + firstRow;
-  CanonicalScanner in(json);
-  if (!in.Literal("{\"Items\":[")) return false;
-  if (in.Literal("]")) return in.Literal("}") && in.AtEnd();
-  if (!in.Literal(firstRow)) return false;
-  std::array<std::string_view, N> values;
-  std::array<std::string, N> scratch;
-  bool rawFirst = false;  // values[0] is plain text of the file: no escapes to decode
-  for (;;) {
-    const bool same = rawFirst && in.Repeat(values[0]);
-    if (!same) {
-      if (!in.String(values[0], scratch[0])) return false;
-      rawFirst = values[0].data() != scratch[0].data();
+ItemsReading<T> ReadItems(od::parser& parser, simdjson::padded_string_view text) {
+  ItemsReading<T> out;
+  auto fail = [&out](simdjson::error_code e) {
+    out.error = simdjson::error_message(e);
+    out.rows.clear();
+    return std::move(out);
+  };
+  od::document doc;
+  if (auto e = parser.iterate(text).get(doc)) return fail(e);
+  od::json_type type;
+  if (auto e = doc.type().get(type)) return fail(e);
+  if (type != od::json_type::object) {
+    // Read through, so a text that is no JSON at all says so.
+    od::value whole;
+    if (type == od::json_type::array) {
+      if (auto e = doc.get_value().get(whole)) return fail(e);
+      if (auto e = Walk(whole)) return fail(e);
     }
-    for (size_t i = 1; i < N; ++i) {
-      if (!in.Literal(openings[i]) || !in.String(values[i], scratch[i])) return false;
-    }
-    row(values, same);
-    if (!in.Literal(nextRow)) break;
+    out.error = "not a JSON object";
+    out.rows.clear();
+    return out;
   }
-  return in.Literal("}]}") && in.AtEnd();
+  od::object top;
+  if (auto e = doc.get_object().get(top)) return fail(e);
+  bool itemsIsArray = false;
+  for (auto topField : top) {
+    std::string_view key;
+    if (auto e = topField.unescaped_key().get(key)) return fail(e);
+    od::value value;
+    if (auto e = topField.value().get(value)) return fail(e);
+    od::json_type valueType;
+    if (auto e = value.type().get(valueType)) return fail(e);
+    if (key != "Items" || valueType != od::json_type::array) {
+      if (key == "Items") itemsIsArray = false;
+      if (auto e = Walk(value)) return fail(e);
+      continue;
+    }
+    itemsIsArray = true;
+    out.rows.clear();
+    out.droppedRows = 0;
+    out.incompleteRows = 0;
+    od::array items;
+    if (auto e = value.get_array().get(items)) return fail(e);
+    size_t index = 0;
+    for (auto element : items) {
+      od::value entry;
+      if (auto e = element.get(entry)) return fail(e);
+      od::json_type entryType;
+      if (auto e = entry.type().get(entryType)) return fail(e);
+      std::string why;
+      RowValues<T> row{};
+      unsigned seen = 0;
+      if (entryType != od::json_type::object) {
+        if (auto e = Walk(entry)) return fail(e);
+        why = "not an object";
+      } else {
+        od::object object;
+        if (auto e = entry.get_object().get(object)) return fail(e);
+        for (auto field : object) {
+          std::string_view name;
+          if (auto e = field.unescaped_key().get(name)) return fail(e);
+          od::value member;
+          if (auto e = field.value().get(member)) return fail(e);
+          size_t which = RowMembers<T>::list.size();
+          for (size_t i = 0; i < RowMembers<T>::list.size(); ++i)
+            if (name == RowMembers<T>::list[i].first) which = i;
+          if (which == RowMembers<T>::list.size()) {
+            if (auto e = Walk(member)) return fail(e);
+            continue;
+          }
+          seen |= 1u << which;
+          od::json_type memberType;
+          if (auto e = member.type().get(memberType)) return fail(e);
+          if (memberType == od::json_type::string) {
+            if (auto e = StringValue(member, row[which])) return fail(e);
+            continue;
+          }
+          if (auto e = Walk(member)) return fail(e);
+          if (memberType != od::json_type::null && why.empty())
+            why = std::string("\"") + RowMembers<T>::list[which].first + "\" is not a string";
+        }
+      }
+      if (why.empty()) {
+        if (seen != (1u << RowMembers<T>::list.size()) - 1) ++out.incompleteRows;
+        out.rows.push_back(row);
+      } else {
+        ++out.droppedRows;
+        engine::Log::Warning(engine::FormatArgs("Items[{0}] dropped: {1}", index, why));
+      }
+      ++index;
+    }
+  }
+  // Past the top object's end there is nothing more to read.
+  const char* rest = nullptr;
+  if (doc.current_location().get(rest) == simdjson::SUCCESS)
+    return fail(simdjson::TRAILING_CONTENT);
+  if (!itemsIsArray) {
+    out.error = "no \"Items\" array";
+    out.rows.clear();
+  }
+  return out;
 }
 
 }  // namespace
@@ -456,44 +410,58 @@ bool ReadCanonical(std::string_view json, RowSink&& row) {
 template <typename T>
 JsonHelper::ParseResult<T> JsonHelper::Parse(std::string_view json) {
   ParseResult<T> result;
-  constexpr size_t N = RowMembers<T>::list.size();
-  auto keep = [&result](const std::array<std::string_view, N>& values, bool) {
-    T& row = result.rows.emplace_back();
-    for (size_t i = 0; i < N; ++i) row.*(RowMembers<T>::list[i].second) = values[i];
-  };
-  if (engine::IsValidUtf8(json) && ReadCanonical<T>(json, keep)) {
-    result.ok = true;
+  if (!engine::IsValidUtf8(json)) {
+    result.error = "not valid UTF-8";
     return result;
   }
-  return ParseWithGeneralReader<T>(json);
+  const simdjson::padded_string padded(json);
+  od::parser parser;
+  ItemsReading<T> read = ReadItems<T>(parser, padded);
+  result.error = std::move(read.error);
+  result.ok = result.error.empty();
+  if (!result.ok) return result;
+  result.droppedRows = read.droppedRows;
+  result.incompleteRows = read.incompleteRows;
+  result.rows.reserve(read.rows.size());
+  for (const RowValues<T>& values : read.rows) {
+    T& row = result.rows.emplace_back();
+    for (size_t i = 0; i < values.size(); ++i) row.*(RowMembers<T>::list[i].second) = values[i];
+  }
+  return result;
 }
 
 JsonHelper::ListsResult JsonHelper::ParseLists(std::string json) {
   ListsResult result;
-  // The lists keep their options in the text itself: it is read, never copied.
-  auto source = std::make_shared<const std::string>(std::move(json));
-  const std::string_view text = *source;
-  if (engine::IsValidUtf8(text)) {
-    QuestionsClass::RowAppender lists(result.lists, source);
-    auto keep = [&lists](const std::array<std::string_view, 2>& values, bool sameName) {
-      if (sameName)
-        lists.AppendToLast(values[1]);
-      else
-        lists.Append(values[0], values[1]);
-    };
-    if (ReadCanonical<SheetRow>(text, keep)) {
-      lists.Finish();
-      result.ok = true;
-      return result;
-    }
+  if (!engine::IsValidUtf8(json)) {
+    result.error = "not valid UTF-8";
+    return result;
   }
-  ParseResult<SheetRow> rows = ParseWithGeneralReader<SheetRow>(text);
-  result = ListsResult{};
-  result.ok = rows.ok;
-  result.error = std::move(rows.error);
-  result.droppedRows = rows.droppedRows;
-  result.incompleteRows = rows.incompleteRows;
-  if (rows.ok) result.lists = QuestionsClass(std::move(rows.rows), false);
+  // The lists keep their options in the text itself: read in place (with the parser's
+  // padding made room for), never copied for the lists.
+  auto text = std::make_shared<std::string>(std::move(json));
+  text->reserve(text->size() + simdjson::SIMDJSON_PADDING);
+  std::shared_ptr<const std::string> source = text;
+  od::parser parser;
+  ItemsReading<SheetRow> read = ReadItems<SheetRow>(
+      parser, simdjson::padded_string_view(text->data(), text->size(), text->capacity()));
+  result.error = std::move(read.error);
+  result.ok = result.error.empty();
+  if (!result.ok) return result;
+  result.droppedRows = read.droppedRows;
+  result.incompleteRows = read.incompleteRows;
+  QuestionsClass::RowAppender lists(result.lists, source);
+  std::string_view previous;
+  bool first = true;
+  for (const RowValues<SheetRow>& values : read.rows) {
+    // A list's rows come together: the same name as the row before needs no lookup.
+    if (!first && values[0] == previous)
+      lists.AppendToLast(values[1]);
+    else
+      lists.Append(values[0], values[1]);
+    previous = values[0];
+    first = false;
+  }
+  lists.Finish();
   return result;
 }
 
@@ -527,6 +495,19 @@ std::vector<T> JsonHelper::FromJson(std::string_view json) {
 }
 
 namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Some byte of the eight is a quote, a backslash or a control character.
+inline bool SpecialIn(std::uint64_t w) {
+  const std::uint64_t quote = w ^ (kOnes * '"');
+  const std::uint64_t slash = w ^ (kOnes * '\\');
+  const std::uint64_t zeroQuote = (quote - kOnes) & ~quote;
+  const std::uint64_t zeroSlash = (slash - kOnes) & ~slash;
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w;
+  return ((zeroQuote | zeroSlash | control) & kHighs) != 0;
+}
 
 // The text being written, with room made ahead so bytes go in without checks one by one.
 class Output {

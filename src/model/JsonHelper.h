@@ -30,8 +30,8 @@ class JsonHelper {
   // Strict reading: the text must be valid UTF-8 JSON holding an object with an "Items" array.
   // Members are read by name; a missing or null member reads as the empty string. An entry that
   // is not an object, or has a member that is not a string, is dropped with a log line.
-  // The app's own files (the writer's exact shape) are read by a scanner of that shape alone;
-  // any other text goes to the general reader, so both give the same result.
+  // Read with simdjson's On-Demand parser; ParseWithGeneralReader (nlohmann-json's) gives the
+  // same result.
   template <typename T>
   static ParseResult<T> Parse(std::string_view json);
   // A bank file read straight into its lists (rows with the same Key form one list, rows
@@ -46,7 +46,8 @@ class JsonHelper {
   };
   // The lists keep options in the text they were read from (held as long as they are).
   static ListsResult ParseLists(std::string json);
-  // The general reader alone (what Parse falls back on).
+  // The same reading done by nlohmann-json's parser, kept as the reference Parse is checked
+  // against.
   template <typename T>
   static ParseResult<T> ParseWithGeneralReader(std::string_view json);
 

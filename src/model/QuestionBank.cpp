@@ -78,6 +78,12 @@ int QuestionBank::OptionLimit(EQuestionBank bank) {
 
 void QuestionBank::LoadCustomQuestion() {
   const std::string file = GetFileName();
+  if (const engine::PathState state = io_.Inspect(file);
+      state.kind == engine::PathState::Kind::Unreadable ||
+      state.kind == engine::PathState::Kind::NotAFile || readOnly_.count(file) > 0) {
+    LoadInsteadOf(file, state);
+    return;
+  }
   const bool present = io_.CheckFileNameExist(file);
   bool versions = false;
   for (int n = 1; n <= kKeptVersions && !versions; ++n)
@@ -116,7 +122,38 @@ void QuestionBank::LoadCustomQuestion() {
       kKeptVersions);
 }
 
-bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
+void QuestionBank::LoadInsteadOf(const std::string& file, const engine::PathState& state) {
+  // Said once a run: the chooser loads the bank every time it opens.
+  const bool first = readOnly_.emplace(file, state.why).second;
+  const std::string why = readOnly_[file];
+  std::optional<std::string> version = LoadNewestVersion(file, first);
+  std::string from = version ? *version : "the stored sheet";
+  if (!version) {
+    std::optional<std::string> stored = StoredSheetText(resources_, GetSheetName());
+    if (stored) {
+      SetQuestionsClass(*stored);
+    } else {
+      data_ = std::make_unique<QuestionsClass>();
+      from = "nothing (no stored sheet)";
+    }
+    loadedFile_ = file;
+  } else if (state.kind == engine::PathState::Kind::NotAFile) {
+    mendedFrom_ = *version;
+  }
+  if (first) {
+    const std::string path = io_.FullPath(file);
+    if (state.kind == engine::PathState::Kind::Unreadable)
+      engine::Log::Error(path + " cannot be read (" + why +
+                         "), which is not damage: it stays where it is, the lists come from " +
+                         from + " and nothing is saved over it until a start finds it readable");
+    else
+      engine::Log::Error(path + " is " + why + ", not a file: it is left as it is, the lists " +
+                         "come from " + from + " and nothing is saved over it this run");
+  }
+  ForgetRemovedCopiesOfLoadedLists();
+}
+
+std::optional<std::string> QuestionBank::LoadNewestVersion(const std::string& file, bool report) {
   for (int n = 1; n <= kKeptVersions; ++n) {
     const std::string version = IOManager::VersionName(file, n);
     if (!io_.CheckFileNameExist(version)) continue;
@@ -125,15 +162,23 @@ bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
     std::optional<QuestionsClass> lists = text ? ParseWholeSheetLists(*text, &why) : std::nullopt;
     if (!lists) {
       // Kept as it is: it may still be mended by hand.
-      engine::Log::Warning(version + " is damaged too (" + why + "); trying an older one");
+      if (report)
+        engine::Log::Warning(version + " is damaged too (" + why + "); trying an older one");
       continue;
     }
     data_ = std::make_unique<QuestionsClass>(std::move(*lists));
     loadedFile_ = file;
-    mendedFrom_ = version;
+    return version;
+  }
+  return std::nullopt;
+}
+
+bool QuestionBank::LoadNewestGoodVersion(const std::string& file) {
+  if (std::optional<std::string> version = LoadNewestVersion(file, true)) {
+    mendedFrom_ = *version;
     std::string line = strings_.GetString(kVersionLoadedKey);
     if (line.empty()) line = kVersionLoadedFallback;
-    engine::Log::Warning(engine::FormatArgs(line, file, version));
+    engine::Log::Warning(engine::FormatArgs(line, file, *version));
     // The bank file is whole again (the damaged one is kept aside), in one step with the
     // recently removed when a list of the version waits there too.
     // The damaged file is not kept as a version: its copy is aside already.
@@ -224,7 +269,11 @@ bool QuestionBank::WriteStep(bool withBank, bool withHistory, SaveKind kind,
                              std::function<void()> undo, int bankVersions) {
   StoreStep step;
   if (withBank) {
-    if (!data_) return false;
+    // Refused at once (a bank read-only this run): the change is undone now.
+    if (!data_ || !Saveable(loadedFile_.empty() ? GetFileName() : loadedFile_)) {
+      if (undo) undo();
+      return false;
+    }
     step.files.push_back({loadedFile_.empty() ? GetFileName() : loadedFile_,
                           JsonHelper::ToJson(*data_), bankVersions});
   }
@@ -353,6 +402,14 @@ bool QuestionBank::SaveCustomQuestionEditor() {
   return SaveCustomQuestionEditor(loadedFile_.empty() ? GetFileName() : loadedFile_);
 }
 
+bool QuestionBank::Saveable(const std::string& fileName) const {
+  auto it = readOnly_.find(fileName);
+  if (it == readOnly_.end()) return true;
+  engine::Log::Error("QuestionBank: " + fileName + " is " + it->second +
+                     "; the lists are not saved over it this run");
+  return false;
+}
+
 bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
   return SaveBank(fileName, {});
 }
@@ -360,6 +417,11 @@ bool QuestionBank::SaveCustomQuestionEditor(const std::string& fileName) {
 bool QuestionBank::SaveBank(const std::string& fileName, std::function<void()> undo) {
   if (!data_) {
     engine::Log::Error("QuestionBank: nothing loaded to save to " + fileName);
+    return false;
+  }
+  // Refused at once (read-only this run; a folder only read, where there is nothing to say).
+  if (!Saveable(fileName) || !io_.Writable()) {
+    if (undo) undo();
     return false;
   }
   bool failed = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/Enums.h"
 #include "core/IQuestionBank.h"
+#include "engine/Files.h"
 #include "model/QuestionsClass.h"
 #include "model/RemovedLists.h"
 
@@ -128,6 +130,15 @@ class QuestionBank : public IQuestionBank {
   void ForgetRemovedCopiesOfLoadedLists();
   // The lists of the newest whole version of the file, if any, logged as the bank's lists.
   bool LoadNewestGoodVersion(const std::string& file);
+  // Loads the newest whole version of the file as the bank's lists: its name, or none
+  // (report: the damaged versions are logged).
+  std::optional<std::string> LoadNewestVersion(const std::string& file, bool report);
+  // A bank path that is not a file it can read (a dangling or looping link, a FIFO, a device,
+  // a folder; permission denied): left as it is, the lists come from its newest whole version
+  // (else the stored sheet), logged in one line, and nothing is saved over it this run.
+  void LoadInsteadOf(const std::string& file, const engine::PathState& state);
+  // False (logged) for a file read-only this run.
+  bool Saveable(const std::string& fileName) const;
 
   IOManager& io_;
   StringManager& strings_;
@@ -138,6 +149,8 @@ class QuestionBank : public IQuestionBank {
   std::string mendedFrom_;
   RemovedLists removed_{io_};
   ResultHistory* history_ = nullptr;
+  // Bank files not saved over this run, with why.
+  std::map<std::string, std::string> readOnly_;
   std::function<void(SaveKind)> onSaveFailed_;
   unsigned saves_ = 0;
   const std::string m_sDefaultFileName;

@@ -101,7 +101,7 @@ void DynamicScrollVerticalManager::UpdateDataKeepingPlace(std::vector<std::strin
     UpdateData(std::move(items));
     return;
   }
-  const int above = view->ScrollDataCount() - 1 - view->CurrentFirstIndex();
+  const int above = view->ItemsAbove();
   UpdateData(std::move(items));
   if (m_iDataCount > 0) view->ShowFromTop(above);
 }

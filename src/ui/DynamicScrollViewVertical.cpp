@@ -72,13 +72,20 @@ void DynamicScrollViewVertical::SetCurrentFirstIndexHighest() {
   Report(m_iScrollDataCount - 1);
 }
 
+int DynamicScrollViewVertical::ItemsAbove() const {
+  // Scrolling down one row steps the first index by one, from n - 1 at the top.
+  return m_iScrollDataCount > 0 ? Wrap(m_CurrentFirstChildIndex + 1LL, m_iScrollDataCount) : 0;
+}
+
 void DynamicScrollViewVertical::ShowFromTop(int above) {
-  if (m_iScrollDataCount <= 0) return;
-  int first = m_iScrollDataCount - 1 - std::max(0, above);
-  if (!m_bScrable) first = m_iScrollDataCount - 1;
-  if (!m_bLoop)
-    first = std::clamp(first, std::min(m_iLowestIndex, m_iHighestIndex), m_iHighestIndex);
-  Report(first);
+  const int n = m_iScrollDataCount;
+  if (n <= 0) return;
+  if (!m_bScrable) {
+    Report(n - 1);
+    return;
+  }
+  if (!m_bLoop) above = std::clamp(above, 0, Wrap(m_iLowestIndex + 1LL, n));
+  Report(Wrap(n - 1LL + std::max(0, above), n));
 }
 
 void DynamicScrollViewVertical::SetCurrentFirstIndexLowest() {

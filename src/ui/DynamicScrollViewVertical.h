@@ -39,8 +39,10 @@ class DynamicScrollViewVertical : public engine::ScrollRect {
   void SetScrollDataCount(int count);
   void SetCurrentFirstIndexHighest();
   void SetCurrentFirstIndexLowest();
-  // Shows the list with that many items above its first visible row, as far as the count
-  // allows (the place a user had before the data changed).
+  // How many items lie above the first row shown: the user's place in the list.
+  int ItemsAbove() const;
+  // Shows the list with that many items above its first row, as far as the count allows (the
+  // place a user had before the data changed).
   void ShowFromTop(int above);
 
   void OnBeginDrag(engine::PointerEventData& e) override;

@@ -7,6 +7,7 @@
 
 #include "core/DataManager.h"
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
 #include "core/GameController.h"
 #include "core/ObjectPool.h"
 #include "core/PublicFunction.h"
@@ -60,12 +61,14 @@ TEST(KeyTables, CharacterGameSheetAndLanguageNames) {
   EXPECT_EQ(g.GetOptionButtonSpriteNames(EGame::ROLLING).g_Confirm, "Random_button");
   EXPECT_EQ(g.GetOptionButtonSpriteNames(EGame::DART).g_ConfirmLight, "Game_button01_light");
   EXPECT_EQ(g.GetGameToolbarSpriteNames(EGame::HORSE).g_HomeLight, "Back_button_light");
-  for (int i = 0; i < 6; ++i) {
-    auto controller = g.GetGameController(static_cast<EGame>(i));
-    ASSERT_TRUE(controller);
-    EXPECT_EQ(controller->GameNumber(), i + 1);
+  // Every game the catalog holds makes its own controller; a value no game has, none.
+  ASSERT_FALSE(GameCatalog::Instance().Entries().empty());
+  for (const GameEntry& game : GameCatalog::Instance().Entries()) {
+    auto controller = g.GetGameController(game.game);
+    ASSERT_TRUE(controller) << EnumName(game.game);
+    EXPECT_EQ(controller->GameNumber(), static_cast<int>(game.game) + 1);
   }
-  EXPECT_FALSE(g.GetGameController(static_cast<EGame>(6)));
+  EXPECT_FALSE(g.GetGameController(static_cast<EGame>(EnumCount<EGame>())));
   ELanguageFactory l;
   EXPECT_EQ(l.GetFileName(ELanguage::CHINESE), "Chinese.json");
   EXPECT_EQ(l.GetFileName(ELanguage::ENGLISH), "English.json");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -225,6 +228,40 @@ TEST(ListsInOutFlow, BadInputIsRefusedWithExitTwoAndTheBankStaysAsItWas) {
     EXPECT_EQ(run.out, "") << c.args;
     EXPECT_EQ(engine::ReadFile(bank).value_or(""), before) << c.args;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An export only reads: a data folder that is not there stays so, the stored lists are read
+// from the app, and a bank that is not a readable file is named with why (exit 1), not taken
+// for a bank without the list.
+TEST(ListsInOutFlow, AnExportWritesNothingAndSaysWhyABankCannotBeRead) {
+  TempDir work;
+  const std::string data = work.File("data");
+  auto stored = Dilly(work, data, "--export 午餐吃什麼");
+  EXPECT_EQ(stored.status, 0) << stored.err;
+  EXPECT_NE(stored.out.find("牛肉麵\n"), std::string::npos) << stored.out;
+  EXPECT_FALSE(std::filesystem::exists(data)) << "no data folder made";
+
+  std::filesystem::create_directories(data);
+  std::filesystem::create_symlink("/nowhere/mounted.json", data + "/DefaultQuestion.json");
+  ASSERT_EQ(::mkfifo((data + "/Unlimited.json").c_str(), 0644), 0);
+  auto both = Dilly(work, data, "--export 午餐吃什麼");
+  EXPECT_EQ(both.status, 1) << both.err;
+  EXPECT_NE(both.err.find("DefaultQuestion.json cannot be read (it is a link to nothing)"),
+            std::string::npos)
+      << both.err;
+  EXPECT_NE(both.err.find("Unlimited.json cannot be read (it is a FIFO)"), std::string::npos)
+      << both.err;
+  EXPECT_EQ(both.err.find("no list named"), std::string::npos) << both.err;
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(data))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DefaultQuestion.json", "Unlimited.json"}));
+  EXPECT_TRUE(std::filesystem::is_symlink(data + "/DefaultQuestion.json"));
 }
 
 }  // namespace

@@ -140,3 +140,51 @@ TEST(PageRouteFlow, TheGamePageLeftEveryWayLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back on every page and over every overlay the road has: the top-most open thing closes and
+// the page stays; with nothing open the page goes back (a game page at once, but for the
+// lottery's count warning). Toasts take no back.
+TEST(PageRouteFlow, BackClosesTheTopMostOpenThingOnEveryPage) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string args;
+    bool quits = false;  // the app ends before the script's last line
+  };
+  const Case cases[] = {
+      {"characters: the quit toast takes no back, the second back quits",
+       kToCharacters + "key back\nwait 0.2\nexpect active Notification/Toast\nkey back\nwait 0.5\n"
+                       "expect scene ChooseCharacters\n",
+       "", true},
+      {"game choice: nothing open, back to the characters",
+       kToGames + "key back\nwait 0.3\nexpect scene ChooseCharacters\n", ""},
+      {"the text prompt closes, its page stays",
+       "wait 0.3\nexpect active InputUI\nkey back\nwait 0.2\nexpect inactive InputUI\n"
+       "expect scene DemoPrompt\n",
+       "--scene DemoPrompt"},
+      {"lottery: the count warning closes first, then the page goes",
+       "wait 0.5\ntap LotteryList/Input\nframes 1\nkey select-all\nframes 1\nkey backspace\n"
+       "frames 1\ntype \"0\"\nframes 1\ntap LotteryStart\nwait 0.2\nexpect active Warm_Word\n"
+       "key back\nwait 0.2\nexpect inactive Warm_Word\nexpect scene Game02\n"
+       "key back\nwait 0.3\nexpect scene ChooseGame\n",
+       "--scene Game02"},
+      {"dart: the announcement does not hold the page",
+       "wait 1.0\ntap shoot_button\nwait 1.5\nexpect active Notification/Panel\n"
+       "key back\nwait 0.3\nexpect scene ChooseGame\nexpect inactive Notification/Panel\n",
+       "--scene Game01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir work;
+    auto run = RunAppScript(work, Data(work), c.script, c.args);
+    if (c.quits)
+      EXPECT_NE(run.output.find("the run ended before the script did"), std::string::npos)
+          << run.output;
+    else
+      EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
+#include "game/minigames/disc/DiscPlayer.h"
 #include "game/minigames/disc/Game05View.h"
 #include "game/minigames/disc/RegisterDisc.h"
 #include "model/QuestionBank.h"
@@ -174,7 +176,7 @@ TEST(DiscGame, AHoldVisitsTwoSlotsThenStopsOnAnotherShowingTheAnswer) {
               page->Options()[static_cast<size_t>(drawn)]);
     EXPECT_TRUE(soundWhileMoving);
     EXPECT_FALSE(app.DiscSounds()) << "silent once the answer is shown";
-    EXPECT_LT(movingFor, 14.5f) << "a hold's three moves take about ten seconds";
+    EXPECT_LT(movingFor, 4.0f) << "a hold's three moves take about three seconds";
   }
 }
 
@@ -330,6 +332,43 @@ TEST(DiscGame, FairOverTheOptionsAndLandsOnTheDraw) {
   EXPECT_TRUE(r.Passed()) << r.Text(s);
   EXPECT_EQ(r.mismatches, 0);
   EXPECT_EQ(r.plays, 400);
+}
+
+TEST(DiscGame, APlayHoldsAtMostEightSecondsAndFiveOnAverage) {
+  for (int n : {2, 5, 10}) {
+    DiscApp app(static_cast<uint64_t>(n));
+    Game05View* page = app.Open(n);
+    ASSERT_NE(page, nullptr);
+    minigames::disc::DiscPlayer player;
+    // Frames from the touch to the announcement, the long press included.
+    std::vector<int> holds;
+    for (int play = 0; play < 1000; ++play) {
+      const int before = page->ResultCount();
+      int frames = 0;
+      player.Act(*page, 1.0f / 30);  // the touch
+      while (page->ResultCount() == before && frames < 30 * 60) {
+        app.Frames(1);
+        ++frames;
+        player.Act(*page, 1.0f / 30);
+      }
+      ASSERT_NE(page->ResultCount(), before) << "play " << play << " never ended";
+      holds.push_back(frames);
+      const int drawn = page->Drawn().at(0);
+      ASSERT_EQ(page->SlotTexts()[static_cast<size_t>(page->ResultSlot())],
+                page->Options()[static_cast<size_t>(drawn)]);
+      dynamic_cast<View::ToolbarView*>(app.Pages().GetToolbar())->ClickAgain();
+      app.Frames(1);
+    }
+    const int most = *std::max_element(holds.begin(), holds.end());
+    const int least = *std::min_element(holds.begin(), holds.end());
+    double mean = 0;
+    for (int h : holds) mean += h;
+    mean /= static_cast<double>(holds.size());
+    std::printf("disc hold, %d options, 1000 plays: mean %.2f s, least %.2f s, most %.2f s\n", n,
+                mean / 30, least / 30.0, most / 30.0);
+    EXPECT_LE(most, 8 * 30) << n;
+    EXPECT_LE(mean, 5 * 30) << n;
+  }
 }
 
 }  // namespace

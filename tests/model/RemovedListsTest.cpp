@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,40 @@ TEST(RemovedListsTest, ADamagedFileIsKeptAsideAndTheSectionStartsEmpty) {
     ASSERT_TRUE(removed.Add(Removed("DefaultQuestion", 2, kNow), kNow));
     EXPECT_EQ(RemovedLists(s.io).Of("DefaultQuestion", kNow).size(), 1u);
   }
+}
+
+// Times read from the file are kept only within the last thirty days and the next day; at the
+// ends of their type they are expired, never a subtraction that overflows.
+TEST(RemovedListsTest, TimesOutsideTheLastThirtyDaysAndTheNextDayAreExpired) {
+  constexpr std::int64_t kMin = INT64_MIN, kMax = INT64_MAX;
+  const struct {
+    std::int64_t at;
+    bool kept;
+  } cases[] = {
+      {kMin, false}, {kMin + 1, false},   {kNow - 30 * kDay - 1, false}, {kNow - 30 * kDay, true},
+      {kNow, true},  {kNow + kDay, true}, {kNow + kDay + 1, false},      {kMax, false},
+  };
+  std::vector<RemovedList> lists;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    lists.push_back(Removed("DefaultQuestion", static_cast<int>(i), cases[i].at));
+    if (cases[i].kept) kept.insert(kept.begin(), lists.back().storedName);
+  }
+  DataServices s;
+  WriteText(s.DataFile(RemovedLists::kFileName), RemovedLists::ToJson(lists));
+  EXPECT_EQ(Names(RemovedLists(s.io).Of("DefaultQuestion", kNow)), kept);
+  // The bank forgets the expired ones in the file too.
+  EXPECT_EQ(Names(s.bank.RecentlyRemoved(kNow)), kept);
+  std::vector<RemovedList> saved;
+  ASSERT_TRUE(
+      RemovedLists::FromJson(ReadText(s.DataFile(RemovedLists::kFileName)), saved, nullptr));
+  EXPECT_EQ(saved.size(), kept.size());
+  // A clock at the ends of its type keeps what is within reach of it, and no more.
+  WriteText(s.DataFile(RemovedLists::kFileName), RemovedLists::ToJson(lists));
+  EXPECT_EQ(Names(RemovedLists(s.io).Of("DefaultQuestion", kMin)),
+            (std::vector<std::string>{"清單100", "清單000"}));
+  EXPECT_EQ(Names(RemovedLists(s.io).Of("DefaultQuestion", kMax)),
+            (std::vector<std::string>{"清單700"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,8 @@
 #include "game/framework/NotificationView.h"
 #include "pages/OptionPageFixture.h"
 #include "pages/PagesFixture.h"
+#include "pages/option/CustomListUI.h"
 #include "pages/option/OptionNames.h"
-#include "ui/DynamicScrollViewVertical.h"
 
 namespace {
 
@@ -25,15 +26,20 @@ Lists Numbered(int n) {
   return lists;
 }
 
-DynamicScrollViewVertical* ChooserView(OpitionUI& page) {
-  return dynamic_cast<DynamicScrollViewVertical*>(
-      page.m_CustomListDynamicScroll->GetDynamicScrollViewVertical());
-}
-
-// Items above the first row the chooser shows: the user's place in it.
-int Above(OpitionUI& page) {
-  DynamicScrollViewVertical* view = ChooserView(page);
-  return view->ScrollDataCount() - 1 - view->CurrentFirstIndex();
+// The chooser's rows seen in its viewport, top first.
+std::vector<CustomListUI*> SeenRows(OpitionUI& page) {
+  const engine::Rect view = page.m_CustomListDynamicScroll->GetDynamicScrollViewVertical()
+                                ->GetNode()
+                                .Transform()
+                                .ScreenBounds();
+  std::vector<CustomListUI*> rows;
+  for (CustomListUI* row : OptionFixture::ShownListRows(page))
+    if (view.Contains(row->GetNode().Transform().ScreenPosition())) rows.push_back(row);
+  std::sort(rows.begin(), rows.end(), [](CustomListUI* a, CustomListUI* b) {
+    return a->GetNode().Transform().ScreenPosition().y >
+           b->GetNode().Transform().ScreenPosition().y;
+  });
+  return rows;
 }
 
 // The toast's box against every box a tap reaches, the toast's own left out.
@@ -54,17 +60,21 @@ TEST(PageFixes, TheChooserKeepsItsPlaceAfterARemovalAndARestore) {
   OptionFixture f;
   f.WriteBank("DefaultQuestion.json", Numbered(12));
   OpitionUI* page = f.Open();
-  // Three rows down, as a finger leaves it.
+  // A few rows down, as a finger leaves it.
   f.Drag(page->m_CustomListDynamicScroll->GetNode().Transform().ScreenPosition(), {0, 360});
   f.Frames(60);
-  const int place = Above(*page);
-  ASSERT_GT(place, 0);
+  std::vector<CustomListUI*> seen = SeenRows(*page);
+  ASSERT_GE(seen.size(), 3u);
+  const std::string top = seen[0]->GetText();
+  ASSERT_NE(top, "清單1") << "the list is scrolled";
+  const std::string below = seen[2]->GetText();
+  const int removed = seen[2]->GetIndex();
   struct Step {
     const char* what;
     std::function<void()> run;
   };
   const Step steps[] = {
-      {"a removal", [&] { page->RemoveListListener(place + 1); }},
+      {"a removal", [&] { page->RemoveListListener(removed); }},
       {"a restore",
        [&] {
          page->RestoreListListener(static_cast<int>(page->m_ListCustomListNames.size()) + 1);
@@ -74,9 +84,12 @@ TEST(PageFixes, TheChooserKeepsItsPlaceAfterARemovalAndARestore) {
     SCOPED_TRACE(s.what);
     s.run();
     f.Frames(2);
-    EXPECT_EQ(Above(*page), place);
+    seen = SeenRows(*page);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0]->GetText(), top);
   }
-  EXPECT_EQ(page->m_ListCustomListNames.size(), 12u) << "the list came back";
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[2]->GetText(), below) << "back in its place";
 }
 
 TEST(PageFixes, AFieldLeftShowsTheStartOfItsText) {

@@ -127,3 +127,23 @@ TEST(RecentlyRemovedPage, ARestoreThatCannotBeSavedLeavesTheListWaitingAndSaysSo
 }
 
 }  // namespace
+
+namespace {
+
+// RemovedLists.json cannot be written (a folder of that name stands in for a full disk): the
+// removal does not happen at all. The list stays in the chooser and in the bank, the mascot
+// says so, and the next run finds it where it was.
+TEST(RecentlyRemovedPage, ARemovalThatCannotBeKeptLeavesTheListInPlaceAndSaysSo) {
+  OptionFixture f;
+  f.WriteBank("DefaultQuestion.json", kThreeLists);
+  std::filesystem::create_directories(f.paths.dataDir + "/RemovedLists.json/keep");
+  OpitionUI* page = f.Open();
+  RemoveThroughThePage(f, *page, 1);
+  EXPECT_EQ(page->Talk(), f.Text(pages::option::kRemoveFailedTalk.key));
+  EXPECT_FALSE(page->Talk().empty());
+  EXPECT_EQ(Chooser(*page), (std::vector<std::string>{"午餐", "晚餐", "飲料"}));
+  EXPECT_EQ(f.ReadBank("DefaultQuestion.json"), kThreeLists);
+  EXPECT_FALSE(std::filesystem::exists(f.paths.dataDir + "/PendingStep.journal"));
+}
+
+}  // namespace

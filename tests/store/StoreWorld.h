@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -106,6 +107,20 @@ inline World ReadWorld(const std::string& folder) {
   for (const auto& [key, entries] : aside)
     world["detached"].push_back(Place{"aside " + key.list, {}, Results(entries)});
   return world;
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::vector<std::string> FilesStartingWith(const std::string& folder,
+                                                  const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) out.push_back(name);
+  }
+  return out;
 }
 
 // Lists whose name is in more than one place, or results that belong to no list.

@@ -97,6 +97,17 @@ engine::Node* BuildLotteryList(engine::Node& parent) {
   text->SetRaycastTarget(false);
   field->SetTextComponent(text);
   field->SetCharacterLimit(12);
+  // What to type, with the range (the page fills it in), while the box is empty.
+  engine::Node* hintNode = MakeNode(box->GetNode(), "Placeholder", Place::Stretch());
+  hintNode->Transform().SetOffsetMin({24, 8});
+  hintNode->Transform().SetOffsetMax({-24, -8});
+  auto* placeholder = hintNode->AddComponent<engine::Text>();
+  placeholder->SetFontSize(kInputFont);
+  placeholder->SetFitMinSize(kLeastReadableFont);
+  placeholder->SetColor({kInk.r, kInk.g, kInk.b, 0.5f});
+  placeholder->SetAlignment(engine::TextAnchor::MiddleCenter);
+  placeholder->SetRaycastTarget(false);
+  field->SetPlaceholder(placeholder);
   return &root;
 }
 

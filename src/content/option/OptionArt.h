@@ -56,7 +56,7 @@ struct OptionArt {
   static constexpr std::string_view HISTORY = "Btn_History";
   static constexpr std::string_view HISTORY_PRESSED = "Btn_History_pressed";
   static constexpr std::string_view HISTORY_PANEL = "History_panel";
-  // The question before unsaved edits are left (600 x 520, header 40..150) and its three
+  // The question before unsaved edits are left (600 x 600, header 40..150) and its three
   // answers (480 x 104, icon on the left).
   static constexpr std::string_view LEAVE_WINDOW = "Leave_window";
   static constexpr std::string_view LEAVE_SAVE = "Btn_LeaveSave";

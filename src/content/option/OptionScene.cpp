@@ -60,11 +60,12 @@ constexpr engine::Vec2 kWindowTextPos{0, 10};
 constexpr engine::Vec2 kDeterminePos{-140, -140};
 constexpr engine::Vec2 kCancelPos{140, -140};
 constexpr engine::Vec2 kWindowButtonSize{240, 112};
-// The leave question sits below the mascot, whose speech asks it (header 40..150 from its top).
+// The leave question sits below the mascot, whose speech asks it (header 40..150 from its top,
+// the badge above its title).
 constexpr engine::Vec2 kLeavePos{0, -150};
 constexpr engine::Vec2 kLeaveSize{600, 600};
-constexpr engine::Vec2 kLeaveTitlePos{0, 205};
-constexpr engine::Vec2 kLeaveQuestionPos{0, 110};
+constexpr engine::Vec2 kLeaveTitlePos{0, 170};
+constexpr engine::Vec2 kLeaveQuestionPos{0, 100};
 constexpr engine::Vec2 kLeaveQuestionSize{520, 90};
 constexpr engine::Vec2 kLeaveAnswerSize{480, 104};
 constexpr float kLeaveAnswerTop = 8;
@@ -139,8 +140,8 @@ LeavePrompt* MakeLeavePrompt(engine::World& world, engine::Node& parent) {
   auto* prompt = shade->GetNode().AddComponent<LeavePrompt>();
   engine::Image* panel = MakeImage(shade->GetNode(), "Window", Place::Center(kLeavePos, kLeaveSize),
                                    OptionSprite(world, OptionArt::LEAVE_WINDOW));
-  prompt->m_Title = MakeText(panel->GetNode(), "Title", Place::Center(kLeaveTitlePos, {520, 80}),
-                             "", 34, engine::Color::Hex("#FFF6E5"));
+  prompt->m_Title = MakeText(panel->GetNode(), "Title", Place::Center(kLeaveTitlePos, {520, 40}),
+                             "", 30, engine::Color::Hex("#FFF6E5"));
   prompt->m_Question = MakeText(panel->GetNode(), "Question",
                                 Place::Center(kLeaveQuestionPos, kLeaveQuestionSize), "", 30, kInk);
   struct Answer {

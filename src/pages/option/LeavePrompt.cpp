@@ -36,8 +36,11 @@ void LeavePrompt::Show(const std::string& question, Answer save, Answer discard)
   if (m_Question) m_Question->SetText(question);
   const bool canSave = static_cast<bool>(save_);
   if (m_Save) m_Save->GetNode().SetActive(canSave);
-  if (m_Discard) m_Discard->Transform().SetAnchoredPosition(canSave ? discardPos_ : savePos_);
-  if (m_Stay) m_Stay->Transform().SetAnchoredPosition(canSave ? stayPos_ : discardPos_);
+  // Two answers sit in the middle of the three places.
+  const engine::Vec2 down = (discardPos_ - savePos_) * 0.5f;
+  if (m_Discard)
+    m_Discard->Transform().SetAnchoredPosition(canSave ? discardPos_ : savePos_ + down);
+  if (m_Stay) m_Stay->Transform().SetAnchoredPosition(canSave ? stayPos_ : discardPos_ + down);
   GetNode().SetActive(true);
 }
 

@@ -49,7 +49,7 @@ inline constexpr OwnText kLeaveTitle{"Option_LeaveTitle", "還沒儲存"};
 inline constexpr OwnText kLeaveAskTalk{"Option_LeaveAsk", "清單改過了還沒儲存，要存起來嗎？"};
 inline constexpr OwnText kLeaveQuestion{"Option_LeaveQuestion", "要儲存這次的修改嗎？"};
 inline constexpr OwnText kLeaveCannotSave{"Option_LeaveCannotSave",
-                                          "這個清單還不能儲存，要放棄這次的修改嗎？"};
+                                          "還不能儲存，要放棄這次的修改嗎？"};
 inline constexpr OwnText kLeaveSave{"Option_LeaveSave", "儲存"};
 inline constexpr OwnText kLeaveDiscard{"Option_LeaveDiscard", "不儲存"};
 inline constexpr OwnText kLeaveStay{"Option_LeaveStay", "繼續編輯"};

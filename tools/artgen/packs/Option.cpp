@@ -93,8 +93,8 @@ std::string Bouncing() {
 // The question before unsaved edits are left: a cream card with a sunflower header and a
 // pencil badge; the question and the answers are laid over it by the page.
 std::string LeaveWindow() {
-  Svg svg(600, 520);
-  HeaderCard(svg, 600, 520, kSunflower);
+  Svg svg(600, 600);
+  HeaderCard(svg, 600, 600, kSunflower);
   Highlight(svg, {110, 68}, 60, 10, -4);
   svg.Circle({300, 58}, 54, FillLine(kCream, OutlineOf(kSunflower), kOutline));
   pieces::PencilIcon(svg, {300, 60}, OutlineOf(kSunflower), 1.3);

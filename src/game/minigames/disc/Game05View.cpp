@@ -1,6 +1,7 @@
 #include "game/minigames/disc/Game05View.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/IAudioManager.h"
 #include "core/IViewManager.h"
@@ -179,6 +180,59 @@ void Game05View::StartGame() {
   if (Game05OptionText* board = m_OptionText.Get()) board->Stop(true);
   InitPos();
   InitSprite();
+  PlanHold(true);
+}
+
+void Game05View::PlanHold(bool place) {
+  Game05OptionText* board = m_OptionText.Get();
+  const int s = board ? board->SlotCount() : 0;
+  const int n = static_cast<int>(m_sArrOption.size());
+  m_bPlanned = false;
+  if (!board || s < 5 || n == 0) return;
+  if (place) m_iAnswerOption = RanNext(std::min(s, n));
+  // Paths down or up a column (slots two apart): two slots, then one showing the answer.
+  struct Path {
+    int a, b, r;
+  };
+  std::vector<Path> paths;
+  for (int r = 0; r < s; ++r) {
+    if (m_SlotOption[static_cast<size_t>(r)] != m_iAnswerOption) continue;
+    for (int d : {2, -2})
+      if (r + 2 * d >= 0 && r + 2 * d < s) paths.push_back({r + 2 * d, r + d, r});
+  }
+  if (paths.empty()) return;
+  auto at = [&](int slot) {
+    engine::Vec3 p = board->GetGlobalPos(slot);
+    p.z = 0;
+    return p;
+  };
+  if (place) {
+    const Path p = paths[static_cast<size_t>(RanNext(static_cast<int>(paths.size())))];
+    // The pointer starts a little before the first slot, on the line of the path.
+    const float before = 0.3f + 0.3f * static_cast<float>(RanNext(100)) / 100.0f;
+    const engine::Vec3 start = at(p.a) + (at(p.a) - at(p.b)) * before;
+    engine::Vec3 shift = m_PointerPos - start;
+    shift.z = 0;
+    for (engine::Node* n : {m_Options.Get(), m_Candle1.Get(), m_Candle2.Get()})
+      if (n) n->Transform().SetPosition(n->Transform().Position() + shift);
+    m_ListRandomIndex = {p.a, p.b};
+    m_iResult = p.r;
+    m_bPlanned = true;
+    return;
+  }
+  // From wherever the board stopped: the shortest path.
+  const engine::Vec3 from = m_PointerPos;
+  float best = std::numeric_limits<float>::infinity();
+  for (const Path& p : paths) {
+    engine::Vec3 d = from - at(p.a);
+    d.z = 0;
+    const float length = d.Length() + (at(p.a) - at(p.b)).Length() + (at(p.b) - at(p.r)).Length();
+    if (length < best) {
+      best = length;
+      m_ListRandomIndex = {p.a, p.b};
+      m_iResult = p.r;
+    }
+  }
 }
 
 void Game05View::InitPos() {
@@ -247,20 +301,10 @@ void Game05View::Move() {
   // The room stays: it is the screen's size, and a larger picture moving with the board
   // would cost a scaled copy every frame.
   board->SetStuff(nullptr, m_Candle1.Get(), m_Candle2.Get());
-  const int s = board->SlotCount();
-  // The answer is drawn over the options, not over the slots, so fillers weigh nothing.
-  m_iAnswerOption = RanNext(std::min(s, static_cast<int>(m_sArrOption.size())));
-  m_ListRandomIndex = DrawOrder(s);
-  // The answer move may not end where the last random move did: when that slot is the only
-  // one showing the answer, the last random move goes elsewhere.
-  const int last = Value::RANDOM_TIMES - 1;
-  const int shows =
-      static_cast<int>(std::count(m_SlotOption.begin(), m_SlotOption.end(), m_iAnswerOption));
-  if (shows == 1 &&
-      m_SlotOption[static_cast<size_t>(m_ListRandomIndex[static_cast<size_t>(last)])] ==
-          m_iAnswerOption)
-    std::swap(m_ListRandomIndex[static_cast<size_t>(last)],
-              m_ListRandomIndex[static_cast<size_t>(last + 1 + RanNext(s - last - 1))]);
+  // A hold after a release goes on from where the board stopped.
+  if (!m_bPlanned) PlanHold(false);
+  m_bPlanned = false;
+  if (m_ListRandomIndex.size() < static_cast<size_t>(Value::RANDOM_TIMES)) return;
   RandomPos();
 }
 
@@ -278,19 +322,8 @@ void Game05View::RandomPos() {
 }
 
 void Game05View::EndPos() {
-  SetResult();
   if (Game05OptionText* board = m_OptionText.Get())
     board->SetCenter(m_iResult, m_PointerPos, Guard([this] { CallNotification(); }));
-}
-
-void Game05View::SetResult() {
-  const int lastVisited = m_ListRandomIndex[static_cast<size_t>(m_iMoveCount - 1)];
-  std::vector<int> slots;
-  for (int i = 0; i < static_cast<int>(m_SlotOption.size()); ++i)
-    if (m_SlotOption[static_cast<size_t>(i)] == m_iAnswerOption && i != lastVisited)
-      slots.push_back(i);
-  m_iResult = slots.empty() ? lastVisited
-                            : slots[static_cast<size_t>(RanNext(static_cast<int>(slots.size())))];
 }
 
 void Game05View::CallNotification() {

@@ -13,7 +13,10 @@
 #include "game/minigames/disc/Game05OptionText.h"
 
 // The disc game: holding the disc makes the candles flicker; after the long press the board
-// glides so the pointer visits two random slots and then stops on the answer.
+// glides so the pointer visits two slots and then stops on the answer. The answer is drawn
+// when a play starts; the board then lies so its path is short: the pointer starts just
+// before a slot and visits it, its neighbour and the neighbour after that, which shows the
+// answer, so a hold lasts about four and a half seconds at the board's speed.
 class Game05View : public Game::GameView {
  public:
   struct Value {
@@ -83,7 +86,8 @@ class Game05View : public Game::GameView {
   void Move();
   void RandomPos();
   void EndPos();
-  void SetResult();
+  // Draws the answer and chooses the path; with place, lays the board out to start it.
+  void PlanHold(bool place);
   void CallNotification();
   int RanNext(int below);
   engine::Image* CreateImage(const char* name, engine::Ref<engine::Node>& node,
@@ -121,4 +125,5 @@ class Game05View : public Game::GameView {
   engine::Vec2 m_TalkPos{0, -75};
   engine::Vec2 m_CharacterPos{-175, -543};
   std::vector<int> m_ListRandomIndex;
+  bool m_bPlanned = false;  // the board lies at the start of the planned path
 };

@@ -226,6 +226,12 @@ void Game02View::SetLottery() {
     s->SetCurrentFirstIndexHighest();
   }
   if (m_InputHinitAnim) UIAnimatorManager::Play(UIAnimatorManager::SetLoop(m_InputHinitAnim));
+  // The empty box says what to type: how many to draw, and from what range.
+  if (engine::InputField* input = m_Input.Get())
+    if (auto* hint = dynamic_cast<engine::Text*>(input->Placeholder()))
+      hint->SetText(
+          engine::Format(Localised("Warm_Word"),
+                         {"1~" + std::to_string(static_cast<int>(m_sArrOption.size()) - 1)}));
 }
 
 void Game02View::ClickStart() {
