@@ -96,11 +96,11 @@ std::string Swipe(int dx) {
 }
 
 // From the game choice, the game's option page, then the list in row `row` opens the game.
-std::string Open(const char* game, int row) {
+std::string Open(const char* game, int row, const char* wait = "2.0") {
   return std::string(
              "state game-choice\nwait 0.5\nstate tap-game\ntap Canvas_ChooseGame/Content/") +
          game + "\nstate chooser\nwait 0.6\nstate tap-list\ntap ListRow" + std::to_string(row) +
-         "/ListButton\nstate open\nwait 1.0\n";
+         "/ListButton\nstate open\nwait " + wait + "\n";
 }
 
 const char* kLeave = "state back\nkey back\nwait 0.6\n";
@@ -160,7 +160,7 @@ std::vector<Play> Plays() {
       {"lottery100k", "ChooseGame", EGame::LOTTERY, EQuestionBank::UNLIMITED, false,
        Open("LOTTERY", 2) + lottery + again + lotteryAgain + kLeave},
       {"lamp", "ChooseGame", EGame::MAGIC_LAMP, EQuestionBank::DEFAULT, false,
-       Open("MAGIC_LAMP", 1) + lamp + again + lampAgain + kLeave},
+       Open("MAGIC_LAMP", 1, "1.0") + lamp + again + lampAgain + kLeave},
       {"reels", "ChooseGame", EGame::ROLLING, EQuestionBank::DEFAULT, false,
        Open("ROLLING", 1) + reels + kLeave},
       {"disc", "ChooseGame", EGame::DISC, EQuestionBank::DEFAULT, false,
@@ -290,8 +290,8 @@ int main(int argc, char** argv) {
     const double max = *std::max_element(ms.begin(), ms.end());
     worstMax = std::max(worstMax, max);
     worstP99 = std::max(worstP99, p99);
-    std::printf("%s %s %.3f %.3f %.3f\n", key.first.c_str(), key.second.c_str(),
-                bench::Median(ms), p99, max);
+    std::printf("%s %s %.3f %.3f %.3f\n", key.first.c_str(), key.second.c_str(), bench::Median(ms),
+                p99, max);
   }
   std::printf("worst %.3f %.3f\n", worstMax, worstP99);
   return status;

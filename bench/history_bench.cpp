@@ -75,11 +75,14 @@ void BM_RecordResultWritten(benchmark::State& state) {
   Record(state, nullptr);
 }
 
+// A fixed count: each result's untimed wait for the writer is a disk sync, and the timed part
+// is microseconds, so timing until the usual half second would take minutes.
 BENCHMARK(BM_RecordResultOnTheFrame)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Args({20, 1})
     ->Args({20, ResultHistory::kMaxResults})
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordResultWritten)
     ->Args({0, 1})

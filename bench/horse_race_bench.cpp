@@ -1,5 +1,6 @@
 // Frames of the horse race with 2 and with 10 horses, headless, a fixed frame time, drawing
-// every frame. One line a state: HORSES STATE FRAMES UPDATE_MS DRAW_MS (medians per frame),
+// every frame, the page's load and the start tap inside timed frames. One line a state: HORSES
+// STATE FRAMES UPDATE_MS DRAW_MS (medians per frame) P50_MS P99_MS MAX_MS (whole frames),
 // then the race frame's cost with 10 horses over its cost with 2. --repeat R runs both R times,
 // alternating, and compares the quickest race of each, so a busy machine weighs less.
 #include <stdlib.h>
@@ -11,8 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/SingletonManager.h"
@@ -30,12 +33,7 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 constexpr float kDt = 1.0f / 30;
 
@@ -75,35 +73,45 @@ double Run(int horses, int frames) {
     app::RegisterFeatures(world, engine.GetAssets());
     app::BindRegistry(world);
     engine::Renderer& renderer = *engine.GetRenderer();
-    std::vector<double> update, draw;
+    std::vector<double> update, draw, whole;
+    // A tap handled at the start of the next frame, inside its time.
+    std::function<void()> tap;
     auto frame = [&] {
       Clock::duration drawn{};
       auto start = Clock::now();
+      if (tap) std::exchange(tap, nullptr)();
       world.Frame(kDt, [&]() {
         auto t = Clock::now();
         renderer.Render(world);
         drawn = Clock::now() - t;
       });
-      update.push_back(Ms(Clock::now() - start - drawn));
+      const auto total = Clock::now() - start;
+      update.push_back(Ms(total - drawn));
       draw.push_back(Ms(drawn));
+      whole.push_back(Ms(total));
     };
     auto measure = [&](const char* state, const std::function<bool()>& keep, int limit) {
       update.clear();
       draw.clear();
-      for (int f = 0; f < limit && keep(); ++f) frame();
-      std::printf("%d %s %zu %.3f %.3f\n", horses, state, update.size(), Median(update),
-                  Median(draw));
+      whole.clear();
+      for (int f = 0; f < limit && (tap || keep()); ++f) frame();
+      std::printf("%d %s %zu %.3f %.3f %s\n", horses, state, update.size(), Median(update),
+                  Median(draw), bench::Spread(whole).c_str());
       std::fflush(stdout);
     };
     auto racing = [] { return Page() && Page()->Field() && Page()->Field()->Racing(); };
-    world.LoadSceneNow("Game06");
-    for (int i = 0; i < 5; ++i) frame();  // warm-up: pictures decoded, labels laid out
+    // The frame that builds the page (at its end) and the first five after it.
+    world.LoadScene("Game06");
+    measure(
+        "load", [] { return true; }, 1);
+    measure(
+        "first", [] { return true; }, 5);
     if (!Page() || static_cast<int>(Page()->Options().size()) != horses) {
       std::fprintf(stderr, "horse_race_bench: the race did not open with %d horses\n", horses);
     } else {
       measure(
           "waiting", [] { return true; }, frames);
-      static_cast<engine::Button*>(Page()->StartButton())->OnClick();
+      tap = [] { static_cast<engine::Button*>(Page()->StartButton())->OnClick(); };
       measure("racing", racing, 1000);
       std::vector<double> sum;
       for (size_t i = 0; i < update.size(); ++i) sum.push_back(update[i] + draw[i]);

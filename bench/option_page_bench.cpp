@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStats.h"
 #include "app/CompositionRoot.h"
 #include "app/Features.h"
 #include "core/SingletonManager.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kDt = 1.0f / 30;
-constexpr int kWarmup = 5;
+constexpr int kWarmup = 5;  // frames before the drag's measured second
 // Where the chooser's and the editor's lists lie on the screen (reference pixels, y up).
 constexpr engine::Vec2 kChooserList{300, 600};
 constexpr engine::Vec2 kEditorList{300, 500};
@@ -38,12 +39,7 @@ double Ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 std::string BankText(int lists, int optionsPerList) {
   std::vector<SheetRow> rows;
@@ -56,6 +52,7 @@ std::string BankText(int lists, int optionsPerList) {
 
 struct Result {
   double update = 0, draw = 0;
+  std::string spread;         // P50 P99 MAX of whole frames
   int firstIndexChanges = 0;  // how often the list re-bound its rows to a new first item
 };
 
@@ -67,9 +64,10 @@ Result Measure(engine::Engine& engine, engine::Vec2 at, int frames,
   engine::World& world = engine.GetWorld();
   engine::Input& input = *world.GetInput();
   engine::Renderer& renderer = *engine.GetRenderer();
-  std::vector<double> update, draw;
+  std::vector<double> update, draw, whole;
   engine::Vec2 p = at;
   input.InjectPointerDown(p);
+  // The first frames of the drag count too: they are what a finger feels first.
   for (int f = 0; f < kWarmup + frames; ++f) {
     int phase = (f / 30) % 2;
     p.y += phase == 0 ? 12.0f : -12.0f;
@@ -87,14 +85,14 @@ Result Measure(engine::Engine& engine, engine::Vec2 at, int frames,
       first = list.FirstIndex();
       ++changes;
     }
-    if (f < kWarmup) continue;
     update.push_back(Ms(total - drawn));
     draw.push_back(Ms(drawn));
+    whole.push_back(Ms(total));
   }
   input.InjectPointerUp(p);
   world.Frame(kDt, [] {});
   input.BeginFrame();
-  return {Median(update), Median(draw), changes};
+  return {Median(update), Median(draw), bench::Spread(whole), changes};
 }
 
 }  // namespace
@@ -154,8 +152,8 @@ int main(int argc, char** argv) {
       continue;
     }
     Result r = Measure(engine, kChooserList, frames, *page->m_CustomListDynamicScroll);
-    std::printf("chooser %d %.3f %.3f (rows re-bound %d times)\n", n, r.update, r.draw,
-                r.firstIndexChanges);
+    std::printf("chooser %d %.3f %.3f %s (rows re-bound %d times)\n", n, r.update, r.draw,
+                r.spread.c_str(), r.firstIndexChanges);
     if (n > 5 && r.firstIndexChanges == 0) status = 1;
     std::fflush(stdout);
   }
@@ -168,8 +166,8 @@ int main(int argc, char** argv) {
       continue;
     }
     Result r = Measure(engine, kEditorList, frames, *page->m_CustomOptionDynamicScroll);
-    std::printf("editor %d %.3f %.3f (rows re-bound %d times)\n", n, r.update, r.draw,
-                r.firstIndexChanges);
+    std::printf("editor %d %.3f %.3f %s (rows re-bound %d times)\n", n, r.update, r.draw,
+                r.spread.c_str(), r.firstIndexChanges);
     if (n > 5 && r.firstIndexChanges == 0) status = 1;
     std::fflush(stdout);
   }

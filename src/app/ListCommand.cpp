@@ -12,6 +12,7 @@
 #include "core/SingletonManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Fonts.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "engine/World.h"
@@ -84,7 +85,9 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   std::string why;
   std::optional<std::string> text = engine::ReadFile(file.string(), &why);
   if (!text) return Refuse("cannot read " + file.string() + (why.empty() ? "" : ": " + why));
-  Model::ParsedOptions parsed = Model::ParseOptionsText(*text, IsCsv(file));
+  // The fonts the app would draw the list with: what none of them has is left out.
+  engine::Fonts fonts;
+  Model::ParsedOptions parsed = Model::ParseOptionsText(*text, IsCsv(file), &fonts);
   if (!parsed.error.empty()) return Refuse(file.string() + ": " + parsed.error);
   EQuestionBank which = args.bank.value_or(EQuestionBank::DEFAULT);
   const int limit = Model::QuestionBank::OptionLimit(which);
@@ -93,7 +96,9 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
                   BankName(which) + " bank takes at most " + std::to_string(limit) +
                   " a list (--bank unlimited takes more)");
   const std::string stem = file.stem().string();
-  std::string name = engine::IsValidUtf8(stem) ? Model::TrimListText(stem) : std::string();
+  std::string name = engine::IsValidUtf8(stem)
+                         ? Model::TrimListText(stem, Model::kMaxListTextLength, &fonts)
+                         : std::string();
   if (name.empty()) return Refuse(file.string() + ": the file name gives no list name");
 
   info.SetInfo<EQuestionBank>(which);
@@ -109,7 +114,8 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   if (parsed.dropped > 0)
     std::fprintf(stderr,
                  "dilly: %d character(s) left out: control characters, and characters a list "
-                 "does not take (emoji and symbols outside the basic plane, dingbats)\n",
+                 "does not take (emoji and symbols outside the basic plane, dingbats, "
+                 "characters no installed font draws)\n",
                  parsed.dropped);
   if (parsed.leftOut > 0)
     std::fprintf(stderr, "dilly: %d line(s) left out: nothing of them was left\n", parsed.leftOut);

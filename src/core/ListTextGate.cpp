@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Fonts.h"
 #include "engine/Grapheme.h"
 #include "engine/Utf8.h"
 
@@ -19,11 +20,17 @@ bool IsListTextControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-bool ListTextRefuses(char32_t c) {
-  return c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0x2702 && c <= 0x27B0);
+bool ListTextRefuses(char32_t c, const engine::Fonts* fonts) {
+  if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF) || (c >= 0x2702 && c <= 0x27B0)) return true;
+  return ListTextUndrawable(c, fonts);
 }
 
-GatedText GateListText(std::string_view utf8, int maxCodePoints) {
+bool ListTextUndrawable(char32_t c, const engine::Fonts* fonts) {
+  // Without a font at all nothing can be drawn: that is said at start, not per character.
+  return fonts && fonts->Ok() && !fonts->CanDraw(c);
+}
+
+GatedText GateListText(std::string_view utf8, int maxCodePoints, const engine::Fonts* fonts) {
   GatedText out;
   std::u32string kept;
   for (char32_t c : engine::DecodeUtf8(utf8)) {
@@ -40,7 +47,7 @@ GatedText GateListText(std::string_view utf8, int maxCodePoints) {
     std::u32string one = engine::DecodeUtf8(engine::Utf16ToUtf8(units.substr(
         static_cast<size_t>(starts[g]), static_cast<size_t>(starts[g + 1] - starts[g]))));
     bool refused = false;
-    for (char32_t c : one) refused = refused || ListTextRefuses(c);
+    for (char32_t c : one) refused = refused || ListTextRefuses(c, fonts);
     if (refused)
       ++out.dropped;
     else

@@ -6,6 +6,7 @@
 #include FT_SIZES_H
 #include <hb-ot.h>
 #include <hb.h>
+#include <utf8proc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -309,8 +310,18 @@ std::unique_ptr<FontFinder> MakeSystemFontFinder() {
 #ifndef __EMSCRIPTEN__
   return std::make_unique<FontconfigFinder>();
 #else
-  // The browser build ships its fallback files beside the main font.
-  return std::make_unique<FileListFinder>(std::vector<FontFinder::Face>{});
+  // No font registry in the browser: the page ships its fallback files in a folder beside the
+  // main font, looked into in name order.
+  std::vector<FontFinder::Face> files;
+#ifdef DILLY_WEB_FONT
+  std::error_code ec;
+  const auto folder = std::filesystem::path(DILLY_WEB_FONT).parent_path() / "fallback";
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.is_regular_file(ec)) files.push_back({entry.path().string(), 0});
+  std::sort(files.begin(), files.end(),
+            [](const FontFinder::Face& a, const FontFinder::Face& b) { return a.path < b.path; });
+#endif
+  return std::make_unique<FileListFinder>(std::move(files));
 #endif
 }
 
@@ -322,22 +333,30 @@ FontFallbacks::FontFallbacks(std::unique_ptr<FontFinder> finder) : finder_(std::
 
 FontFallbacks::~FontFallbacks() = default;
 
-bool FontFallbacks::Covers(char32_t c) {
+const std::optional<FontFinder::Face>& FontFallbacks::Found(char32_t c) {
   auto it = found_.find(c);
   if (it == found_.end()) it = found_.emplace(c, finder_ ? finder_->Find(c) : std::nullopt).first;
-  return it->second.has_value();
+  return it->second;
+}
+
+bool FontFallbacks::Covers(char32_t c) {
+  auto chosen = chosen_.find(c);
+  if (chosen != chosen_.end()) return chosen->second != nullptr;
+  // A face already open that has it answers without asking the finder.
+  for (const auto& [key, font] : open_)
+    if (font->Ok() && font->GlyphIndex(c) != 0) return true;
+  return Found(c).has_value();
 }
 
 Font* FontFallbacks::FaceFor(char32_t c) {
   auto chosen = chosen_.find(c);
   if (chosen != chosen_.end()) return chosen->second;
   Font* font = nullptr;
-  if (Covers(c)) {
-    const FontFinder::Face& face = *found_[c];
-    auto& slot = open_[{face.path, face.index}];
+  if (const auto& face = Found(c)) {
+    auto& slot = open_[{face->path, face->index}];
     if (!slot) {
-      slot = std::make_unique<Font>(face.path, face.index);
-      if (slot->Ok()) Log::Debug("text: fallback font " + face.path + " opened");
+      slot = std::make_unique<Font>(face->path, face->index);
+      if (slot->Ok()) Log::Debug("text: fallback font " + face->path + " opened");
     }
     if (slot->Ok() && slot->GlyphIndex(c) != 0) font = slot.get();
   }
@@ -347,10 +366,21 @@ Font* FontFallbacks::FaceFor(char32_t c) {
 
 // --- the app's fonts ---
 
+#ifdef __EMSCRIPTEN__
+// The page ships its font at a known path; there is no font registry to ask.
+std::string Fonts::FindChineseFont(int& faceIndex) {
+  faceIndex = 0;
+#ifdef DILLY_WEB_FONT
+  faceIndex = DILLY_WEB_FONT_INDEX;
+  return DILLY_WEB_FONT;
+#else
+  return {};
+#endif
+}
+#else
 std::string Fonts::FindChineseFont(int& faceIndex) {
   faceIndex = 0;
   std::string result;
-#ifndef __EMSCRIPTEN__
   // A config of its own, dropped at the end: the fallbacks load theirs only when first needed.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return result;
@@ -381,13 +411,9 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
     if (!result.empty()) break;
   }
   FcConfigDestroy(config);
-#else
-  // The page ships its font at a known path; there is no font registry to ask.
-  result = DILLY_WEB_FONT;
-  faceIndex = DILLY_WEB_FONT_INDEX;
-#endif
   return result;
 }
+#endif
 
 Fonts::Fonts(const std::string& fontPath, std::unique_ptr<FontFinder> finder) {
   std::string path = fontPath;
@@ -414,6 +440,10 @@ Fonts::~Fonts() = default;
 
 bool Fonts::CanDraw(char32_t c) const {
   if (!default_ || !default_->Ok()) return false;
+  // Joiners, marks of direction and variation selectors take no glyph: shaping uses them.
+  if (utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_CF ||
+      (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+    return true;
   if (default_->GlyphIndex(c) != 0) return true;
   return fallbacks_ && fallbacks_->Covers(c);
 }

@@ -116,6 +116,7 @@ class FontFallbacks {
   bool Covers(char32_t c);
 
  private:
+  const std::optional<FontFinder::Face>& Found(char32_t c);
   std::unique_ptr<FontFinder> finder_;
   std::unordered_map<char32_t, std::optional<FontFinder::Face>> found_;
   std::unordered_map<char32_t, Font*> chosen_;

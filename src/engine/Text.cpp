@@ -473,6 +473,11 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
       const bool weak = sc == HB_SCRIPT_COMMON || sc == HB_SCRIPT_INHERITED;
       Font* f = nullptr;
       if (weak && prev && prev->GlyphIndex(c) != 0) f = prev;
+      // A letter of the same script as the one before, which a fallback drew, comes from that
+      // fallback too: a word is not looked for letter by letter.
+      if (!f && prev && prev != font && i > 0 && sc == scriptOf[static_cast<size_t>(i - 1)] &&
+          font->GlyphIndex(c) == 0 && prev->GlyphIndex(c) != 0)
+        f = prev;
       if (!f) f = font->FaceFor(c);
       if (!f) f = font;
       faceOf[static_cast<size_t>(i)] = f;

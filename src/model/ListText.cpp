@@ -79,8 +79,8 @@ std::optional<std::vector<std::string>> CsvFirstFields(std::string_view text, st
 
 }  // namespace
 
-std::string TrimListText(std::string_view text, int maxCodePoints) {
-  return GateListText(text, maxCodePoints).text;
+std::string TrimListText(std::string_view text, int maxCodePoints, const engine::Fonts* fonts) {
+  return GateListText(text, maxCodePoints, fonts).text;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -96,7 +96,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-ParsedOptions ParseOptionsText(std::string_view text, bool csv) {
+ParsedOptions ParseOptionsText(std::string_view text, bool csv, const engine::Fonts* fonts) {
   ParsedOptions out;
   if (!engine::IsValidUtf8(text)) {
     out.error = "the file is not UTF-8 text";
@@ -118,7 +118,7 @@ ParsedOptions ParseOptionsText(std::string_view text, bool csv) {
       if (r[i] == '\r' && i + 1 < r.size() && r[i + 1] == '\n') continue;
       line += r[i] == '\n' || r[i] == '\r' || r[i] == '\t' ? ' ' : r[i];
     }
-    GatedText option = GateListText(line);
+    GatedText option = GateListText(line, kMaxListTextLength, fonts);
     out.dropped += option.dropped;
     if (option.cut) ++out.cut;
     if (!option.text.empty()) {

@@ -12,7 +12,8 @@ namespace Model {
 // The text as GateListText leaves it: control characters and refused characters out, blanks
 // (spaces, the ideographic space, no-break space, byte-order mark) off both ends, then at most
 // maxCodePoints code points of whole characters (0: no cut).
-std::string TrimListText(std::string_view text, int maxCodePoints = kMaxListTextLength);
+std::string TrimListText(std::string_view text, int maxCodePoints = kMaxListTextLength,
+                         const engine::Fonts* fonts = nullptr);
 
 // The lines of a text, split at "\n", "\r\n" or "\r", as they are (blank ones too).
 std::vector<std::string> SplitLines(std::string_view text);
@@ -28,7 +29,8 @@ struct ParsedOptions {
   int leftOut = 0;    // lines with text of which nothing was left
   std::string error;  // empty when the text was read
 };
-ParsedOptions ParseOptionsText(std::string_view text, bool csv);
+ParsedOptions ParseOptionsText(std::string_view text, bool csv,
+                               const engine::Fonts* fonts = nullptr);
 
 // The options one a line, each ending with "\n".
 std::string OptionsToText(const std::vector<std::string>& options);

@@ -4,6 +4,7 @@
 
 #include "core/ListTextGate.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ UIInputField::UIInputField() {
 
 char16_t UIInputField::MyOnValidateInput(const std::u16string&, int, char16_t addedChar) {
   if (!patterns.empty() && BEmoji(std::u16string(1, addedChar))) return u'\0';
+  // What no installed font draws is refused as the patterns' characters are.
+  const bool surrogate = addedChar >= 0xD800 && addedChar <= 0xDFFF;
+  if (!surrogate && HasNode() && Model::ListTextUndrawable(addedChar, GetWorld().GetFonts()))
+    return u'\0';
   return addedChar;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ListTextGate.h"
+#include "engine/Fonts.h"
 #include "engine/Utf8.h"
 
 namespace {
@@ -42,6 +43,23 @@ TEST(ListTextGate, ControlsAndRefusedCharactersGoWholeAndAreCounted) {
     EXPECT_EQ(g.text, c.out);
     EXPECT_EQ(g.dropped, c.dropped);
     EXPECT_FALSE(g.cut);
+  }
+}
+
+// Given the app's fonts, what none of them draws is refused like the other refused characters;
+// every script the fonts draw goes through as it is.
+TEST(ListTextGate, WhatNoInstalledFontDrawsIsLeftOutWithTheFonts) {
+  engine::Fonts fonts;
+  ASSERT_TRUE(fonts.Ok());
+  const Model::GatedText g = GateListText("a\u0378b\u0E01\u0378\u0E34", 30, &fonts);
+  EXPECT_EQ(g.text, "ab\u0E01");
+  EXPECT_EQ(g.dropped, 2);
+  EXPECT_EQ(GateListText("a\u0378b").text, "a\u0378b") << "without fonts, only the fixed rule";
+  for (const char* kept : {"Ελληνικά ή α\u0301", "Пельмени", "ก๋วยเตี๋ยว", "مرحبا", "שלום", "ラーメン",
+                           "비빔밥", "牛肉麵", "☺ ✁ ➱", "#\uFE0F\u20E3", "\u2665\uFE0F"}) {
+    const Model::GatedText k = GateListText(kept, 30, &fonts);
+    EXPECT_EQ(k.text, kept);
+    EXPECT_EQ(k.dropped, 0) << kept;
   }
 }
 

@@ -160,6 +160,20 @@ TEST(ListTextGateFlow, EmojiSequencesAreKeptOrLeftOutWholeAndCounted) {
   EXPECT_LT(kept.size(), sequences.size() / 4) << "most are outside the basic plane";
 }
 
+// A character no installed font draws is left out of an import, counted with the others.
+TEST(ListTextGateFlow, ImportLeavesOutWhatNoInstalledFontDraws) {
+  TempDir work;
+  const std::string data = work.File("data");
+  std::ofstream(work.File("文字.txt")) << "ก๋วยเตี๋ยว\nمرحبا\u0378\n\u0378\n";
+  auto in = Dilly(work, data, "--import " + work.File("文字.txt"));
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_NE(in.err.find("2 character(s) left out"), std::string::npos) << in.err;
+  EXPECT_NE(in.err.find("1 line(s) left out"), std::string::npos) << in.err;
+  auto out = Dilly(work, data, "--export 文字");
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, "ก๋วยเตี๋ยว\nمرحبا\n");
+}
+
 // A file of NUL bytes or control characters alone gives no option: refused with the reason.
 TEST(ListTextGateFlow, AFileOfControlsAloneIsRefusedWithItsReason) {
   TempDir work;

@@ -69,9 +69,12 @@ const FilterCase kCases[] = {
     {"U+2701, just below the range", "\xE2\x9C\x81", true},
     {"U+27B1, just above the range", "\xE2\x9E\xB1", true},
     {"a plain ideograph", "飯", true},
+    {"U+0378, a letter no installed font draws", "\u0378", false},
+    {"Thai with its marks, from a fallback font", "ก๋", true},
+    {"Arabic, from a fallback font", "ب", true},
 };
 
-TEST(UIInputField, RefusesEmojiAndDingbatsByTypingPasteAndComposition) {
+TEST(UIInputField, RefusesEmojiDingbatsAndWhatNoFontDrawsByTypingPasteAndComposition) {
   for (const FilterCase& c : kCases) {
     for (int way = 0; way < 3; ++way) {
       FieldScene s;
