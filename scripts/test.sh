@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Dilly with its tests and runs them all with ctest.
+# Builds Dilly with its tests and runs them all with ctest, then builds the browser version
+# and walks its road in headless Chromium (tests/web/road.mjs). Any failure fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -7,3 +8,6 @@ build="${DILLY_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DILLY_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+bash scripts/web.sh --build
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+node tests/web/road.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"

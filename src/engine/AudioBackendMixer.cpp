@@ -15,7 +15,9 @@ namespace {
 // SDL_mixer and its decoders' libraries are loaded only when a sound device is opened, so a
 // muted or headless run never loads them.
 struct Mixer {
+#ifndef __EMSCRIPTEN__
   SharedLibrary library{DILLY_MIXER_LIBRARY};
+#endif
   decltype(&Mix_Init) init = nullptr;
   decltype(&Mix_Quit) quit = nullptr;
   decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -30,6 +32,29 @@ struct Mixer {
   decltype(&Mix_Playing) playing = nullptr;
   bool ok = false;
 
+#ifdef __EMSCRIPTEN__
+  // The browser build links SDL_mixer in: there is nothing to load.
+  Mixer()
+      : init(&Mix_Init),
+        quit(&Mix_Quit),
+        openAudio(&Mix_OpenAudio),
+        closeAudio(&Mix_CloseAudio),
+        querySpec(&Mix_QuerySpec),
+        allocateChannels(&Mix_AllocateChannels),
+        loadWavRw(&Mix_LoadWAV_RW),
+        freeChunk(&Mix_FreeChunk),
+        playChannelTimed(&Mix_PlayChannelTimed),
+        haltChannel(&Mix_HaltChannel),
+        volume(&Mix_Volume),
+        playing(&Mix_Playing),
+        ok(true) {}
+  std::string Error() const {
+    return {};
+  }
+#else
+  std::string Error() const {
+    return library.Error();
+  }
   Mixer() {
     ok = library.Find(init, "Mix_Init") && library.Find(quit, "Mix_Quit") &&
          library.Find(openAudio, "Mix_OpenAudio") && library.Find(closeAudio, "Mix_CloseAudio") &&
@@ -40,6 +65,7 @@ struct Mixer {
          library.Find(haltChannel, "Mix_HaltChannel") && library.Find(volume, "Mix_Volume") &&
          library.Find(playing, "Mix_Playing");
   }
+#endif
 };
 
 // The open device. Clips hold it too, so samples are freed before the device is closed,
@@ -135,7 +161,7 @@ class MixerBackend : public AudioBackend {
 std::unique_ptr<AudioBackend> OpenMixerBackend(std::string& error) {
   auto mix = std::make_unique<const Mixer>();
   if (!mix->ok) {
-    error = mix->library.Error();
+    error = mix->Error();
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+// web/library.js: the page's clipboard, which SDL does not reach here.
+extern "C" void dilly_clipboard_write(const char* text);
+#endif
+
 #include "engine/World.h"
 
 namespace engine {
@@ -19,6 +24,9 @@ std::string Clipboard::GetText() const {
 }
 
 void Clipboard::SetText(const std::string& utf8) {
+#ifdef __EMSCRIPTEN__
+  dilly_clipboard_write(utf8.c_str());
+#endif
   if (UsesSystem())
     SDL_SetClipboardText(utf8.c_str());
   else

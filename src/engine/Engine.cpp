@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <thread>
@@ -129,6 +135,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {}
 
 Engine::~Engine() {
+  script_.reset();
   world_.reset();
   // Every save still waiting is written before the process ends.
   writer_.reset();
@@ -220,6 +227,11 @@ bool Engine::Init(std::string& error) {
   world_->SetService<Http>(http_.get());
   // From the second frame on: the first page is drawn before the network library is loaded
   // for what it asked for while being built (a third of the start-up, else).
+  // F10 (a key or a script's): what is on screen, as this frame drew it.
+  world_->AddFrameHook(FramePhase::EndOfFrame, [this]() {
+    screenLogged_ = input_->KeyWentDown(Key::F10);
+    if (screenLogged_) ScriptRunner::LogScreen(*world_);
+  });
   world_->AddFrameHook(FramePhase::Network, [this]() {
     if (framesRun_ > 0) http_->Poll();
   });
@@ -283,7 +295,6 @@ int Engine::Run(const std::string& firstScene) {
     Log::Error("no scene named " + scene);
     return 2;
   }
-  std::unique_ptr<ScriptRunner> script;
   if (!options_.script.empty()) {
     std::vector<ScriptCommand> commands;
     std::string error;
@@ -291,14 +302,34 @@ int Engine::Run(const std::string& firstScene) {
       Log::Error("script refused: " + error);
       return 2;
     }
-    script = std::make_unique<ScriptRunner>(*world_, std::move(commands), options_.script);
+    script_ = std::make_unique<ScriptRunner>(*world_, std::move(commands), options_.script);
   }
   world_->LoadSceneNow(scene);
   lastTicks_ = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: one frame each time it paints. This does not return; main's
+  // frame stays as it is, so everything the caller built lives on under the loop.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto& engine = *static_cast<Engine*>(self);
+        if (!engine.Running()) {
+          emscripten_cancel_main_loop();
+          Log::Info("run ended with status " + std::to_string(engine.EndRun()));
+          return;
+        }
+        const double start = emscripten_get_now();
+        const bool counted = engine.lastFrameStart_ > 0 && !engine.screenLogged_;
+        if (counted) engine.frameGapMs_.push_back(start - engine.lastFrameStart_);
+        engine.lastFrameStart_ = start;
+        engine.RunFrame();
+        // A frame that logged the screen for a driver is the driver's cost, not the app's.
+        if (!engine.screenLogged_) engine.frameMs_.push_back(emscripten_get_now() - start);
+      },
+      this, 0, 1);
+#endif
   using Clock = std::chrono::steady_clock;
   auto next = Clock::now();
-  while (!quit_ && !world_->QuitRequested()) {
-    if (options_.frames >= 0 && framesRun_ >= options_.frames) break;
+  while (Running()) {
     RunFrame();
     if (options_.fixedDt <= 0) {
       // Keep pace with the target frame rate, headless or not.
@@ -310,7 +341,32 @@ int Engine::Run(const std::string& firstScene) {
       else
         next = now;
     }
-    if (script && script->Finished()) break;
+  }
+  return EndRun();
+}
+
+bool Engine::Running() const {
+  if (quit_ || world_->QuitRequested()) return false;
+  if (options_.frames >= 0 && framesRun_ >= options_.frames) return false;
+  return !(script_ && script_->Finished());
+}
+
+int Engine::EndRun() {
+  if (!frameMs_.empty() && !frameGapMs_.empty()) {
+    // What a browser run cost a frame (the app's own work, then from one frame's start to
+    // the next), for the browser's benchmark.
+    auto spread = [](std::vector<double> ms) {
+      std::sort(ms.begin(), ms.end());
+      auto at = [&](double q) {
+        return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))];
+      };
+      char out[96];
+      std::snprintf(out, sizeof out, "median %.2f ms, p99 %.2f ms, worst %.2f ms", at(0.5),
+                    at(0.99), ms.back());
+      return std::string(out);
+    };
+    Log::Info("frame times over " + std::to_string(frameMs_.size()) + " frames: work " +
+              spread(frameMs_) + "; frame to frame " + spread(frameGapMs_));
   }
   if (!options_.screenshot.empty() && options_.frames < 0) {
     Draw();
@@ -319,12 +375,16 @@ int Engine::Run(const std::string& firstScene) {
   // Quit, window closed, or told to end (SDL turns SIGTERM and SIGINT into a quit): every
   // save is on disk before the run returns.
   writer_->Flush();
-  if (script && !script->Finished() && !quit_) {
+  int code = exitCode_;
+  if (script_ && !script_->Finished() && !quit_) {
     Log::Error(options_.script + ": the run ended before the script did");
-    return 1;
+    code = 1;
+  } else if (script_ && script_->ExitCode() != 0) {
+    code = script_->ExitCode();
   }
-  if (script && script->ExitCode() != 0) return script->ExitCode();
-  return exitCode_;
+  // It goes with the run, before the caller takes the scene down.
+  script_.reset();
+  return code;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -20,6 +21,7 @@ class Renderer;
 class Clipboard;
 class Audio;
 class Http;
+class ScriptRunner;
 class FileWriter;
 struct Paths;
 
@@ -91,6 +93,10 @@ class Engine {
  private:
   void PollEvents();
   void Draw();
+  // False once the run should stop: quit, the frame count reached, the script done.
+  bool Running() const;
+  // What ends a run: the closing screenshot and the exit code.
+  int EndRun();
   EngineOptions options_;
   // Destroyed in reverse: world first, the renderer last.
   std::unique_ptr<Renderer> renderer_;
@@ -106,6 +112,12 @@ class Engine {
   std::unique_ptr<Http> http_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<ScriptRunner> script_;
+  // The browser's loop: what each frame's work took, and the time between frame starts.
+  std::vector<double> frameMs_;
+  std::vector<double> frameGapMs_;
+  double lastFrameStart_ = 0;
+  bool screenLogged_ = false;  // this frame logged the screen (F10)
   bool sdlStarted_ = false;
   bool quit_ = false;
   int exitCode_ = 0;

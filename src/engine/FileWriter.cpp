@@ -1,7 +1,10 @@
 #include "engine/FileWriter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
+#include "engine/DataFlush.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -69,7 +72,7 @@ void FileWriter::RunOne(std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   running_ = false;
-  if (!job.dones.empty()) finished_.push_back({std::move(job.dones), ok});
+  if (!job.dones.empty()) finished_.push_back({std::move(job.dones), ok, FlushData()});
 }
 
 void FileWriter::Loop() {
@@ -93,12 +96,17 @@ int FileWriter::Deliver() {
   std::vector<Finished> done;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    done.swap(finished_);
+    // In order, each once it is stored: a save is not told done before it would survive.
+    auto ready = std::find_if(finished_.begin(), finished_.end(),
+                              [](const Finished& f) { return !f.stored->done; });
+    done.assign(std::make_move_iterator(finished_.begin()), std::make_move_iterator(ready));
+    finished_.erase(finished_.begin(), ready);
   }
   int n = 0;
   for (Finished& f : done)
     for (Done& d : f.dones) {
-      d(f.ok);
+      // A copy to lasting storage that failed is a failed save.
+      d(f.ok && f.stored->ok);
       ++n;
     }
   return n;

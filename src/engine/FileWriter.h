@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace engine {
+
+struct FlushState;
 
 // Saves files off the frame. Jobs run one at a time in the order they came, on one writer
 // thread; a job that waits under a key is replaced by a newer one of the same key (a burst of
@@ -68,6 +71,8 @@ class FileWriter {
   struct Finished {
     std::vector<Done> dones;
     bool ok = false;
+    // Told only once its files are in lasting storage (in the browser, copied to IndexedDB).
+    std::shared_ptr<const FlushState> stored;
   };
   void Loop();
   void RunOne(std::unique_lock<std::mutex>& lock);

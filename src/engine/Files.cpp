@@ -15,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/DataFlush.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +115,8 @@ bool WriteFileAtomic(const std::string& requested, const std::string& data) {
       Log::Warning("cannot sync folder " + folder + ": " + std::strerror(errno));
     ::close(dir);
   }
+  // In the browser the file is still only in memory: it goes on to IndexedDB.
+  FlushData();
   return true;
 }
 

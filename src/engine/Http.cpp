@@ -1,5 +1,8 @@
 #include "engine/Http.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/HttpFetch.h"
+#else
 #include <curl/curl.h>
 
 #include <array>
@@ -9,9 +12,11 @@
 
 #include "engine/Log.h"
 #include "engine/SharedLibrary.h"
+#endif
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // libcurl and the TLS, name and compression libraries behind it take longer to load than
@@ -292,6 +297,8 @@ struct Http::Impl {
     }
   }
 };
+
+#endif
 
 std::string EscapeUrlValue(const std::string& value) {
   static constexpr char kHex[] = "0123456789ABCDEF";

@@ -79,6 +79,8 @@ static Key MapKey(const SDL_KeyboardEvent& k) {
       return Key::Down;
     case SDLK_F9:
       return Key::F9;
+    case SDLK_F10:
+      return Key::F10;
     case SDLK_HOME:
       return Key::Home;
     case SDLK_END:

@@ -30,7 +30,8 @@ enum class Key {
   SelectAll,
   ShiftLeft,
   ShiftRight,
-  F9,  // development aids
+  F9,   // development aids
+  F10,  // logs what is on screen
   Other
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Browser.h"
 #include "engine/Fonts.h"
 #include "engine/Grapheme.h"
 #include "engine/Input.h"
@@ -223,6 +224,7 @@ void InputField::ActivateInputField() {
   drawStart_ = 0;
   if (EventSystem* es = EventSystem::Current(GetWorld())) es->SetFocus(this, GetNode().Handle());
   if (Clipboard::UsesSystem()) SDL_StartTextInput();
+  Browser::ShowKeyboard(true);
   RestartBlink();
   UpdateDisplay();
 }
@@ -241,6 +243,7 @@ void InputField::OnFocusLost() {
   anchor_ = caret_;
   drawStart_ = 0;
   if (Clipboard::UsesSystem()) SDL_StopTextInput();
+  Browser::ShowKeyboard(false);
   UpdateDisplay();
   // A listener may destroy the field.
   auto keep = shared_from_this();

@@ -17,8 +17,8 @@ std::shared_ptr<HttpRequest> DownloadPicture(Http& http, const std::string& url,
           Log::Warning("picture download failed: " + url + ": " + result.error);
         else if (!result.ok())
           Log::Warning("picture download failed: " + url + ": status " + ToText(result.status));
-        else
-          sprite = Sprite::Decode(url, result.body);  // logs "not a picture: <url>"
+        else if ((sprite = Sprite::Decode(url, result.body)))  // logs "not a picture: <url>"
+          Log::Info("picture downloaded: " + url);
         if (onDone) onDone(std::move(sprite));
       },
       maxBytes);

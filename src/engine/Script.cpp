@@ -96,7 +96,8 @@ bool ParseKey(const std::string& name, Key& key) {
                                                       {"select-all", Key::SelectAll},
                                                       {"shift-left", Key::ShiftLeft},
                                                       {"shift-right", Key::ShiftRight},
-                                                      {"f9", Key::F9}};
+                                                      {"f9", Key::F9},
+                                                      {"f10", Key::F10}};
   for (const auto& [n, k] : kKeys)
     if (name == n) {
       key = k;
@@ -249,8 +250,9 @@ ScriptRunner::~ScriptRunner() {
   world_.RemoveFrameHook(hookId_);
 }
 
-std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::string& under) {
-  std::vector<std::string> out;
+std::vector<std::pair<std::string, Vec2>> ScriptRunner::VisibleLabels(World& world,
+                                                                      const std::string& under) {
+  std::vector<std::pair<std::string, Vec2>> out;
   auto items = CollectGraphics(world);
   auto inside = [&](Node& label) {
     for (Node* n = &label; n; n = n->Parent())
@@ -270,9 +272,35 @@ std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::str
     Vec2 centre =
         WorldToScreen(it->localToWorld.MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0}));
     if (!OnScreen(centre) || it->ClipsOut(centre)) continue;
-    out.push_back(t->GetText());
+    out.emplace_back(t->GetText(), centre);
   }
   return out;
+}
+
+std::vector<std::string> ScriptRunner::VisibleTexts(World& world, const std::string& under) {
+  std::vector<std::string> out;
+  for (auto& [text, centre] : VisibleLabels(world, under)) out.push_back(std::move(text));
+  return out;
+}
+
+void ScriptRunner::LogScreen(World& world) {
+  Log::Info("screen: scene " + world.ActiveSceneName());
+  // The point first: a text or a path may hold spaces.
+  auto at = [](Vec2 p) {
+    char out[48];
+    std::snprintf(out, sizeof out, "%.1f %.1f ", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
+    return std::string(out);
+  };
+  for (auto [text, centre] : VisibleLabels(world)) {
+    // One line a label: its line breaks written as \n.
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2))
+      text.replace(i, 1, "\\n");
+    Log::Info("screen: text " + at(centre) + text);
+  }
+  for (const Tappable& t : TappableNodes(world))
+    Log::Info("screen: target " + at(t.centre) + t.path);
+  Log::Info("screen: end");
 }
 
 std::vector<ScriptRunner::Tappable> ScriptRunner::TappableNodes(World& world) {

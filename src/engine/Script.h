@@ -82,6 +82,13 @@ class ScriptRunner {
   // Texts an expectation can see now, front-most first; with under, only labels inside a node
   // whose path ends with it.
   static std::vector<std::string> VisibleTexts(World& world, const std::string& under = "");
+  // The same, each with its centre on the screen.
+  static std::vector<std::pair<std::string, Vec2>> VisibleLabels(World& world,
+                                                                 const std::string& under = "");
+  // Logs the scene, its visible texts and its touch targets, one line each, between
+  // "screen: scene NAME" and "screen: end" (F10 asks for it, so a driver outside the app,
+  // such as the browser test, can find what to touch).
+  static void LogScreen(World& world);
   // The screen point of a target, false when there is none.
   static bool ResolveTarget(World& world, const std::string& target, Vec2& point, std::string& why);
   // What a tap can reach now, front-most first: the path of every node that takes a click or a

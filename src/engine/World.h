@@ -17,7 +17,7 @@ class Assets;
 class Fonts;
 class Input;
 class Preferences;
-class Paths;
+struct Paths;
 
 class Sprite;
 struct DrawItem;

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,7 +75,11 @@ class ResultHistory {
     std::string bank;
     std::string list;  // the stored name it had
     std::int64_t removedAt = 0;
-    auto operator<=>(const RemovedKey&) const = default;
+    // Spelled out: the browser build's standard library has no <=> on strings.
+    bool operator==(const RemovedKey&) const = default;
+    bool operator<(const RemovedKey& o) const {
+      return std::tie(bank, list, removedAt) < std::tie(o.bank, o.list, o.removedAt);
+    }
   };
   bool SetAside(const RemovedKey& removed);
   // The history of a restored list, under the stored name it came back with.

@@ -1,8 +1,10 @@
 #include "services/Vibrate.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
+#include "engine/Browser.h"
 #include "engine/Log.h"
 #include "services/AndroidVibrator.h"
 
@@ -11,6 +13,10 @@ bool Vibrate::initialised_ = false;
 bool Vibrate::unavailable_ = false;
 
 void DesktopVibrator::VibrateFor(std::int64_t milliseconds) {
+  // A phone's browser vibrates; a desktop has nothing to.
+  if (engine::Browser::VibrateDevice(
+          static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 60000))))
+    return;
   engine::Log::Debug("vibrate " + std::to_string(milliseconds) + " ms (no vibrator here)");
 }
 

@@ -114,7 +114,9 @@ TEST(PictureDownloadTest, PicturesDecodeAndEverythingElseGivesNone) {
       ASSERT_TRUE(sprite);
       EXPECT_EQ(sprite->Width(), c.width);
       EXPECT_EQ(sprite->Height(), c.height);
-      EXPECT_TRUE(log.Lines().empty());
+      // One line, that it came: nothing else to say about a good picture.
+      ASSERT_EQ(log.Lines().size(), 1u);
+      EXPECT_TRUE(log.Contains("picture downloaded: " + url));
     } else {
       EXPECT_FALSE(sprite);
       EXPECT_TRUE(log.Contains(c.logged));

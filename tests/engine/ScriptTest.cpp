@@ -152,6 +152,31 @@ TEST(Script, TextInLooksOnlyInsideTheNamedNode) {
   EXPECT_NE(elsewhere.output.find("s.txt:3"), std::string::npos) << elsewhere.output;
 }
 
+// F10 logs what a driver outside the app needs: the scene, the texts and where to touch. The
+// point it gives for the star is one a tap there lands on.
+TEST(Script, F10LogsTheScreenWithPointsATapLandsOn) {
+  TempDir dir;
+  auto logged = RunDilly(dir, "wait 0.1\nkey f10\nwait 0.1\n");
+  ASSERT_EQ(logged.status, 0) << logged.output;
+  EXPECT_NE(logged.output.find("screen: scene EngineSample"), std::string::npos) << logged.output;
+  EXPECT_NE(logged.output.find("今天吃什麼"), std::string::npos) << logged.output;
+  EXPECT_NE(logged.output.find("screen: end"), std::string::npos) << logged.output;
+  const std::string mark = "screen: target ";
+  std::string star;
+  for (size_t at = logged.output.find(mark); at != std::string::npos;
+       at = logged.output.find(mark, at + 1)) {
+    std::string line = logged.output.substr(at + mark.size());
+    line = line.substr(0, line.find('\n'));
+    if (line.ends_with(" SampleCanvas/Star") || line.ends_with("/SampleCanvas/Star")) star = line;
+  }
+  ASSERT_FALSE(star.empty()) << logged.output;
+  float x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(star.c_str(), "%f %f", &x, &y), 2) << star;
+  auto tapped = RunDilly(dir, "wait 0.1\ntap " + std::to_string(x) + "," + std::to_string(y) +
+                                  "\nwait 0.2\nexpect text \"點了 1 次\"\n");
+  EXPECT_EQ(tapped.status, 0) << tapped.output;
+}
+
 TEST(Script, UnknownTargetFailsAndSyntaxErrorIsRefusedBeforeStart) {
   TempDir dir;
   auto r = RunDilly(dir, "tap No/Such/Node\n");

@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
             ? source.StaticFile(std::string_view(req.path).substr(kFiles.size()))
             : source.Sheet(SheetNameOf(req));
     res.status = answer.status;
+    // Public read-only data: a page from any address (the browser build) may read it.
+    res.set_header("Access-Control-Allow-Origin", "*");
     // Compressed here with gzip when the client takes it: left to the server library, a client
     // that also offers Brotli would wait seconds for a large sheet to be compressed.
     // The library compresses only types it knows by their bare name, so the sheet's type goes

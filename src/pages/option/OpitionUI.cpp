@@ -14,7 +14,9 @@
 #include "core/SingletonManager.h"
 #include "core/Visit.h"
 #include "engine/Clipboard.h"
+#include "engine/DataFlush.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Utf8.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
@@ -606,8 +608,25 @@ void OpitionUI::SaveButtonListener() {
   HarvestOptionRows();
   if (!CheckCustomOptionRequire()) return;
   if (!ChangeCustomOptions()) return;
-  leaveApproved_ = true;
-  m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
+  // Saved only once it is in lasting storage: in the browser that is a moment later.
+  std::shared_ptr<const engine::FlushState> flushed = engine::FlushData();
+  auto leave = [this, flushed]() -> engine::Wait {
+    if (!flushed->ok) {
+      engine::Log::Error("OpitionUI: the list could not be stored; the edit stays");
+      Say(Text(pages::option::kSaveFailedTalk));
+      return engine::Wait::Stop();
+    }
+    engine::Log::Info("OpitionUI: the list is saved");
+    leaveApproved_ = true;
+    m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
+    return engine::Wait::Stop();
+  };
+  if (flushed->done) {
+    leave();
+    return;
+  }
+  auto stored = [flushed] { return engine::Wait::Until([flushed] { return flushed->done; }); };
+  engine::StartRoutine(GetNode(), {std::move(stored), std::move(leave)});
 }
 
 bool OpitionUI::ChangeCustomOptions() {

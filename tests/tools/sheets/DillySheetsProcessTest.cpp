@@ -135,6 +135,8 @@ TEST_F(DillySheetsProcess, ServesSheetsAndFilesOverLoopback) {
   EXPECT_EQ(chinese->status, 200);
   EXPECT_EQ(chinese->body, chineseJson_);
   EXPECT_EQ(chinese->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  // A page of another address may read it: the browser build fetches from its own origin.
+  EXPECT_EQ(chinese->get_header_value("Access-Control-Allow-Origin"), "*");
   // Offered Brotli too, the sheet still comes as gzip: Brotli takes seconds on a large sheet.
   auto packed = client.Get(base + "Chinese", {{"Accept-Encoding", "br, gzip, deflate"}});
   ASSERT_TRUE(packed);
@@ -168,6 +170,7 @@ TEST_F(DillySheetsProcess, ServesSheetsAndFilesOverLoopback) {
   EXPECT_EQ(picture->status, 200);
   EXPECT_EQ(picture->body, png_);
   EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+  EXPECT_EQ(picture->get_header_value("Access-Control-Allow-Origin"), "*");
 
   for (const char* attempt : {"/files/../../outside.json", "/files/..%2F..%2Foutside.json"}) {
     auto refused = client.Get(attempt);

@@ -1,0 +1,77 @@
+# The browser build's libraries: the wasm builds of scripts/web-libs.sh under DILLY_WEB_PREFIX,
+# given the names the desktop build finds them by, so the layers link the same either way.
+# No libcurl (the browser fetches), no fontconfig (the font ships), no tests or tools.
+set(DILLY_WEB_PREFIX "" CACHE PATH "the wasm libraries (scripts/web-libs.sh)")
+set(DILLY_WEB_ASSETS "" CACHE PATH "a desktop build's share/dilly/assets, packed into the page")
+set(DILLY_WEB_FONT_FILE "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE FILEPATH
+  "the font shipped with the page")
+set(DILLY_WEB_FONT_INDEX 3 CACHE STRING "the Traditional Chinese face in the font file")
+get_filename_component(font_name "${DILLY_WEB_FONT_FILE}" NAME)
+set(DILLY_WEB_FONT "/share/dilly/font/${font_name}")
+foreach(required DILLY_WEB_PREFIX DILLY_WEB_ASSETS DILLY_WEB_FONT_FILE)
+  if(NOT EXISTS "${${required}}")
+    message(FATAL_ERROR "${required} is not set to an existing path (bash scripts/web.sh sets it)")
+  endif()
+endforeach()
+set(DILLY_BENCH OFF CACHE BOOL "" FORCE)
+set(DILLY_GENERATORS OFF CACHE BOOL "" FORCE)
+
+function(dilly_web_library target)
+  cmake_parse_arguments(W "" "" "LIBS;INCLUDES;DEPS" ${ARGN})
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  set(includes "${DILLY_WEB_PREFIX}/include")
+  foreach(sub ${W_INCLUDES})
+    list(APPEND includes "${DILLY_WEB_PREFIX}/include/${sub}")
+  endforeach()
+  set(libs)
+  foreach(lib ${W_LIBS})
+    list(APPEND libs "${DILLY_WEB_PREFIX}/lib/lib${lib}.a")
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${includes}"
+    INTERFACE_LINK_LIBRARIES "${libs};${W_DEPS}")
+endfunction()
+
+dilly_web_library(SDL2::SDL2 LIBS SDL2 INCLUDES SDL2)
+dilly_web_library(SDL2_image::SDL2_image LIBS SDL2_image DEPS SDL2::SDL2)
+dilly_web_library(ZLIB::ZLIB LIBS z)
+dilly_web_library(Freetype::Freetype LIBS freetype INCLUDES freetype2 DEPS ZLIB::ZLIB)
+dilly_web_library(PkgConfig::HARFBUZZ LIBS harfbuzz INCLUDES harfbuzz)
+dilly_web_library(PkgConfig::FRIBIDI LIBS fribidi INCLUDES fribidi)
+dilly_web_library(SDL2_mixer::SDL2_mixer LIBS SDL2_mixer DEPS SDL2::SDL2)
+dilly_web_library(PNG::PNG LIBS png16 DEPS ZLIB::ZLIB)
+dilly_web_library(simdjson::simdjson LIBS simdjson)
+dilly_web_library(PkgConfig::UTF8PROC LIBS utf8proc)
+target_compile_definitions(PkgConfig::UTF8PROC INTERFACE UTF8PROC_STATIC)
+dilly_web_library(PkgConfig::LIBDEFLATE LIBS deflate)
+
+# Header-only libraries come from the Debian packages, through a folder that holds only them
+# (the rest of /usr/include is the desktop's C library).
+set(header_only "${CMAKE_BINARY_DIR}/header-only")
+file(MAKE_DIRECTORY "${header_only}")
+foreach(dir nlohmann boost)
+  if(NOT EXISTS "/usr/include/${dir}")
+    message(FATAL_ERROR "/usr/include/${dir} is missing (bash scripts/setup.sh installs it)")
+  endif()
+  file(CREATE_LINK "/usr/include/${dir}" "${header_only}/${dir}" SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${header_only}")
+add_library(Boost::headers INTERFACE IMPORTED GLOBAL)
+set_target_properties(Boost::headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${header_only}")
+
+# The page: dilly.js, dilly.wasm, dilly.data (assets and font) and index.html, in bin/.
+function(dilly_web_page target)
+  set(web "${CMAKE_SOURCE_DIR}/web")
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sFETCH=1 -sMAX_WEBGL_VERSION=2
+    -sEXIT_RUNTIME=0 -sENVIRONMENT=web -lidbfs.js
+    -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain]
+    "SHELL:--pre-js ${web}/pre.js" "SHELL:--js-library ${web}/library.js"
+    "SHELL:--preload-file ${DILLY_WEB_ASSETS}@/share/dilly/assets"
+    "SHELL:--preload-file ${DILLY_WEB_FONT_FILE}@${DILLY_WEB_FONT}")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js"
+    LINK_DEPENDS "${web}/pre.js;${web}/library.js")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/index.html)
+endfunction()

@@ -1,0 +1,211 @@
+#pragma once
+// The browser's side of engine/Http.cpp (included there only): transfers through
+// emscripten_fetch. The browser runs them and calls back between frames; Poll completes them
+// on the frame, so callers see the same order as with curl. The caps and timeouts are the
+// desktop's: the answer's size is checked as it arrives and once decoded, the connection and
+// low-speed limits are kept by Poll, the whole-transfer limit by the browser.
+
+#include <emscripten/fetch.h>
+
+#include <chrono>
+#include <cstring>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/Browser.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+struct Http::Impl {
+  using Clock = std::chrono::steady_clock;
+  struct Transfer {
+    std::shared_ptr<HttpRequest> request;
+    std::function<void(const HttpResult&)> onDone;
+    std::string url;
+    size_t maxBodyBytes = 0;
+    HttpOptions options;  // as they were when it was asked for
+    emscripten_fetch_t* fetch = nullptr;
+    Clock::time_point started;
+    Clock::time_point windowStart;  // the low-speed window
+    unsigned long long windowBytes = 0;
+    unsigned long long bytesSeen = 0;
+    bool answered = false;  // headers or bytes arrived
+    bool finished = false;  // the browser called back for the last time
+    HttpResult result;
+  };
+
+  HttpOptions options;
+  // Keyed by the fetch the browser hands back; unique_ptr keeps each Transfer at a fixed
+  // address, which the fetch holds as its user data.
+  std::unordered_map<emscripten_fetch_t*, std::unique_ptr<Transfer>> active;
+  std::vector<std::unique_ptr<Transfer>> queued;
+  std::vector<std::unique_ptr<Transfer>> failedEarly;
+  bool polling = false;
+
+  static void Complete(Transfer& transfer, HttpResult result) {
+    transfer.request->result_ = std::move(result);
+    transfer.request->done_ = true;
+  }
+
+  size_t Cap(const Transfer& t) const {
+    return t.maxBodyBytes > 0 ? t.maxBodyBytes : t.options.maxBodyBytes;
+  }
+
+  static std::string TooLarge(size_t cap) {
+    return "answer larger than " + std::to_string(cap) + " bytes; refused";
+  }
+
+  // The browser's callbacks: they only record; Poll completes.
+  static void OnSuccess(emscripten_fetch_t* fetch) { Finish(fetch, false); }
+  static void OnError(emscripten_fetch_t* fetch) { Finish(fetch, true); }
+  static void OnProgress(emscripten_fetch_t* fetch) {
+    auto* t = static_cast<Transfer*>(fetch->userData);
+    t->answered = true;
+    const unsigned long long seen = fetch->dataOffset + fetch->numBytes;
+    if (seen > t->bytesSeen) {
+      t->windowBytes += seen - t->bytesSeen;
+      t->bytesSeen = seen;
+    }
+  }
+  static void OnReadyState(emscripten_fetch_t* fetch) {
+    // Headers received: the connection phase is over.
+    if (fetch->readyState >= 2) static_cast<Transfer*>(fetch->userData)->answered = true;
+  }
+
+  static void Finish(emscripten_fetch_t* fetch, bool failed) {
+    auto* t = static_cast<Transfer*>(fetch->userData);
+    if (t->finished) return;
+    t->finished = true;
+    HttpResult result;
+    const size_t cap = t->maxBodyBytes > 0 ? t->maxBodyBytes : t->options.maxBodyBytes;
+    if (failed && fetch->status == 0) {
+      // A refused, unreachable or blocked (cross-origin) answer reads as no answer at all.
+      result.error = "could not reach " + t->url +
+                     (fetch->statusText[0] ? std::string(" (") + fetch->statusText + ")" : "");
+    } else if (fetch->numBytes > cap) {
+      result.error = TooLarge(cap);
+    } else {
+      result.status = fetch->status;
+      if (fetch->data && fetch->numBytes > 0)
+        result.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+    }
+    t->result = std::move(result);
+  }
+
+  std::shared_ptr<HttpRequest> Queue(const std::string& url,
+                                     std::function<void(const HttpResult&)> onDone,
+                                     size_t maxBodyBytes) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
+    transfer->onDone = std::move(onDone);
+    transfer->url = url;
+    transfer->maxBodyBytes = maxBodyBytes;
+    transfer->options = options;
+    auto request = transfer->request;
+    queued.push_back(std::move(transfer));
+    return request;
+  }
+
+  void Start(std::unique_ptr<Transfer> t) {
+    if (!Browser::IsWebAddress(t->url)) {
+      t->result.error = "not an http or https address: " + t->url;
+      failedEarly.push_back(std::move(t));
+      return;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::strcpy(attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.onsuccess = &OnSuccess;
+    attr.onerror = &OnError;
+    attr.onprogress = &OnProgress;
+    attr.onreadystatechange = &OnReadyState;
+    attr.timeoutMSecs = static_cast<unsigned long>(t->options.timeoutMs);
+    attr.userData = t.get();
+    t->started = t->windowStart = Clock::now();
+    emscripten_fetch_t* fetch = emscripten_fetch(&attr, t->url.c_str());
+    if (!fetch) {
+      t->result.error = "HTTP is not available (the browser refused the request)";
+      failedEarly.push_back(std::move(t));
+      return;
+    }
+    t->fetch = fetch;
+    active.emplace(fetch, std::move(t));
+  }
+
+  // The desktop's limits that the browser does not keep: none past the cap, a connection
+  // that takes too long, an answer that keeps arriving too slowly.
+  std::string Overdue(Transfer& t, Clock::time_point now) const {
+    using std::chrono::milliseconds;
+    if (t.bytesSeen > Cap(t)) return TooLarge(Cap(t));
+    if (t.fetch->totalBytes > Cap(t)) return TooLarge(Cap(t));
+    if (!t.answered && now - t.started > milliseconds(t.options.connectTimeoutMs))
+      return "connection to " + t.url + " timed out after " +
+             std::to_string(t.options.connectTimeoutMs) + " ms";
+    const auto window = std::chrono::seconds(t.options.lowSpeedSeconds);
+    if (t.answered && now - t.windowStart >= window) {
+      const auto needed = static_cast<unsigned long long>(t.options.lowSpeedBytesPerSecond) *
+                          static_cast<unsigned long long>(t.options.lowSpeedSeconds);
+      if (t.windowBytes < needed)
+        return "transfer of " + t.url + " slower than " +
+               std::to_string(t.options.lowSpeedBytesPerSecond) + " bytes/s for " +
+               std::to_string(t.options.lowSpeedSeconds) + " s; aborted";
+      t.windowStart = now;
+      t.windowBytes = 0;
+    }
+    return {};
+  }
+
+  void Poll() {
+    if (polling) return;
+    polling = true;
+    std::vector<std::unique_ptr<Transfer>> starting = std::move(queued);
+    queued.clear();
+    for (auto& t : starting) Start(std::move(t));
+    std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
+    failedEarly.clear();
+    for (auto& t : finished) Complete(*t, std::move(t->result));
+
+    const auto now = Clock::now();
+    for (auto it = active.begin(); it != active.end();) {
+      Transfer& t = *it->second;
+      if (!t.finished) {
+        std::string why = Overdue(t, now);
+        if (why.empty()) {
+          ++it;
+          continue;
+        }
+        t.result = HttpResult{};
+        t.result.error = std::move(why);
+      }
+      emscripten_fetch_close(t.fetch);  // aborts one still running
+      t.fetch = nullptr;
+      Complete(t, std::move(t.result));
+      finished.push_back(std::move(it->second));
+      it = active.erase(it);
+    }
+    polling = false;
+    for (auto& t : finished)
+      if (t->onDone) t->onDone(t->request->Result());
+  }
+
+  void CancelAll() {
+    auto cancelled = std::move(active);
+    active.clear();
+    std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
+    failedEarly.clear();
+    for (auto& t : queued) early.push_back(std::move(t));
+    queued.clear();
+    HttpResult result;
+    result.error = "cancelled";
+    for (auto& [fetch, t] : cancelled) {
+      emscripten_fetch_close(fetch);
+      Complete(*t, result);
+    }
+    for (auto& t : early) Complete(*t, result);
+  }
+};
+
+}  // namespace engine

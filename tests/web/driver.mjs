@@ -1,0 +1,202 @@
+// Drives the browser build in headless Chromium as a phone user would: touches through
+// page.touchscreen, text through the keyboard. What the app shows is read from its console
+// lines (F10 makes it log its scene, texts and touch targets), never by running script in
+// the page, which would count as a user gesture.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {serve} from '../../web/serve.mjs';
+
+export const kWidth = 720;
+export const kHeight = 1280;
+
+// Debian's chromium, found on PATH (DILLY_CHROMIUM names another).
+export function findChromium() {
+  const named = process.env.DILLY_CHROMIUM;
+  if (named) return named;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no chromium on PATH (bash scripts/web.sh installs Debian\'s)');
+}
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'dilly-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`];
+  // Chromium will not start as root with its sandbox; users are not root.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: findChromium(), headless: true,
+    args, ignoreDefaultArgs: ['--enable-automation']});
+  return {browser, close: async () => {
+    await browser.close();
+    rmSync(profile, {recursive: true, force: true});
+  }};
+}
+
+export async function serveBuild(dir) {
+  const server = await serve(dir);
+  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// One tab of the app on a phone-sized screen.
+export class App {
+  constructor(page, viewport) {
+    this.page = page;
+    this.viewport = viewport;
+    this.lines = [];
+    this.errors = [];
+    page.on('console', (m) => this.lines.push(m.text()));
+    page.on('pageerror', (e) => this.errors.push(e.message));
+  }
+
+  static async open(browser, url, {width = 405, height = 720} = {}) {
+    const page = await browser.newPage();
+    const viewport = {width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1};
+    await page.setViewport(viewport);
+    const app = new App(page, viewport);
+    await page.goto(url);
+    await app.waitForLine(/screen: |\[info\]/, 60000);
+    return app;
+  }
+
+  // The first console line from index on that matches, waiting up to ms.
+  async waitForLine(pattern, ms = 10000, from = 0) {
+    const end = Date.now() + ms;
+    for (;;) {
+      for (let i = from; i < this.lines.length; ++i) if (pattern.test(this.lines[i])) return this.lines[i];
+      this.check();
+      if (Date.now() > end) throw new Error(`no console line like ${pattern} in ${ms} ms; last lines:\n` +
+        this.lines.slice(-15).join('\n'));
+      await sleep(50);
+    }
+  }
+
+  // A crash or an error the page reported fails the run at once.
+  check() {
+    if (this.errors.length) throw new Error('the page failed: ' + this.errors.join('; '));
+    const fatal = this.lines.find((l) => /dilly: aborted|Aborted\(|RuntimeError/.test(l));
+    if (fatal) throw new Error('the app stopped: ' + fatal);
+  }
+
+  // What the app shows now: {scene, texts: [{text, x, y}], targets: [{path, x, y}]}.
+  async screen() {
+    const from = this.lines.length;
+    await this.page.keyboard.press('F10');
+    await this.waitForLine(/screen: end/, 10000, from);
+    const out = {scene: '', texts: [], targets: []};
+    let i = from;
+    while (!/screen: scene /.test(this.lines[i])) ++i;
+    for (; !/screen: end/.test(this.lines[i]); ++i) {
+      const line = this.lines[i];
+      let m;
+      if ((m = /screen: scene (.*)$/.exec(line))) out.scene = m[1];
+      else if ((m = /screen: text (-?[\d.]+) (-?[\d.]+) (.*)$/.exec(line)))
+        out.texts.push({x: +m[1], y: +m[2], text: m[3]});
+      else if ((m = /screen: target (-?[\d.]+) (-?[\d.]+) (.*)$/.exec(line)))
+        out.targets.push({x: +m[1], y: +m[2], path: m[3]});
+    }
+    return out;
+  }
+
+  // Waits until the screen passes test (a function of the screen), up to ms.
+  async waitFor(what, test, ms = 15000) {
+    const end = Date.now() + ms;
+    let last;
+    for (;;) {
+      last = await this.screen();
+      if (test(last)) return last;
+      if (Date.now() > end) {
+        throw new Error(`waited ${ms} ms for ${what}; scene ${last.scene}, texts: ` +
+          last.texts.map((t) => t.text).join(' | '));
+      }
+      await sleep(150);
+    }
+  }
+
+  waitForScene(name, ms) {
+    return this.waitFor(`scene ${name}`, (s) => s.scene === name, ms);
+  }
+
+  waitForText(text, ms) {
+    return this.waitFor(`text "${text}"`, (s) => s.texts.some((t) => t.text.includes(text)), ms);
+  }
+
+  // A point of the 720 x 1280 screen (y up) in the page: letterboxed as the app draws it.
+  toPage(x, y) {
+    const {width, height} = this.viewport;
+    const s = Math.min(width / kWidth, height / kHeight);
+    const ox = (width - kWidth * s) / 2;
+    const oy = (height - kHeight * s) / 2;
+    return {x: ox + x * s, y: oy + (kHeight - y) * s};
+  }
+
+  // The touch target whose path ends with suffix (front-most first).
+  async find(suffix, ms = 15000) {
+    const ends = (p) => p === suffix || p.endsWith('/' + suffix);
+    const s = await this.waitFor(`a target ${suffix}`, (s) => s.targets.some((t) => ends(t.path)), ms);
+    return s.targets.find((t) => ends(t.path));
+  }
+
+  async touch(x, y) {
+    const p = this.toPage(x, y);
+    await this.page.touchscreen.tap(p.x, p.y);
+    await sleep(120);
+  }
+
+  async tap(suffix, ms) {
+    const t = await this.find(suffix, ms);
+    await this.touch(t.x, t.y);
+  }
+
+  // Touches the centre of the first label that holds text.
+  async tapText(text, ms) {
+    const s = await this.waitForText(text, ms);
+    const t = s.texts.find((t) => t.text.includes(text));
+    await this.touch(t.x, t.y);
+  }
+
+  // A finger from (x, y) moved by (dx, dy) reference pixels (y up) over ms.
+  async drag(x, y, dx, dy, ms = 300) {
+    const from = this.toPage(x, y);
+    const to = this.toPage(x + dx, y + dy);
+    const steps = Math.max(2, Math.round(ms / 16));
+    await this.page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= steps; ++i) {
+      await sleep(ms / steps);
+      await this.page.touchscreen.touchMove(from.x + (to.x - from.x) * i / steps,
+        from.y + (to.y - from.y) * i / steps);
+    }
+    await this.page.touchscreen.touchEnd();
+    await sleep(150);
+  }
+
+  // A finger held on (x, y) for ms.
+  async hold(x, y, ms) {
+    const p = this.toPage(x, y);
+    await this.page.touchscreen.touchStart(p.x, p.y);
+    await sleep(ms);
+    await this.page.touchscreen.touchEnd();
+    await sleep(100);
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text, {delay: 30});
+    await sleep(150);
+  }
+
+  async screenshot(path) {
+    await this.page.screenshot({path});
+  }
+}
+
+export {sleep};

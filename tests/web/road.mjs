@@ -1,0 +1,267 @@
+// The browser build's road, walked in headless Chromium with a finger: the tutorial's swipes,
+// a mascot, the game choice, a list made in the editor, one play of every game to its
+// result, a reload that keeps the list and skips the tutorial, and a tab closed right after a
+// save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
+//   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
+// Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
+import {mkdirSync} from 'node:fs';
+import {join, resolve} from 'node:path';
+import {App, launch, serveBuild, sleep} from './driver.mjs';
+
+const dir = process.argv[2];
+if (!dir) {
+  console.error('usage: node tests/web/road.mjs BUILD_WEB/bin [SHOTS]');
+  process.exit(2);
+}
+const shots = resolve(process.argv[3] || join(dir, '..', 'road-shots'));
+mkdirSync(shots, {recursive: true});
+
+const kLunch = '午餐';
+const kLunchOptions = ['拉麵', '水餃', '咖哩飯'];
+const kDinner = '晚餐';
+const kDinnerOptions = ['火鍋', '披薩'];
+
+let passed = 0;
+let failed = 0;
+let shot = 0;
+async function step(name, fn) {
+  try {
+    await fn();
+    ++passed;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    ++failed;
+    console.log(`FAILED - ${name}: ${e.message}`);
+    throw e;
+  }
+}
+async function picture(app, name) {
+  const file = join(shots, `${String(++shot).padStart(2, '0')}-${name}.png`);
+  await app.screenshot(file);
+}
+
+// The result overlay of a game: the again button and one of the options on screen.
+async function result(app, options, ms) {
+  await app.find('Toolbar/Again_slot/Again', ms);
+  const s = await app.screen();
+  const shown = options.filter((o) => s.texts.some((t) => t.text.includes(o)));
+  if (!shown.length) throw new Error('no option on the result screen: ' + s.texts.map((t) => t.text).join(' | '));
+}
+
+// From a game's result through home to the game choice.
+async function toGameChoice(app) {
+  await app.tap('Toolbar/Home_slot/Home');
+  await app.waitForScene('ChooseCharacters', 20000);
+  await app.tap('Canvas_ChooseCharacter/Confirm');
+  await app.waitForScene('ChooseGame');
+}
+
+// On a chooser, the list named name, scrolled to at the end of the lists.
+async function chooseList(app, name) {
+  await app.find('ChooseListPanel/AddListButton');
+  for (let i = 0; i < 3; ++i) {
+    const s = await app.screen();
+    if (s.texts.some((t) => t.text === name && t.y > 150 && t.y < 1050)) break;
+    await app.drag(360, 400, 0, 700, 400);
+    await sleep(600);
+  }
+  await app.tapText(name);
+}
+
+// In the editor: a new list with its options, saved.
+async function makeList(app, name, options) {
+  await app.tap('ChooseListPanel/AddListButton');
+  await app.tap('ListNameField');
+  await app.type(name);
+  for (let i = 0; i < options.length; ++i) await app.tap('AddOptionButton');
+  for (let i = 0; i < options.length; ++i) {
+    await app.tap(`OptionRow${i + 1}/Field`);
+    await app.type(options[i]);
+  }
+  await app.waitForText(options[options.length - 1]);
+  await picture(app, 'editor');
+  const from = app.lines.length;
+  await app.tap('Toolbar/Save');
+  // Said saved only once it is in IndexedDB.
+  await app.waitForLine(/the list is saved/, 15000, from);
+}
+
+const plays = [
+  ['DART', 'Game01', async (app) => {
+    await app.tap('shoot_button');
+    await result(app, kLunchOptions, 20000);
+  }],
+  ['MAGIC_LAMP', 'Game03', async (app) => {
+    await app.find('OptionButtonView/Confirm');
+    await sleep(1200);
+    await app.tap('OptionButtonView/Confirm');
+    await app.tap('Direction');
+    await result(app, kLunchOptions, 20000);
+  }],
+  ['ROLLING', 'Game04', async (app) => {
+    await app.find('OptionButtonView/Confirm');
+    await sleep(1500);
+    await app.tap('OptionButtonView/Confirm');
+    // The blocks may answer "throw again": throws until the verdict comes.
+    for (let i = 0; i < 10; ++i) {
+      const s = await app.waitFor('the throw button or the verdict', (s) => s.targets.some(
+        (t) => /(^|\/)(Button|Again)$/.test(t.path)), 20000);
+      if (s.targets.some((t) => t.path.endsWith('Again_slot/Again'))) break;
+      await app.tap('Button');
+      await sleep(2500);
+    }
+    await result(app, kLunchOptions, 20000);
+  }],
+  ['DISC', 'Game05', async (app) => {
+    const disc = await app.find('Disc');
+    await sleep(600);
+    await app.hold(disc.x, disc.y, 16000);
+    await result(app, kLunchOptions, 20000);
+  }],
+  ['HORSE', 'Game06', async (app) => {
+    await sleep(1200);
+    await app.tap('StartButton');
+    await result(app, kLunchOptions, 40000);
+  }],
+];
+
+const {server, url} = await serveBuild(dir);
+const {browser, close} = await launch();
+let app;
+try {
+  app = await App.open(browser, url);
+
+  await step('the tutorial is shown first and swiped through', async () => {
+    await app.waitForScene('TEACH', 30000);
+    await picture(app, 'tutorial');
+    for (let i = 0; i < 4; ++i) {
+      await app.drag(360, 640, -300, 0, 300);
+      await sleep(500);
+    }
+    await app.waitForScene('ChooseCharacters');
+  });
+
+  await step('sound runs after the first touch', async () => {
+    await app.waitForLine(/dilly: audio running/, 10000);
+  });
+
+  await step('a mascot is chosen', async () => {
+    await app.tap('Canvas_ChooseCharacter/Next');
+    await picture(app, 'character');
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.waitForScene('ChooseGame');
+    await picture(app, 'game-choice');
+  });
+
+  await step('a list is made in the editor, typed option by option', async () => {
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    await picture(app, 'chooser');
+    await makeList(app, kLunch, kLunchOptions);
+    await app.waitFor('the chooser', (s) => s.targets.some((t) => t.path.endsWith('AddListButton')));
+  });
+
+  await step(`DART plays to its result on ${kLunch}`, async () => {
+    await chooseList(app, kLunch);
+    await app.waitForScene('Game01', 20000);
+    await sleep(1200);
+    await picture(app, 'dart');
+    await plays[0][2](app);
+    await picture(app, 'dart-result');
+    // Headless Chromium on Linux has no share sheet: the message goes to the clipboard.
+    const from = app.lines.length;
+    await app.tap('Share_slot/Share');
+    await app.waitForLine(/Shared!|Shared through the device/, 15000, from);
+    await sleep(300);
+    await picture(app, 'dart-shared');
+    await toGameChoice(app);
+  });
+
+  for (const [game, scene, play] of plays.slice(1)) {
+    await step(`${game} plays to its result on ${kLunch}`, async () => {
+      await app.tap(`Canvas_ChooseGame/Content/${game}`);
+      await app.waitForScene('ChooseOpition');
+      await chooseList(app, kLunch);
+      await app.waitForScene(scene, 20000);
+      await sleep(800);
+      await picture(app, scene.toLowerCase());
+      await play(app);
+      await picture(app, `${scene.toLowerCase()}-result`);
+      await toGameChoice(app);
+    });
+  }
+
+  await step('LOTTERY draws to its result on a stored list', async () => {
+    await app.tap('Canvas_ChooseGame/Content/LOTTERY');
+    await app.waitForScene('ChooseOpition');
+    await app.tap('ListRow1/ListButton');
+    await app.waitForScene('Game02', 20000);
+    await sleep(1000);
+    await picture(app, 'game02');
+    await app.tap('LotteryList/Input');
+    await app.type('3');
+    await app.tap('LotteryStart');
+    await sleep(600);
+    await app.tap('LotterySkip');
+    await app.find('Toolbar/Again_slot/Again', 30000);
+    await picture(app, 'game02-result');
+    await toGameChoice(app);
+  });
+
+  await step('a reload skips the tutorial and shows the new list', async () => {
+    app.lines.length = 0;
+    await app.page.reload();
+    await app.waitForLine(/\[info\]/, 60000);
+    await app.waitForScene('ChooseCharacters', 30000);
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    await chooseList(app, kLunch);
+    await app.waitForScene('Game01', 20000);
+  });
+
+  await step('a list saved right before the tab is closed is there in a new tab', async () => {
+    await app.tap('Toolbar/Back');
+    await app.waitForScene('ChooseGame');
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    await makeList(app, kDinner, kDinnerOptions);
+    await app.page.close();
+    app = await App.open(browser, url);
+    await app.waitForScene('ChooseCharacters', 30000);
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    await chooseList(app, kDinner);
+    await app.waitForScene('Game01', 20000);
+    await picture(app, 'after-closed-tab');
+  });
+
+  await step('a taller phone screen shows the whole screen letterboxed and takes touches', async () => {
+    await app.page.close();
+    app = await App.open(browser, url, {width: 390, height: 844});
+    await app.waitForScene('ChooseCharacters', 30000);
+    await picture(app, 'tall-screen');
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.waitForScene('ChooseGame');
+  });
+} catch (e) {
+  if (app) {
+    try {
+      await picture(app, 'failure');
+    } catch {
+      // the page is gone
+    }
+    console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
+  }
+  if (!failed) {
+    ++failed;
+    console.log(`FAILED - ${e.message}`);
+  }
+} finally {
+  await close();
+  server.close();
+}
+console.log(`browser road: screenshots in ${shots}`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
