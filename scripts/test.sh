@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build="${DILLY_BUILD_DIR:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DILLY_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${DILLY_JOBS:-$(nproc)}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 bash scripts/web.sh --build
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error

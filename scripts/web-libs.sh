@@ -7,7 +7,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cache="${DILLY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dilly-web}"
-jobs="$(nproc)"
+jobs="${DILLY_JOBS:-$(nproc)}"
 sources=(libsdl2 libsdl2-image libsdl2-mixer freetype harfbuzz fribidi libpng1.6 zlib utf8proc
   libdeflate simdjson)
 

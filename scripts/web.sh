@@ -56,11 +56,11 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 native="${DILLY_BUILD_DIR:-build}"
 web="${DILLY_WEB_BUILD_DIR:-build-web}"
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DILLY_CMAKE_ARGS:-} >/dev/null
-cmake --build "$native" -j "$(nproc)" --target dilly_assets
+cmake --build "$native" -j "${DILLY_JOBS:-$(nproc)}" --target dilly_assets
 prefix="$(bash scripts/web-libs.sh | tail -1)"
 emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDILLY_WEB_PREFIX="$prefix" \
   -DDILLY_WEB_ASSETS="$(cd "$native" && pwd)/share/dilly/assets" >/dev/null
-cmake --build "$web" -j "$(nproc)"
+cmake --build "$web" -j "${DILLY_JOBS:-$(nproc)}"
 out="$(cd "$web/bin" && pwd)"
 echo "web: the page is built in $out (index.html, dilly.js, dilly.wasm, dilly.data)"
 [ "$build_only" -eq 1 ] && exit 0
