@@ -1,9 +1,11 @@
 // Every frame a user can meet, timed: the road's pages and each game played by a script
 // through the real event system, headless, drawing every frame, with a full history (twenty
 // lists of two hundred results) and a lottery list of 100,000 options. Taps are handled inside
-// the timed frames, and the frame that loads a page and the first ones after it count too.
+// the timed frames, and the first frames after a page loads count too. A page is built, and
+// made ready to draw, once the frame before it is shown: that work is the page's `load` line
+// (it has to fit in the time left before the next frame is due, not in a frame's budget).
 // One line a scene and state: SCENE STATE P50_MS P99_MS MAX_MS; then worst MAX_MS P99_MS over
-// all of them. `frame_budget [--only NAME]` runs one play (road, dart, lottery, lottery100k,
+// every drawn frame, and worst-load MAX_MS over the builds. `frame_budget [--only NAME]` runs one play (road, dart, lottery, lottery100k,
 // lamp, reels, disc, horse); `--scripts` gives the lists options in ten scripts (Latin, Greek,
 // Cyrillic, Thai, Arabic, Hebrew, Japanese, Korean, Chinese, symbols), drawn with fallback
 // faces.
