@@ -3,14 +3,68 @@
 // lines (F10 makes it log its scene, texts and touch targets), never by running script in
 // the page, which would count as a user gesture.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../web/serve.mjs';
 
 export const kWidth = 720;
 export const kHeight = 1280;
+
+// A run of named steps, each printed ok or FAILED, with numbered screenshots in shots. The
+// folder is emptied of an earlier run's pictures first: a failure's would pass for this one's.
+export class Walk {
+  constructor(shots) {
+    this.shots = resolve(shots);
+    this.passed = 0;
+    this.failed = 0;
+    this.shot = 0;
+    mkdirSync(this.shots, {recursive: true});
+    for (const name of readdirSync(this.shots)) {
+      if (/^\d\d-.*\.png$/.test(name)) rmSync(join(this.shots, name));
+    }
+  }
+
+  async step(name, fn) {
+    try {
+      await fn();
+      ++this.passed;
+      console.log(`ok - ${name}`);
+    } catch (e) {
+      ++this.failed;
+      console.log(`FAILED - ${name}: ${e.message}`);
+      throw e;
+    }
+  }
+
+  async picture(app, name) {
+    await app.screenshot(join(this.shots, `${String(++this.shot).padStart(2, '0')}-${name}.png`));
+  }
+
+  // After a step threw: a picture of app, if it is still there, and its last console lines.
+  async stopped(app, e) {
+    if (app) {
+      try {
+        await this.picture(app, 'failure');
+      } catch {
+        // the page is gone
+      }
+      console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
+    }
+    if (!this.failed) {
+      ++this.failed;
+      console.log(`FAILED - ${e.message}`);
+    }
+  }
+
+  // Prints the summary; the exit status for it.
+  finish(title) {
+    console.log(`${title}: screenshots in ${this.shots}`);
+    console.log(`${this.passed} passed, ${this.failed} failed`);
+    return this.failed ? 1 : 0;
+  }
+}
 
 // Debian's chromium, found on PATH (DILLY_CHROMIUM names another).
 export function findChromium() {

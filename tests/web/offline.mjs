@@ -7,12 +7,11 @@
 //   node tests/web/offline.mjs BUILD_WEB/bin [SHOTS]
 // Exit status 0 when every step passed. Screenshots go to SHOTS (default DIR/../offline-shots).
 import {spawnSync} from 'node:child_process';
-import {appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync}
-  from 'node:fs';
+import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {App, chooseList, launch, makeList, result, serveBuild, showList, sleep, stopServer,
+import {App, Walk, chooseList, launch, makeList, result, serveBuild, showList, sleep, stopServer,
   swipeTutorial}
   from './driver.mjs';
 
@@ -22,30 +21,24 @@ if (!dir) {
   process.exit(2);
 }
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const shots = resolve(process.argv[3] || join(dir, '..', 'offline-shots'));
-mkdirSync(shots, {recursive: true});
-for (const name of readdirSync(shots)) if (/^\d\d-.*\.png$/.test(name)) rmSync(join(shots, name));
+const shots = process.argv[3] || join(dir, '..', 'offline-shots');
 
 const kList = '早餐';
 const kOptions = ['蛋餅', '飯糰', '燒餅'];
 const kPhone = {width: 390, height: 844, scale: 3};
 
-let passed = 0;
-let failed = 0;
-let shot = 0;
-async function step(name, fn) {
-  try {
-    await fn();
-    ++passed;
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    ++failed;
-    console.log(`FAILED - ${name}: ${e.message}`);
-    throw e;
-  }
-}
-async function picture(app, name) {
-  await app.screenshot(join(shots, `${String(++shot).padStart(2, '0')}-${name}.png`));
+const walk = new Walk(shots);
+const step = (name, fn) => walk.step(name, fn);
+const picture = (app, name) => walk.picture(app, name);
+
+// From a start that skipped the tutorial, through the mascot and the dart to the list.
+async function openList(app) {
+  await app.waitForScene('ChooseCharacters', 30000);
+  await app.tap('Canvas_ChooseCharacter/Confirm');
+  await app.tap('Canvas_ChooseGame/Content/DART');
+  await app.waitForScene('ChooseOpition');
+  await chooseList(app, kList);
+  await app.waitForScene('Game01', 20000);
 }
 
 const builtVersion = (bin) =>
@@ -114,12 +107,7 @@ try {
     app.lines.length = 0;
     await app.page.reload({waitUntil: 'domcontentloaded'});
     await app.waitForLine(/\[info\]/, 60000);
-    await app.waitForScene('ChooseCharacters', 30000);
-    await app.tap('Canvas_ChooseCharacter/Confirm');
-    await app.tap('Canvas_ChooseGame/Content/DART');
-    await app.waitForScene('ChooseOpition');
-    await chooseList(app, kList);
-    await app.waitForScene('Game01', 20000);
+    await openList(app);
     await sleep(1200);
     await app.tap('shoot_button');
     await result(app, kOptions, 20000);
@@ -138,12 +126,7 @@ try {
     if (versions(app).join() !== deploy.version) {
       throw new Error(`started ${versions(app)}, the deploy is ${deploy.version}`);
     }
-    await app.waitForScene('ChooseCharacters', 30000);
-    await app.tap('Canvas_ChooseCharacter/Confirm');
-    await app.tap('Canvas_ChooseGame/Content/DART');
-    await app.waitForScene('ChooseOpition');
-    await chooseList(app, kList);
-    await app.waitForScene('Game01', 20000);
+    await openList(app);
     const caches = await app.page.evaluate(() => caches.keys());
     if (caches.join() !== `dilly-${deploy.version}`) throw new Error('caches: ' + caches.join());
   });
@@ -167,23 +150,10 @@ try {
     if (app.lines.some((l) => /\[info\]/.test(l))) throw new Error('the app started anyway');
   });
 } catch (e) {
-  if (app) {
-    try {
-      await picture(app, 'failure');
-    } catch {
-      // the page is gone
-    }
-    console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
-  }
-  if (!failed) {
-    ++failed;
-    console.log(`FAILED - ${e.message}`);
-  }
+  await walk.stopped(app, e);
 } finally {
   await close();
   await stopServer(server);
   rmSync(deploy.next, {recursive: true, force: true});
 }
-console.log(`browser offline and updates: screenshots in ${shots}`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(walk.finish('browser offline and updates'));

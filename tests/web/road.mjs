@@ -4,44 +4,25 @@
 // save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
 //   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
 // Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
-import {mkdirSync, readdirSync, rmSync} from 'node:fs';
-import {join, resolve} from 'node:path';
-import {App, chooseList, launch, makeList, result, serveBuild, sleep, swipeTutorial, toGameChoice}
-  from './driver.mjs';
+import {join} from 'node:path';
+import {App, Walk, chooseList, launch, makeList, result, serveBuild, sleep, swipeTutorial,
+  toGameChoice} from './driver.mjs';
 
 const dir = process.argv[2];
 if (!dir) {
   console.error('usage: node tests/web/road.mjs BUILD_WEB/bin [SHOTS]');
   process.exit(2);
 }
-const shots = resolve(process.argv[3] || join(dir, '..', 'road-shots'));
-mkdirSync(shots, {recursive: true});
-// Only this run's pictures: an earlier run's (a failure's among them) would pass for this one's.
-for (const name of readdirSync(shots)) if (/^\d\d-.*\.png$/.test(name)) rmSync(join(shots, name));
+const shots = process.argv[3] || join(dir, '..', 'road-shots');
 
 const kLunch = '午餐';
 const kLunchOptions = ['拉麵', '水餃', '咖哩飯'];
 const kDinner = '晚餐';
 const kDinnerOptions = ['火鍋', '披薩'];
 
-let passed = 0;
-let failed = 0;
-let shot = 0;
-async function step(name, fn) {
-  try {
-    await fn();
-    ++passed;
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    ++failed;
-    console.log(`FAILED - ${name}: ${e.message}`);
-    throw e;
-  }
-}
-async function picture(app, name) {
-  const file = join(shots, `${String(++shot).padStart(2, '0')}-${name}.png`);
-  await app.screenshot(file);
-}
+const walk = new Walk(shots);
+const step = (name, fn) => walk.step(name, fn);
+const picture = (app, name) => walk.picture(app, name);
 
 const plays = [
   ['DART', 'Game01', async (app) => {
@@ -199,22 +180,9 @@ try {
     await app.waitForScene('ChooseGame');
   });
 } catch (e) {
-  if (app) {
-    try {
-      await picture(app, 'failure');
-    } catch {
-      // the page is gone
-    }
-    console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
-  }
-  if (!failed) {
-    ++failed;
-    console.log(`FAILED - ${e.message}`);
-  }
+  await walk.stopped(app, e);
 } finally {
   await close();
   server.close();
 }
-console.log(`browser road: screenshots in ${shots}`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(walk.finish('browser road'));

@@ -328,14 +328,16 @@ std::vector<Sprite> PublicKit() {
 
 namespace {
 
+std::string IconGround(Svg& svg) {
+  return svg.Linear({{0, kSunflower.Lighter(0.3)}, {1, kCoral}}, 0, 0, 0, 100);
+}
+
 // The icon's picture in a 256 x 256 frame: a rounded tile with Lumo, or for a maskable icon
-// a full-bleed ground with Lumo kept inside the centre circle a launcher may crop to.
+// Lumo alone, kept inside the centre circle a launcher may crop to.
 void DrawIcon(Svg& svg, bool maskable) {
-  const auto ground = svg.Linear({{0, kSunflower.Lighter(0.3)}, {1, kCoral}}, 0, 0, 0, 100);
-  if (maskable) {
-    svg.Rect(0, 0, 256, 256, 0, Style{ground, "none", 0, 1});
-  } else {
-    svg.Path(RoundRectPath(5, 5, 246, 246, 58), FillLine(ground, OutlineOf(kCoral), kOutline));
+  if (!maskable) {
+    svg.Path(RoundRectPath(5, 5, 246, 246, 58),
+             FillLine(IconGround(svg), OutlineOf(kCoral), kOutline));
     Highlight(svg, {64, 34}, 36, 9, -10);
   }
   const Character& lumo = Characters().front();
@@ -357,6 +359,8 @@ std::string Icon() {
 
 std::string Icon(int size, bool maskable) {
   Svg svg(size, size);
+  // A maskable icon's ground fills the square to its last pixel, whatever the scale's rounding.
+  if (maskable) svg.Rect(0, 0, size, size, 0, Style{IconGround(svg), "none", 0, 1});
   svg.Begin("scale(" + Num(size / 256.0) + ")");
   DrawIcon(svg, maskable);
   svg.End();

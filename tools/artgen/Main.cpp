@@ -158,17 +158,10 @@ int WriteWebIcons(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--web-icons") {
+  if (argc == 3 && (std::string(argv[1]) == "--rasters" || std::string(argv[1]) == "--web-icons")) {
+    const fs::path dir(argv[2]);
     try {
-      return WriteWebIcons(fs::path(argv[2]));
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "dilly-artgen: %s\n", e.what());
-      return 1;
-    }
-  }
-  if (argc == 3 && std::string(argv[1]) == "--rasters") {
-    try {
-      return WriteRasters(fs::path(argv[2]));
+      return std::string(argv[1]) == "--rasters" ? WriteRasters(dir) : WriteWebIcons(dir);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "dilly-artgen: %s\n", e.what());
       return 1;
