@@ -40,6 +40,7 @@ void BuildPage(World& w, const std::string& folder, Page& page) {
                                                    Sprite::Load("later", folder + "/b.png"));
   Node* caption = Node::Create(w, "caption", page.panel);
   caption->Transform().SetSizeDelta({300, 60});
+  caption->Transform().SetAnchoredPosition({0, 300});  // clear of the picture's middle
   Text* text = caption->AddComponent<Text>();
   text->SetFontSize(kPanelLabelSize);
   text->SetText("稍後才出現");
