@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
@@ -472,6 +473,20 @@ Fonts::Fonts(const std::string& fontPath, std::unique_ptr<FontFinder> finder) {
 }
 
 Fonts::~Fonts() = default;
+
+void Fonts::PrepareFaces(const std::string& text) const {
+  if (!default_ || !default_->Ok()) return;
+  // As laying out does: a letter the face of the one before has comes from that face, so
+  // a word is looked for once, not letter by letter.
+  Font* prev = nullptr;
+  for (char32_t c : DecodeUtf8(text)) {
+    if (default_->GlyphIndex(c) != 0) {
+      prev = nullptr;
+      continue;
+    }
+    if (!prev || prev->GlyphIndex(c) == 0) prev = default_->FaceFor(c);
+  }
+}
 
 bool Fonts::CanDraw(char32_t c) const {
   if (!default_ || !default_->Ok()) return false;

@@ -142,6 +142,9 @@ class Fonts {
   const std::string& Error() const { return error_; }
   // Whether some font can draw c (the main one or a fallback). Reads no font file it need not.
   bool CanDraw(char32_t c) const;
+  // Finds and opens the fallback faces a text will need, so that the frame that first draws
+  // it looks nothing up (a page calls it for what it will show later).
+  void PrepareFaces(const std::string& text) const;
   // The font file and face index fontconfig offers for Traditional Chinese, or empty.
   static std::string FindChineseFont(int& faceIndex);
 

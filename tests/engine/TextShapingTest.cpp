@@ -187,6 +187,27 @@ TEST(TextShaping, FallbackFacesAreLookedForOnlyWhenATextNeedsThem) {
   EXPECT_EQ(asked, before);
 }
 
+// A page finds the faces of what it shows later with the page: the frame that first draws the
+// text then asks the finder nothing.
+TEST(TextShaping, FacesPreparedAheadAreNotLookedForWhenDrawn) {
+  int asked = 0;
+  Fonts fonts({}, std::make_unique<CountingFinder>(asked));
+  ASSERT_TRUE(fonts.Ok());
+  fonts.PrepareFaces("今天吃什麼");
+  EXPECT_EQ(asked, 0);  // the main font has all of it
+  const std::string text = "ไก่ย่าง שלום ☺";
+  fonts.PrepareFaces(text);
+  const int before = asked;
+  EXPECT_GT(before, 0);
+  TextLayout l = LayOutText(fonts.Default().get(), text, 30, {0, 0, 500, 100},
+                            TextAnchor::UpperLeft, HorizontalWrap::Wrap, 1, Color::Black());
+  EXPECT_EQ(asked, before);
+  for (const auto& q : l.quads) {
+    if (!q.visible) continue;
+    EXPECT_NE(q.glyph, 0u) << static_cast<unsigned>(q.ch);
+  }
+}
+
 TEST(TextShaping, LinesBreakBetweenClustersNeverInside) {
   // Narrow enough for a cluster or two a line.
   TextLayout l =

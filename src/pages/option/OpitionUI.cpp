@@ -1,5 +1,6 @@
 #include "pages/option/OpitionUI.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -15,9 +16,11 @@
 #include "core/Visit.h"
 #include "engine/Clipboard.h"
 #include "engine/DataFlush.h"
+#include "engine/Fonts.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Utf8.h"
+#include "engine/World.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
 #include "model/ResultHistory.h"
@@ -151,6 +154,7 @@ void OpitionUI::WakeUp() {
   if (m_BouncingWindow) m_BouncingWindow->init();
   // Built hidden with the page, so its pictures are ready before the first tap shows it.
   MakeHistoryPanel();
+  PrepareHistoryFaces();
 }
 
 void OpitionUI::SetEQuestionBank() {
@@ -740,6 +744,19 @@ void OpitionUI::MakeHistoryPanel() {
   engine::Node* node = tpl ? tpl->Instantiate(GetNode()) : nullptr;
   m_HistoryPanel = node ? node->GetComponent<HistoryPanel>() : nullptr;
   if (m_HistoryPanel) m_HistoryPanel->init();
+}
+
+void OpitionUI::PrepareHistoryFaces() {
+  engine::Fonts* fonts = GetWorld().GetFonts();
+  Model::ResultHistory* history = History();
+  Model::QuestionBank* bank = Bank();
+  if (!fonts || !history || !bank) return;
+  const size_t rows = std::min(m_ListCustomListUI.size(), m_ListCustomListNames.size());
+  for (size_t i = 0; i < rows; ++i)
+    for (const Model::HistoryEntry& e :
+         history->Latest(bank->GetSheetName(), StoredListName(static_cast<int>(i)),
+                         pages::option::kHistoryShown))
+      fonts->PrepareFaces(ResultsText(e));
 }
 
 void OpitionUI::ShowHistory(int index) {

@@ -112,6 +112,9 @@ class OpitionUI : public View::ViewBehavior {
   void ShowHistory(int index);
   // The results panel, made once (hidden until a clock button shows it).
   void MakeHistoryPanel();
+  // The fallback faces the panel needs for the results of the lists on screen, found with
+  // the page rather than on the tap that shows them.
+  void PrepareHistoryFaces();
   // The row's line for list index's last result; empty when it has none.
   std::string LastResultLine(int index) const;
 
