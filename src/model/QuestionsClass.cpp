@@ -108,15 +108,29 @@ std::string WithNumber(const std::string& name, int n) {
 void QuestionsClass::Track(const std::string& stored, int delta) {
   const int n = NumberOf(stored);
   if (n < 0) return;
-  auto& used = usedNumbers_[GetNameWithoutRandomNumber(stored)];
-  used[static_cast<size_t>(n)] = static_cast<std::uint16_t>(used[static_cast<size_t>(n)] + delta);
+  std::uint64_t& word =
+      usedNumbers_[GetNameWithoutRandomNumber(stored)][static_cast<size_t>(n / 64)];
+  const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+  if (delta > 0) {
+    if ((word & bit) != 0)
+      ++sharedNames_[stored];
+    else
+      word |= bit;
+  } else if (delta < 0) {
+    auto shared = sharedNames_.find(stored);
+    if (shared == sharedNames_.end())
+      word &= ~bit;
+    else if (--shared->second == 0)
+      sharedNames_.erase(shared);
+  }
 }
 
 std::optional<std::string> QuestionsClass::FreeName(const std::string& name) const {
   auto it = usedNumbers_.find(name);
   if (it == usedNumbers_.end()) return WithNumber(name, 0);
   for (int n = 0; n < kNumbers; ++n)
-    if (it->second[static_cast<size_t>(n)] == 0) return WithNumber(name, n);
+    if ((it->second[static_cast<size_t>(n / 64)] & (std::uint64_t{1} << (n % 64))) == 0)
+      return WithNumber(name, n);
   return std::nullopt;
 }
 

@@ -167,7 +167,10 @@ class QuestionsClass {
   std::optional<std::string> FreeName(const std::string& name) const;
   std::vector<ListOptionClass> m_ListListOptions;
   std::vector<std::string> m_ListListNames;
-  std::unordered_map<std::string, std::array<std::uint16_t, kNumbers>> usedNumbers_;
+  // A bit per number in use (two words hold 00 to 99), so a bank of many names stays small;
+  // a stored name held by more than one list counts its extra lists in sharedNames_.
+  std::unordered_map<std::string, std::array<std::uint64_t, 2>> usedNumbers_;
+  std::unordered_map<std::string, int> sharedNames_;
 };
 
 }  // namespace Model
