@@ -118,7 +118,8 @@ class QuestionsClass {
     void Place();
     QuestionsClass& lists_;
     std::shared_ptr<const std::string> source_;
-    std::unordered_map<std::string, size_t> byName_;
+    std::unordered_map<std::string, size_t> byName_;  // every name's list, once indexed_
+    bool indexed_ = false;
     size_t lastIndex_ = 0;             // rows of one list mostly come together: no lookup for those
     ListOptionClass* last_ = nullptr;  // the previous Append's list (none for an empty name)
     std::vector<ListOptionClass::Span> run_;  // places of last_'s options not added yet
@@ -165,6 +166,8 @@ class QuestionsClass {
   // lists there are.
   void Track(const std::string& stored, int delta);
   std::optional<std::string> FreeName(const std::string& name) const;
+  // Whether a list may have this stored name already (always, for a name without a number).
+  bool MayHold(const std::string& stored) const;
   std::vector<ListOptionClass> m_ListListOptions;
   std::vector<std::string> m_ListListNames;
   // A bit per number in use (two words hold 00 to 99), so a bank of many names stays small;
