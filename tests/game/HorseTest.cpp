@@ -395,8 +395,12 @@ TEST(Horse, AWeightedRaceBringsEachHorseInAtItsDrawnFrameAndTheFirstWins) {
       EXPECT_LE(f, 320);
       EXPECT_EQ(std::count(finish.begin(), finish.end(), f), 1) << "a frame apart at least";
     }
+    if (seed == 1) {
+      for (int f = 0; f < 150; ++f) app.tw.Frame(1.0f / 30);
+      fit_check::Shot(app.world, "horse-weights-1-10-3");
+    }
     // The speeds wander on the way, yet the race ends on the first horse's frame with it ahead.
-    const int frames = app.RunRace();
+    const int frames = (seed == 1 ? 150 : 0) + app.RunRace();
     EXPECT_EQ(frames, finish[static_cast<size_t>(first)]) << seed;
     EXPECT_EQ(app.Page()->Drawn(), std::vector<int>{first});
     EXPECT_EQ(Announced(app), first);

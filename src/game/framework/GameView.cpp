@@ -138,19 +138,18 @@ void GameView::ChangeToolBarSprite() {
 }
 
 bool GameView::ResetOptions() {
-  IQuestionBank* bank = SingletonManager::Instance().IQuestionBank();
-  listOptions_ = bank ? bank->GetListOptions(road_.list, INT_MAX) : std::vector<std::string>{};
+  m_sArrOption = ListOptions();
+  listSize_ = static_cast<int>(m_sArrOption.size());
   int low = 2, high = ConstClass::MAX_OPTION;
   if (const GameEntry* entry = GameCatalog::Instance().Find(m_eGame)) {
     low = entry->minOptions;
     high = entry->maxOptions;
   }
-  const int n = static_cast<int>(listOptions_.size());
+  const int n = listSize_;
   if (n >= low && (high <= 0 || n <= high)) {
     ApplyPlan();
     return true;
   }
-  m_sArrOption = listOptions_;
   if (m_GameController) m_GameController->SetOption(m_sArrOption);
   // A list the game cannot play never reaches it: the player picks another one.
   engine::Log::Warning(EnumName(m_eGame) + " cannot play a list of " + std::to_string(n) +
@@ -165,7 +164,7 @@ bool GameView::ResetOptions() {
 void GameView::ApplyPlan() {
   DrawPlan plan;
   if (road_.plan) plan = road_.plan();
-  const int n = static_cast<int>(listOptions_.size());
+  const int n = listSize_;
   bool known = true;
   for (size_t k = 0; k < plan.inPlay.size(); ++k) {
     const int i = plan.inPlay[k];
@@ -197,12 +196,29 @@ void GameView::ApplyPlan() {
       weights_.clear();  // all equal: the plain draw
     }
   }
-  m_sArrOption.clear();
-  for (int i : inPlay_) m_sArrOption.push_back(listOptions_[static_cast<size_t>(i)]);
+  // The texts shown: the whole list (read once, as a list without settings always was) or the
+  // options in play.
+  const bool whole = static_cast<int>(inPlay_.size()) == n;
+  if (!whole || static_cast<int>(m_sArrOption.size()) != n) {
+    std::vector<std::string> all =
+        static_cast<int>(m_sArrOption.size()) == n ? std::move(m_sArrOption) : ListOptions();
+    if (whole) {
+      m_sArrOption = std::move(all);
+    } else {
+      m_sArrOption.clear();
+      for (int i : inPlay_)
+        if (i < static_cast<int>(all.size())) m_sArrOption.push_back(all[static_cast<size_t>(i)]);
+    }
+  }
   if (m_GameController) m_GameController->SetOption(m_sArrOption);
   int low = 2;
   if (const GameEntry* entry = GameCatalog::Instance().Find(m_eGame)) low = entry->minOptions;
   withoutGame_ = static_cast<int>(inPlay_.size()) < low;
+}
+
+std::vector<std::string> GameView::ListOptions() const {
+  IQuestionBank* bank = SingletonManager::Instance().IQuestionBank();
+  return bank ? bank->GetListOptions(road_.list, INT_MAX) : std::vector<std::string>{};
 }
 
 int GameView::ListIndex(int option) const {
@@ -317,6 +333,11 @@ void GameView::Restart() {
   SetGameToolbar(false);
   if (engine::Node* mask = m_Mask.Get()) mask->SetActive(false);
   NewPlay();
+  // A list without settings plays the same options every time.
+  if (!road_.plan) {
+    StartGame();
+    return;
+  }
   const std::vector<int> shown = inPlay_;
   const bool wasWithoutGame = withoutGame_;
   ApplyPlan();

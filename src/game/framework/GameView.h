@@ -79,7 +79,7 @@ class GameView : public View::ViewBehavior {
   // The list indices of the options this play shows (Options() is their texts, in order).
   const std::vector<int>& InPlay() const { return inPlay_; }
   // How many options the whole list has (Options() may show fewer).
-  int ListSize() const { return static_cast<int>(listOptions_.size()); }
+  int ListSize() const { return listSize_; }
   // How many times each option of this play counts, one per option shown; empty: once each.
   const std::vector<int>& Weights() const { return weights_; }
   // The list index of the game's option i; -1 for none.
@@ -211,6 +211,7 @@ class GameView : public View::ViewBehavior {
   void NewPlay();
   // Asks the visit's plan which options this play shows and how much each counts.
   void ApplyPlan();
+  std::vector<std::string> ListOptions() const;
   // The last option of a round: announced at once, without a game.
   void PlayWithoutGame();
   bool ReEnter();
@@ -224,7 +225,7 @@ class GameView : public View::ViewBehavior {
   std::vector<engine::tween::TweenPtr> tweens_;
   DFunction stopControl_;
   std::vector<int> drawn_;
-  std::vector<std::string> listOptions_;
+  int listSize_ = 0;
   std::vector<int> inPlay_;
   std::vector<int> weights_;
   bool withoutGame_ = false;

@@ -13,12 +13,13 @@
 namespace Game {
 
 namespace {
-// A weighted race's finish frames lie between the plain race's shortest and longest (the
-// leader's distance at the slowest and fastest speeds); the last stretch is run evenly.
+// A weighted race's finish frames lie within the plain race's (198 to 317 frames), the last
+// horse at most a ninth behind the first so the field stays on the screen; the last stretch
+// is run evenly.
 constexpr float kRaceDistance =
     HorsePanelControl::MAX_X_POSITION + HorsePanelControl::TRACK_GOAL_X_POSITION + 1;
-constexpr int kFastestFinish = 198;
-constexpr int kSlowestFinish = 317;
+constexpr double kFirstFinish = 225;
+constexpr double kFieldSpread = 0.11;
 constexpr int kEvenStretch = 15;
 constexpr int kLeastPace = 80, kMostPace = 121;  // percent of the even speed
 }  // namespace
@@ -107,12 +108,14 @@ void HorsePanelControl::DrawFinishFrames(const std::vector<int>& weights) {
   std::sort(order.begin(), order.end(), [&](int a, int b) {
     return times[static_cast<size_t>(a)] < times[static_cast<size_t>(b)];
   });
+  double total = 0;
+  for (int w : weights) total += std::max(1, w);
+  const double scale = total / static_cast<double>(weights.size());
   finishFrames_.assign(weights.size(), 0);
   int last = 0;
   for (int i : order) {
-    const double share = 1 - std::exp(-times[static_cast<size_t>(i)]);
-    int frame =
-        kFastestFinish + static_cast<int>(std::lround(share * (kSlowestFinish - kFastestFinish)));
+    const double share = 1 - std::exp(-times[static_cast<size_t>(i)] * scale);
+    int frame = static_cast<int>(std::lround(kFirstFinish * (1 + kFieldSpread * share)));
     frame = std::max(frame, last + 1);
     finishFrames_[static_cast<size_t>(i)] = frame;
     last = frame;

@@ -240,7 +240,7 @@ void Game02View::SetLottery() {
 
 int Game02View::MostCount() const {
   // A round part-drawn may be drawn to its end; a whole list keeps one option back.
-  const int n = static_cast<int>(m_sListOptions.size());
+  const int n = m_sListOptions ? static_cast<int>(m_sListOptions->size()) : 0;
   return n < ListSize() ? n : n - 1;
 }
 
