@@ -38,8 +38,9 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sour
   $sudo_cmd apt-get update -qq
   updated=1
 fi
-# oggenc and pyftsubset make the page's sounds and first-load font (tools/web/stage.py).
-pkgs=(emscripten chromium dpkg-dev vorbis-tools fonttools)
+# oggenc, pngquant and pyftsubset make the page's sounds, pictures and first-load font
+# (tools/web/stage.py).
+pkgs=(emscripten chromium dpkg-dev vorbis-tools fonttools pngquant)
 # Node may come from elsewhere than Debian; what counts is that it runs.
 command -v node >/dev/null || pkgs+=(nodejs npm)
 missing=()

@@ -4,7 +4,8 @@
   stage.py --assets DIR --out DIR --lazy DIR --font FILE --font-index N --texts DIR...
            [--jobs N] [--stamp FILE]
 
-OUT/assets   the assets, sounds as OGG Vorbis (a tenth of the WAVE size), packed into the page
+OUT/assets   the assets, packed into the page: sounds as OGG Vorbis (a tenth of the WAVE size),
+             the pictures' rasters in a palette of 256 colours where they keep their look
 OUT/font     the first-load font: the main face cut to what the app shows and the characters
              people commonly type, and fallback.index (which lazy file has which code points)
 LAZY         files the page fetches only when a text needs them: the whole main font and the
@@ -34,6 +35,9 @@ FALLBACKS = [
 
 # Vorbis quality: the music and effects are synthesised, mono 22 kHz; 4 is clean for them.
 OGG_QUALITY = '4'
+# The pictures' rasters in 256 colours (and alpha) where that keeps them within this quality
+# (pngquant's 0-100 scale): flat vector art loses nothing one sees, the files lose about half.
+PNG_QUALITY = '85-100'
 
 
 def fresh(target, *sources):
@@ -119,6 +123,11 @@ def stage_assets(src, dst, jobs):
                 d = os.path.join(dst, rel, name[:-4] + '.ogg')
                 if not fresh(d, s):
                     work.append(['oggenc', '-Q', '-q', OGG_QUALITY, '-o', d + '.part', s])
+            elif name.endswith('.png') and os.sep + 'rasters' in os.sep + rel:
+                d = os.path.join(dst, rel, name)
+                if not fresh(d, s):
+                    work.append(['pngquant', '--quality=' + PNG_QUALITY, '--speed', '3', '--strip',
+                                 '--skip-if-larger', '--force', '--output', d + '.part', s])
             else:
                 d = os.path.join(dst, rel, name)
                 if not fresh(d, s):
@@ -127,9 +136,13 @@ def stage_assets(src, dst, jobs):
             wanted.add(os.path.normpath(d))
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for cmd, result in zip(work, pool.map(lambda c: subprocess.run(c), work)):
-            if result.returncode != 0:
+            part = next(a for a in cmd if a.endswith('.part'))
+            if cmd[0] == 'pngquant' and result.returncode in (98, 99):
+                # Not smaller, or not within the quality: the picture as the desktop has it.
+                shutil.copy2(cmd[-1], part)
+            elif result.returncode != 0:
                 sys.exit('stage: %s failed' % ' '.join(cmd))
-            os.replace(cmd[5], cmd[5][:-len('.part')])
+            os.replace(part, part[:-len('.part')])
             changed = True
     # What the assets no longer have goes, so the page never ships a stale file.
     for root, _, files in os.walk(dst):
