@@ -10,6 +10,7 @@
 #include "content/game02/Game02Pack.h"
 #include "engine/Log.h"
 #include "game/GameRig.h"
+#include "game/TextFitCheck.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
@@ -28,6 +29,7 @@ namespace {
 struct LotteryApp : game_test::GameRig<Game02View> {
   LotteryApp() : GameRig(EGame::LOTTERY, minigames::RegisterLottery, content::RegisterGame02Pack) {}
   void Open(int n) { GameRig::Open(n, ECharacter::PIG); }
+  void Open(const std::vector<std::string>& options) { GameRig::Open(options, ECharacter::PIG); }
   // Types the count and taps start, as the player does.
   void Count(const std::string& text) {
     Page()->Input()->SetText(text);
@@ -88,8 +90,8 @@ TEST(Lottery, TheWelcomeListsEveryOptionAndHidesTheMachine) {
   auto* list = page->OptionScroll();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->DataCount(), 12);
-  EXPECT_EQ(list->Data()[0], "第1顆：選項1");
-  EXPECT_EQ(list->Data()[11], "第12顆：選項12");
+  EXPECT_EQ(list->Row(0), "第1顆：選項1");
+  EXPECT_EQ(list->Row(11), "第12顆：選項12");
   EXPECT_FALSE(list->GetDynamicScrollViewVertical()->Loop());
   // The top row shows the first option.
   auto* first = list->GetListChildObject()[1]->GetComponent<Game::ImgTxt>();
@@ -187,7 +189,10 @@ TEST(Lottery, OneBallAtATimeThenTheListOfAllDrawnInTheAnnouncement) {
   EXPECT_TRUE(Shown(app.Toolbar()->m_Again));
   std::vector<std::string> rows;
   for (const auto& d : result) rows.push_back(page->RowText(d));
-  EXPECT_EQ(page->ResultScroll()->Data(), rows);
+  std::vector<std::string> shown;
+  for (int i = 0; i < page->ResultScroll()->DataCount(); ++i)
+    shown.push_back(page->ResultScroll()->Row(i));
+  EXPECT_EQ(shown, rows);
   EXPECT_FALSE(page->ResultScroll()->GetDynamicScrollViewVertical()->Loop());
 }
 
@@ -311,7 +316,7 @@ TEST(Lottery, SkipThenAgainAtOnceRunsOnlyTheNewDraw) {
   ASSERT_EQ(balls.size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(balls[i], Game02View::BallText(result[i].iNo));
   EXPECT_EQ(page->ResultScroll()->DataCount(), 3);
-  EXPECT_EQ(page->ResultScroll()->Data()[0], page->RowText(result[0]));
+  EXPECT_EQ(page->ResultScroll()->Row(0), page->RowText(result[0]));
 }
 
 TEST(Lottery, AgainDrawsTheSameCountAnewWithoutTheWelcome) {
@@ -371,14 +376,23 @@ TEST(Lottery, AHundredThousandOptionsRecycleTheirRowsAndFiftyThousandFillTheResu
   auto* list = page->OptionScroll();
   EXPECT_EQ(list->DataCount(), 100000);
   EXPECT_LT(list->GetListChildObject().size(), 20u);
-  EXPECT_EQ(list->Data()[99999], "第100000顆：選項100000");
+  EXPECT_EQ(list->Row(99999), "第100000顆：選項100000");
   app.Count("50000");
   app.Skip();
   auto* result = page->ResultScroll();
   EXPECT_EQ(result->DataCount(), 50000);
   EXPECT_LT(result->GetListChildObject().size(), 20u);
-  std::set<std::string> rows(result->Data().begin(), result->Data().end());
+  std::set<std::string> rows;
+  for (int i = 0; i < result->DataCount(); ++i) rows.insert(result->Row(i));
   EXPECT_EQ(rows.size(), 50000u);
+  // The history keeps the first 100 in the order they came out, and how many were drawn.
+  const std::string name = app.Reg().QuestionBank()->m_QuestionData()->m_ListListNamesView().back();
+  const auto entries = app.Reg().ResultHistory()->Latest("Unlimited", name, 1);
+  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_EQ(entries[0].results.size(), 100u);
+  EXPECT_EQ(entries[0].drawn, 50000);
+  for (size_t i = 0; i < 100; ++i)
+    EXPECT_EQ(entries[0].results[i], page->Options()[static_cast<size_t>(page->Drawn()[i])]);
 }
 
 TEST(Lottery, FairnessThroughThePage) {
@@ -395,6 +409,46 @@ TEST(Lottery, FairnessThroughThePage) {
   EXPECT_EQ(r.mismatches, 0);
   EXPECT_EQ(r.repeats, 0);
   EXPECT_EQ(std::accumulate(r.counts.begin(), r.counts.end(), 0L), 360);
+}
+
+// The rows a list shows, their labels.
+std::vector<engine::Text*> RowLabels(View::DynamicScrollVerticalManager& list) {
+  std::vector<engine::Text*> out;
+  for (engine::Node* row : list.GetListChildObject())
+    out.push_back(row->GetComponent<Game::ImgTxt>()->m_Text);
+  return out;
+}
+
+TEST(LotteryFit, LongestOptionsKeepToTheirRowsTheBubbleAndTheResultList) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    LotteryApp app;
+    app.Open(fit_check::LongOptions(script, 100));
+    Game02View* page = app.Page();
+    View::DynamicScrollVerticalManager& list = *page->OptionScroll();
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(list)));
+    fit_check::Shot(app.world, std::string("lottery-list-") + script.name);
+    // The last rows, whose numbers are longest.
+    list.SetCurrentFirstIndexLowest();
+    app.Frames(1);
+    EXPECT_GT(list.FirstIndex(), 90);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(list)));
+
+    app.Count("99");
+    ASSERT_TRUE(app.Until([&] { return Shown(page->Talk()); }, 16));
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({page->Talk()->m_Text}));
+    fit_check::Shot(app.world, std::string("lottery-talk-") + script.name);
+
+    app.Skip();
+    ASSERT_TRUE(page->Ended());
+    View::DynamicScrollVerticalManager& result = *page->ResultScroll();
+    EXPECT_EQ(result.DataCount(), 99);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(result)));
+    fit_check::Shot(app.world, std::string("lottery-result-") + script.name);
+    result.SetCurrentFirstIndexLowest();
+    app.Frames(1);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(result)));
+  }
 }
 
 }  // namespace
