@@ -45,6 +45,15 @@ TextLayout Lay(Fonts& fonts, const std::string& text) {
                     HorizontalWrap::Wrap, 1, Color::Black());
 }
 
+// The app's fonts, with Thai in a file the index names and the fetcher brings when asked.
+struct ThaiLater {
+  TempDir dir;
+  SlowFetcher fetcher;
+  Fonts fonts{{},
+              MakeIndexedFontFinder("# file face ranges\nNotoSansThai-Regular.ttf 0 0E01-0E5B\n",
+                                    dir.File("lazy"), fetcher.Fetcher())};
+};
+
 bool AllFrom(const TextLayout& l, const std::string& file) {
   for (const auto& q : l.quads)
     if (!q.face || q.face->Path().find(file) == std::string::npos || q.glyph == 0) return false;
@@ -52,11 +61,8 @@ bool AllFrom(const TextLayout& l, const std::string& file) {
 }
 
 TEST(LazyFonts, ACharacterWaitsForItsFileAndIsDrawnWithItOnceIn) {
-  TempDir dir;
-  SlowFetcher fetcher;
-  Fonts fonts({},
-              MakeIndexedFontFinder("# file face ranges\nNotoSansThai-Regular.ttf 0 0E01-0E5B\n",
-                                    dir.File("lazy"), fetcher.Fetcher()));
+  ThaiLater lazy;
+  auto& [dir, fetcher, fonts] = lazy;
   ASSERT_TRUE(fonts.Ok());
   LogCapture log;
   // What the index lists is accepted before anything is fetched.
@@ -80,10 +86,8 @@ TEST(LazyFonts, ACharacterWaitsForItsFileAndIsDrawnWithItOnceIn) {
 }
 
 TEST(LazyFonts, ALabelShownBeforeTheFileCameIsLaidOutAgainWithIt) {
-  TempDir dir;
-  SlowFetcher fetcher;
-  Fonts fonts({}, MakeIndexedFontFinder("NotoSansThai-Regular.ttf 0 0E01-0E5B\n", dir.File("lazy"),
-                                        fetcher.Fetcher()));
+  ThaiLater lazy;
+  auto& [dir, fetcher, fonts] = lazy;
   TestWorld tw;
   tw.world.SetFonts(&fonts);
   Node* canvas = content::MakeCanvas(tw.world, "c", 0);
@@ -97,10 +101,8 @@ TEST(LazyFonts, ALabelShownBeforeTheFileCameIsLaidOutAgainWithIt) {
 }
 
 TEST(LazyFonts, AFileThatCannotBeHadIsLoggedAndItsCharactersAreMissing) {
-  TempDir dir;
-  SlowFetcher fetcher;
-  Fonts fonts({}, MakeIndexedFontFinder("NotoSansThai-Regular.ttf 0 0E01-0E5B\n", dir.File("lazy"),
-                                        fetcher.Fetcher()));
+  ThaiLater lazy;
+  auto& [dir, fetcher, fonts] = lazy;
   LogCapture log;
   Lay(fonts, "ไก่");
   ASSERT_EQ(fetcher.asked.size(), 1u);
