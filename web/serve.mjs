@@ -17,6 +17,8 @@ const types = {
   '.ttf': 'font/ttf',
   '.otf': 'font/otf',
   '.ttc': 'font/collection',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 // What is sent gzip-compressed to a browser that takes it: everything but pictures and sound,
