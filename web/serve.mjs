@@ -59,13 +59,17 @@ export function serve(root, {host = '127.0.0.1', port = 0} = {}) {
     };
     const gzip = !stored.has(extname(file)) &&
       /\bgzip\b/.test(String(req.headers['accept-encoding'] || ''));
+    for (const [name, value] of Object.entries(headers)) res.setHeader(name, value);
     if (gzip) {
       const body = gzipOf(file, st);
-      res.writeHead(200, {...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length});
+      res.setHeader('Content-Encoding', 'gzip');
+      res.setHeader('Content-Length', body.length);
+      res.writeHead(200);
       res.end(req.method === 'HEAD' ? undefined : body);
       return;
     }
-    res.writeHead(200, {...headers, 'Content-Length': st.size});
+    res.setHeader('Content-Length', st.size);
+    res.writeHead(200);
     if (req.method === 'HEAD') res.end();
     else createReadStream(file).pipe(res);
   });

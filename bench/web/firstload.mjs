@@ -1,8 +1,9 @@
 // What a first visit costs over the wire: the page served as the README's web command serves it
-// (gzip where that helps) to a fresh headless Chromium profile; every response's bytes as
-// received (the DevTools protocol's encodedDataLength: body as sent plus headers), counted
-// until the app has drawn its first page and the network has been quiet for two seconds.
-// Prints each file, the total, and what the data package is made of by kind.
+// (gzip where that helps) to a fresh headless Chromium profile. The server counts the bytes it
+// writes for every answer, headers included, whoever asked (the page or its service worker
+// storing the app for offline use), until the app has drawn its first page and the server has
+// been quiet for three seconds. Prints each file, the total, and what the data package is
+// made of by kind.
 //   node bench/web/firstload.mjs BUILD_WEB/bin [--budget MB]   (after bash scripts/web.sh --build)
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {extname, join} from 'node:path';
@@ -19,33 +20,28 @@ const budget = budgetAt > 0 ? Number(process.argv[budgetAt + 1]) : 15;
 const mb = (n) => (n / 1e6).toFixed(2).padStart(7) + ' MB';
 
 const {server, url} = await serveBuild(dir);
-const {browser, close} = await launch();
-const requests = new Map();
+const answers = [];
+let open = 0;
 let lastActivity = Date.now();
-let failed = 0;
+// One answer at a time on a connection: what the socket wrote since the end of its previous
+// answer is this answer (the server may write all of it before this listener runs).
+const written = new WeakMap();
+server.on('request', (req, res) => {
+  const socket = req.socket;
+  ++open;
+  lastActivity = Date.now();
+  res.on('finish', () => {
+    const before = written.get(socket) || 0;
+    written.set(socket, socket.bytesWritten);
+    answers.push({name: new URL(req.url, 'http://x').pathname, status: res.statusCode,
+      encoding: res.getHeader('Content-Encoding') || '', bytes: socket.bytesWritten - before});
+    --open;
+    lastActivity = Date.now();
+  });
+});
+const {browser, close} = await launch();
 try {
   const page = await browser.newPage();
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  cdp.on('Network.requestWillBeSent', (e) => {
-    requests.set(e.requestId, {url: e.request.url, bytes: 0, encoding: '', done: false});
-    lastActivity = Date.now();
-  });
-  cdp.on('Network.responseReceived', (e) => {
-    const r = requests.get(e.requestId);
-    if (r) r.encoding = e.response.headers['Content-Encoding'] || e.response.headers['content-encoding'] || '';
-  });
-  cdp.on('Network.loadingFinished', (e) => {
-    const r = requests.get(e.requestId);
-    if (r) Object.assign(r, {bytes: e.encodedDataLength, done: true});
-    lastActivity = Date.now();
-  });
-  cdp.on('Network.loadingFailed', (e) => {
-    const r = requests.get(e.requestId);
-    if (r) Object.assign(r, {done: true, failed: e.errorText});
-    ++failed;
-    lastActivity = Date.now();
-  });
   const app = new App(page, {width: 405, height: 720});
   await page.setViewport({width: 405, height: 720, isMobile: true, hasTouch: true});
   const start = Date.now();
@@ -54,18 +50,16 @@ try {
   await app.waitForLine(/\[info\]/, 120000);
   await app.screen();
   const shown = Date.now() - start;
-  while (Date.now() - lastActivity < 2000 || [...requests.values()].some((r) => !r.done))
-    await sleep(200);
+  while (open > 0 || Date.now() - lastActivity < 3000) await sleep(200);
 
-  const rows = [...requests.values()].map((r) => ({...r, name: new URL(r.url).pathname}));
-  rows.sort((a, b) => b.bytes - a.bytes);
+  answers.sort((a, b) => b.bytes - a.bytes);
   let total = 0;
-  console.log('first load, as received (gzip where served so):');
-  for (const r of rows) {
-    total += r.bytes;
-    console.log(`  ${mb(r.bytes)}  ${r.name}${r.encoding ? ` (${r.encoding})` : ''}${r.failed ? ` FAILED ${r.failed}` : ''}`);
+  console.log('first visit, as sent (gzip where served so):');
+  for (const a of answers) {
+    total += a.bytes;
+    console.log(`  ${mb(a.bytes)}  ${a.name}${a.encoding ? ` (${a.encoding})` : ''}${a.status !== 200 ? ` ${a.status}` : ''}`);
   }
-  console.log(`  ${mb(total)}  total, ${rows.length} requests; first page shown after ${shown} ms`);
+  console.log(`  ${mb(total)}  total, ${answers.length} answers; first page shown after ${shown} ms`);
 
   // The data package by kind: each kind's files gzip-compressed together (the package is
   // compressed as one stream, so the parts add up to about its size on the wire).
@@ -95,7 +89,7 @@ try {
   } catch (e) {
     console.log(`(no staged folder beside the page to break the data package down: ${e.message})`);
   }
-  const within = total <= budget * 1e6 && failed === 0;
+  const within = total <= budget * 1e6;
   console.log(`first load ${(total / 1e6).toFixed(2)} MB, budget ${budget} MB: ${within ? 'within' : 'OVER'}`);
   process.exitCode = within ? 0 : 1;
 } finally {
