@@ -443,9 +443,10 @@ class IndexedFinder : public FontFinder {
     return true;
   }
 
+  // A number in that base up to the last code point (0x10FFFF); false for anything else.
   static bool ParseHex(const std::string& text, int base, int& out) {
-    if (text.empty() || text.size() > 8) return false;
-    long v = 0;
+    if (text.empty()) return false;
+    int v = 0;
     for (char ch : text) {
       int d = ch >= '0' && ch <= '9'   ? ch - '0'
               : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
@@ -453,9 +454,9 @@ class IndexedFinder : public FontFinder {
                                        : 99;
       if (d >= base) return false;
       v = v * base + d;
+      if (v > 0x10FFFF) return false;  // checked as it grows: no overflow on a long word
     }
-    if (v > 0x10FFFF) return false;
-    out = static_cast<int>(v);
+    out = v;
     return true;
   }
 

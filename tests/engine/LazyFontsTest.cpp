@@ -141,6 +141,7 @@ TEST(LazyFonts, TheIndexSkipsLinesItCannotReadAndKeepsTheRest) {
       {"NotoSansThai-Regular.ttf 0 0E01-110000"},
       {"NotoSansThai-Regular.ttf 0 0E30 0E01-0E5B"},
       {"NotoSansThai-Regular.ttf 0 0E01-0EZZ"},
+      {"NotoSansThai-Regular.ttf 0 0E01-FFFFFFFFFFFFFFFFFFFF"},
   };
   for (const Case& c : bad) {
     TempDir dir;
