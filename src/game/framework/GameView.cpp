@@ -185,6 +185,12 @@ void GameView::RecordResult() {
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
   entry.game = EnumName(m_eGame);
+  if (road_.plan) {
+    const DrawPlan plan = road_.plan();
+    entry.noRepeat = plan.noRepeat;
+    entry.weighted =
+        std::any_of(plan.weights.begin(), plan.weights.end(), [](int w) { return w != 1; });
+  }
   // The options as drawn, not the announcement's text: that one may be cut short.
   for (int i : drawn_)
     if (i >= 0 && i < static_cast<int>(m_sArrOption.size()))
