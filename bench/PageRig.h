@@ -1,6 +1,7 @@
 // The app headless on a throw-away data folder, timing one page state after another: one line
 // a state, STATE FRAMES UPDATE_MS DRAW_MS (medians per frame, drawing every frame) P50_MS
 // P99_MS MAX_MS (whole frames). A tap given with Tap is handled inside the next timed frame.
+// A bench that runs its own frames uses it for the folder and the engine only.
 #pragma once
 
 #include <stdlib.h>
@@ -21,6 +22,7 @@
 #include "core/SingletonManager.h"
 #include "core/ViewManager.h"
 #include "engine/Engine.h"
+#include "engine/FileWriter.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 
@@ -30,13 +32,19 @@ class PageRig {
  public:
   static constexpr float kDt = 1.0f / 30;
 
-  explicit PageRig(std::string name) : name_(std::move(name)) {
+  struct Setup {
+    std::function<void(const std::string& folder)> data;  // files written before the start
+    std::function<void(engine::EngineOptions&)> options;  // changes to the bench defaults
+  };
+
+  explicit PageRig(std::string name, const Setup& setup = {}) : name_(std::move(name)) {
     folder_ = "/tmp/" + name_ + "-XXXXXX";
     if (!mkdtemp(folder_.data())) {
       std::fprintf(stderr, "%s: no temporary folder\n", name_.c_str());
       folder_.clear();
       return;
     }
+    if (setup.data) setup.data(folder_);
     engine::EngineOptions options;
     options.headless = true;
     options.fixedDt = kDt;
@@ -45,6 +53,7 @@ class PageRig {
     options.dataDir = folder_;
     options.assetsDir = DILLY_TEST_ASSETS;
     options.logLevel = engine::LogLevel::Error;
+    if (setup.options) setup.options(options);
     engine_ = std::make_unique<engine::Engine>(options);
     std::string error;
     if (!engine_->Init(error)) {
@@ -58,6 +67,7 @@ class PageRig {
 
   ~PageRig() {
     if (engine_) {
+      engine_->GetWriter().Flush();
       World().UnloadScene();
       SingletonManager::Reset();
     }
@@ -67,6 +77,11 @@ class PageRig {
 
   bool Ok() const { return engine_ != nullptr; }
   engine::World& World() { return engine_->GetWorld(); }
+  engine::Engine& Engine() { return *engine_; }
+  const std::string& Folder() const { return folder_; }
+  // The last frame's whole time, and its tap's own part (0 without a tap).
+  double LastFrameMs() const { return frames_.empty() ? 0 : frames_.back(); }
+  double LastTapMs() const { return tapMs_; }
 
   // The current page as the view type V, or none.
   template <class V>
@@ -83,7 +98,11 @@ class PageRig {
     using Clock = std::chrono::steady_clock;
     Clock::duration drawn{};
     auto start = Clock::now();
-    if (auto tap = std::exchange(tap_, nullptr)) tap();
+    tapMs_ = 0;
+    if (auto tap = std::exchange(tap_, nullptr)) {
+      tap();
+      tapMs_ = Ms(Clock::now() - start);
+    }
     World().Frame(kDt, [&]() {
       auto t = Clock::now();
       engine_->GetRenderer()->Render(World());
@@ -97,12 +116,12 @@ class PageRig {
 
   // Frames while keep() holds (at most limit; a waiting tap's frame always), then one line
   // for the state.
-  void Measure(const char* state, const std::function<bool()>& keep, int limit) {
+  void Measure(const std::string& state, const std::function<bool()>& keep, int limit) {
     update_.clear();
     draw_.clear();
     frames_.clear();
     for (int f = 0; f < limit && (tap_ || keep()); ++f) Frame();
-    std::printf("%s %zu %.3f %.3f %s\n", state, update_.size(), bench::Median(update_),
+    std::printf("%s %zu %.3f %.3f %s\n", state.c_str(), update_.size(), bench::Median(update_),
                 bench::Median(draw_), bench::Spread(frames_).c_str());
     std::fflush(stdout);
   }
@@ -117,6 +136,7 @@ class PageRig {
   std::unique_ptr<engine::Engine> engine_;
   std::vector<double> update_, draw_, frames_;
   std::function<void()> tap_;
+  double tapMs_ = 0;
 };
 
 }  // namespace bench

@@ -7,8 +7,6 @@
 // lamp, reels, disc, horse); `--scripts` gives the lists options in ten scripts (Latin, Greek,
 // Cyrillic, Thai, Arabic, Hebrew, Japanese, Korean, Chinese, symbols), drawn with fallback
 // faces.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,14 +18,10 @@
 #include <vector>
 
 #include "FrameStats.h"
-#include "app/CompositionRoot.h"
-#include "app/Features.h"
+#include "PageRig.h"
 #include "core/DataManager.h"
 #include "core/EnumFactory.h"
 #include "core/Enums.h"
-#include "core/SingletonManager.h"
-#include "engine/Engine.h"
-#include "engine/FileWriter.h"
 #include "engine/Script.h"
 #include "engine/World.h"
 #include "model/ResultHistory.h"
@@ -119,8 +113,9 @@ std::vector<Play> Plays() {
   const std::string lotteryAgain =
       "state drawing\nwait 0.5\nstate skip\ntap LotterySkip\n"
       "state result\nwait 1.0\n";
+  // The page opens behind the loading page; once the cards have turned, one tap confirms.
   const std::string lamp =
-      "state cards\nwait 0.2\ntap OptionButtonView/Confirm\nwait 0.8\n"
+      "state cards\nwait 0.2\n"
       "state confirm\ntap OptionButtonView/Confirm\nwait 0.3\n"
       "state rub\ntap Direction\nstate magic\nwait 4.0\nstate result\n"
       "wait 1.0\n";
@@ -190,43 +185,31 @@ struct Table {
 };
 
 int RunPlay(const Play& play, const std::string& exeDir, bool scripts, Table& table) {
-  char folder[] = "/tmp/frame-budget-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  WriteData(folder, play.tutorial, scripts);
+  bench::PageRig rig("frame-budget",
+                     {[&](const std::string& folder) { WriteData(folder, play.tutorial, scripts); },
+                      [&](engine::EngineOptions& options) {
+                        options.drawHeadless = true;
+                        options.exeDir = exeDir;
+                        if (std::getenv("FRAME_BUDGET_LOG"))
+                          options.logLevel = engine::LogLevel::Info;
+                      }});
+  if (!rig.Ok()) return 1;
+  engine::World& world = rig.World();
+  std::string state = "open";
+  engine::ScriptVerbs verbs;
+  verbs.Add("state", 1, [&state](const std::vector<std::string>& args, std::string&) {
+    state = args[0];
+    return true;
+  });
+  std::vector<engine::ScriptCommand> commands;
+  std::string error;
+  if (!engine::Script::Parse(play.script, commands, error, &verbs)) {
+    std::fprintf(stderr, "frame_budget: %s: %s\n", play.name, error.c_str());
+    return 2;
+  }
+  world.SetService<engine::ScriptVerbs>(&verbs);
   int status = 0;
   {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.drawHeadless = true;
-    options.fixedDt = kDt;
-    options.seed = 1;
-    options.mute = true;
-    options.dataDir = folder;
-    options.assetsDir = DILLY_TEST_ASSETS;
-    options.exeDir = exeDir;
-    options.logLevel =
-        std::getenv("FRAME_BUDGET_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error;
-    engine::Engine engine(options);
-    std::string error;
-    if (!engine.Init(error)) {
-      std::fprintf(stderr, "frame_budget: %s\n", error.c_str());
-      return 1;
-    }
-    engine::World& world = engine.GetWorld();
-    app::RegisterFeatures(world, engine.GetAssets());
-    app::BindRegistry(world);
-    std::string state = "open";
-    engine::ScriptVerbs verbs;
-    verbs.Add("state", 1, [&state](const std::vector<std::string>& args, std::string&) {
-      state = args[0];
-      return true;
-    });
-    world.SetService<engine::ScriptVerbs>(&verbs);
-    std::vector<engine::ScriptCommand> commands;
-    if (!engine::Script::Parse(play.script, commands, error, &verbs)) {
-      std::fprintf(stderr, "frame_budget: %s: %s\n", play.name, error.c_str());
-      return 2;
-    }
     // The first page is built as the app starts (start-up has its own bench); from there on
     // every frame is timed, page loads included.
     // Made first, as the app makes it: its input goes in before the page's own hooks run.
@@ -236,7 +219,7 @@ int RunPlay(const Play& play, const std::string& exeDir, bool scripts, Table& ta
     for (long frame = 0; !runner.Finished() && frame < 100000; ++frame) {
       const std::string before = world.ActiveSceneName();
       auto start = Clock::now();
-      engine.RunFrame(true);
+      rig.Engine().RunFrame(true);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       const std::string after = world.ActiveSceneName();
       if (after != before) {
@@ -251,13 +234,8 @@ int RunPlay(const Play& play, const std::string& exeDir, bool scripts, Table& ta
       std::fprintf(stderr, "frame_budget: %s: %s\n", play.name, runner.Message().c_str());
       status = 1;
     }
-    engine.GetWriter().Flush();
-    world.SetService<engine::ScriptVerbs>(nullptr);
-    world.UnloadScene();
-    SingletonManager::Reset();
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
+  world.SetService<engine::ScriptVerbs>(nullptr);
   return status;
 }
 

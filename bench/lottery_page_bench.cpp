@@ -1,161 +1,138 @@
 // Creation time and update and draw time per frame of the lottery page in each of its states,
 // headless, a fixed frame time, drawing every frame, for lists of the lengths given (default
-// 10 and 100000). One line a state: OPTIONS STATE FRAMES UPDATE_MS DRAW_MS (medians) P50_MS
-// P99_MS MAX_MS (whole frames); the creation line gives the milliseconds from loading the
-// scene to the end of its first frame; the start and skip taps run inside the first frame of
-// the state after them, and OPTIONS start-tap / skip-tap MS give their own time.
-#include <stdlib.h>
-
+// 10 and 100000), drawing half the list (or `--count K` options at every length). One line a state:
+// OPTIONS STATE FRAMES UPDATE_MS DRAW_MS (medians) P50_MS P99_MS MAX_MS (whole frames); the
+// creation line gives the milliseconds from loading the scene to the end of its first frame. The
+// start and skip taps run inside the first frame of the state after them. Then the page is opened
+// afresh
+// `--taps` times (default 20) for a start and a skip each: OPTIONS start-tap and skip-tap
+// P50_MS P99_MS MAX_MS give the taps' own time, start-frame and skip-frame the frames that
+// hold them; with two lengths or more, the last lines give each tap's median over the first
+// length's.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "FrameStats.h"
-#include "app/CompositionRoot.h"
-#include "app/Features.h"
-#include "core/SingletonManager.h"
-#include "core/ViewManager.h"
-#include "engine/Engine.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
-#include "game/framework/ToolbarView.h"
+#include "PageRig.h"
+#include "engine/Button.h"
 #include "game/minigames/lottery/Game02View.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
+struct Taps {
+  std::vector<double> start, skip, startFrame, skipFrame;
+};
+
+std::vector<std::string> g_hidden;
+
+void WriteList(const std::string& folder, int n) {
+  std::ofstream out(folder + "/Unlimited.json");
+  out << R"({"Items":[)";
+  for (int i = 0; i < n; ++i)
+    out << (i ? "," : "") << R"({"Key":"清單","Data":"選項)" << i + 1 << R"("})";
+  out << "]}";
+  std::ofstream(folder + "/preferences.json") << R"({"FirstPlayAPPKey":0})";
 }
 
-using bench::Median;
-
-constexpr float kDt = 1.0f / 30;
-
-Game::Game02View* Page() {
-  auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
-  return pages ? dynamic_cast<Game::Game02View*>(pages->CurrentView()) : nullptr;
+void Click(CustomButton* button) {
+  if (button) static_cast<engine::Button*>(button)->OnClick();
 }
 
 // One run on a list of n options in a fresh data folder.
-std::vector<std::string> g_hidden;
-
-int Run(int n, int frames) {
-  char folder[] = "/tmp/lottery-bench-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  {
-    std::ofstream out(std::string(folder) + "/Unlimited.json");
-    out << R"({"Items":[)";
-    for (int i = 0; i < n; ++i)
-      out << (i ? "," : "") << R"({"Key":"清單","Data":"選項)" << i + 1 << R"("})";
-    out << "]}";
-    std::ofstream(std::string(folder) + "/preferences.json") << R"({"FirstPlayAPPKey":0})";
-  }
-  engine::EngineOptions options;
-  options.headless = true;
-  options.fixedDt = kDt;
-  options.seed = 1;
-  options.mute = true;
-  options.dataDir = folder;
-  options.assetsDir = DILLY_TEST_ASSETS;
-  options.logLevel = engine::LogLevel::Error;
-  engine::Engine engine(options);
-  std::string error;
-  if (!engine.Init(error)) {
-    std::fprintf(stderr, "lottery_page_bench: %s\n", error.c_str());
-    return 1;
-  }
-  engine::World& world = engine.GetWorld();
-  app::RegisterFeatures(world, engine.GetAssets());
-  app::BindRegistry(world);
-  engine::Renderer& renderer = *engine.GetRenderer();
-
-  std::vector<double> update, draw, whole;
-  // A tap handled at the start of the next frame, inside its time; its own time is printed.
-  std::function<void()> tap;
-  const char* tapName = "";
-  auto frame = [&] {
-    Clock::duration drawn{};
-    auto start = Clock::now();
-    if (tap) {
-      std::exchange(tap, nullptr)();
-      std::printf("%d %s-tap %.3f\n", n, tapName, Ms(Clock::now() - start));
-    }
-    world.Frame(kDt, [&]() {
-      auto t = Clock::now();
-      renderer.Render(world);
-      drawn = Clock::now() - t;
-    });
-    const auto total = Clock::now() - start;
-    update.push_back(Ms(total - drawn));
-    draw.push_back(Ms(drawn));
-    whole.push_back(Ms(total));
+int Run(int n, int k, int frames, int repeats, Taps& taps) {
+  bench::PageRig::Setup setup;
+  setup.data = [n](const std::string& folder) { WriteList(folder, n); };
+  bench::PageRig rig("lottery-bench", setup);
+  if (!rig.Ok()) return 1;
+  using Page = Game::Game02View;
+  const std::string at = std::to_string(n) + " ";
+  auto always = [] { return true; };
+  auto measure = [&](const std::string& state, int count) {
+    rig.Measure(at + state, always, count);
   };
-  auto measure = [&](const char* state, int count) {
-    update.clear();
-    draw.clear();
-    whole.clear();
-    for (int f = 0; f < count; ++f) frame();
-    std::printf("%d %s %zu %.3f %.3f %s\n", n, state, update.size(), Median(update), Median(draw),
-                bench::Spread(whole).c_str());
-    std::fflush(stdout);
-  };
+  const std::string count = std::to_string(k > 0 ? std::min(k, n - 1) : std::max(1, n / 2));
 
   // The pictures are decoded once by an earlier visit, as in the app.
-  world.LoadSceneNow("Game02");
-  for (int i = 0; i < 3; ++i) frame();
-  world.LoadSceneNow("Game02");
+  rig.World().LoadSceneNow("Game02");
+  for (int i = 0; i < 3; ++i) rig.Frame();
+  rig.World().LoadSceneNow("Game02");
   auto start = Clock::now();
-  frame();
-  std::printf("%d creation %.3f\n", n, Ms(Clock::now() - start));
-  int status = 0;
-  Game::Game02View* page = Page();
+  rig.Frame();
+  std::printf("%d creation %.3f\n", n,
+              std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  Page* page = rig.Page<Page>();
   if (!page || page->Options().size() != static_cast<size_t>(n)) {
     std::fprintf(stderr, "lottery_page_bench: the lottery page did not open on %d options\n", n);
-    status = 1;
-  } else {
-    for (int i = 0; i < 4; ++i) frame();
-    measure("welcome", frames);
-    for (const std::string& name : g_hidden)
-      if (engine::Node* node = page->GetNode().Find(name)) {
-        node->SetActive(false);
-        measure(("welcome-without-" + name).c_str(), frames);
-        node->SetActive(true);
-      }
-    page->Input()->SetText(std::to_string(std::max(1, n / 2)));
-    tap = [page] { static_cast<engine::Button*>(page->StartButton())->OnClick(); };
-    tapName = "start";
-    measure("churn", 18);   // 0.6 s
-    measure("shoot", 24);   // 0.8 s
-    measure("ball", 18);    // the ball grows
-    measure("bubble", 60);  // the host names it
-    tap = [page] { static_cast<engine::Button*>(page->SkipButton())->OnClick(); };
-    tapName = "skip";
-    measure("result", frames);
+    return 1;
   }
-  world.UnloadScene();
-  SingletonManager::Reset();
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  return status;
+  for (int i = 0; i < 4; ++i) rig.Frame();
+  measure("welcome", frames);
+  for (const std::string& name : g_hidden)
+    if (engine::Node* node = page->GetNode().Find(name)) {
+      node->SetActive(false);
+      measure("welcome-without-" + name, frames);
+      node->SetActive(true);
+    }
+  page->Input()->SetText(count);
+  rig.Tap([page] { Click(page->StartButton()); });
+  measure("churn", 18);   // 0.6 s
+  measure("shoot", 24);   // 0.8 s
+  measure("ball", 18);    // the ball grows
+  measure("bubble", 60);  // the host names it
+  rig.Tap([page] { Click(page->SkipButton()); });
+  measure("result", frames);
+
+  // The taps again, each on a page opened afresh, so that every start is a first one.
+  for (int r = 0; r < repeats; ++r) {
+    rig.World().LoadSceneNow("Game02");
+    for (int i = 0; i < 5; ++i) rig.Frame();
+    page = rig.Page<Page>();
+    if (!page) return 1;
+    page->Input()->SetText(count);
+    rig.Tap([page] { Click(page->StartButton()); });
+    rig.Frame();
+    taps.start.push_back(rig.LastTapMs());
+    taps.startFrame.push_back(rig.LastFrameMs());
+    if (!page->Drawing()) {
+      std::fprintf(stderr, "lottery_page_bench: the start tap drew nothing on %d options\n", n);
+      return 1;
+    }
+    for (int i = 0; i < 10; ++i) rig.Frame();
+    rig.Tap([page] { Click(page->SkipButton()); });
+    rig.Frame();
+    taps.skip.push_back(rig.LastTapMs());
+    taps.skipFrame.push_back(rig.LastFrameMs());
+    for (int i = 0; i < 3; ++i) rig.Frame();
+  }
+  std::printf("%d start-tap %s\n", n, bench::Spread(taps.start).c_str());
+  std::printf("%d skip-tap %s\n", n, bench::Spread(taps.skip).c_str());
+  std::printf("%d start-frame %s\n", n, bench::Spread(taps.startFrame).c_str());
+  std::printf("%d skip-frame %s\n", n, bench::Spread(taps.skipFrame).c_str());
+  std::fflush(stdout);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   int frames = 60;
+  int repeats = 20;
+  int k = 0;
   std::vector<int> lengths;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--frames" && i + 1 < argc)
       frames = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--taps" && i + 1 < argc)
+      repeats = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--count" && i + 1 < argc)
+      k = std::max(1, std::atoi(argv[++i]));
     else if (a == "--hide" && i + 1 < argc)
       g_hidden.push_back(argv[++i]);
     else
@@ -163,6 +140,16 @@ int main(int argc, char** argv) {
   }
   if (lengths.empty()) lengths = {10, 100000};
   int status = 0;
-  for (int n : lengths) status |= Run(n, frames);
+  std::vector<Taps> taps(lengths.size());
+  for (size_t i = 0; i < lengths.size(); ++i)
+    status |= Run(lengths[i], k, frames, repeats, taps[i]);
+  if (status == 0)
+    for (size_t i = 1; i < lengths.size(); ++i)
+      std::printf("%d/%d start-tap %.2fx skip-tap %.2fx start-frame %.2fx skip-frame %.2fx\n",
+                  lengths[i], lengths[0],
+                  bench::Median(taps[i].start) / bench::Median(taps[0].start),
+                  bench::Median(taps[i].skip) / bench::Median(taps[0].skip),
+                  bench::Median(taps[i].startFrame) / bench::Median(taps[0].startFrame),
+                  bench::Median(taps[i].skipFrame) / bench::Median(taps[0].skipFrame));
   return status;
 }

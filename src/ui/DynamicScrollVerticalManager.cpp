@@ -1,5 +1,6 @@
 #include "ui/DynamicScrollVerticalManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/LayoutGroup.h"
@@ -79,8 +80,18 @@ void DynamicScrollVerticalManager::Initial(std::shared_ptr<engine::Template> row
 }
 
 void DynamicScrollVerticalManager::UpdateData(std::vector<std::string> items) {
-  m_sArrData = std::move(items);
-  m_iDataCount = static_cast<int>(m_sArrData.size());
+  const int count = static_cast<int>(items.size());
+  auto data = std::make_shared<const std::vector<std::string>>(std::move(items));
+  UpdateData(count, [data](int i) { return (*data)[static_cast<size_t>(i)]; });
+}
+
+std::string DynamicScrollVerticalManager::Row(int i) const {
+  return i >= 0 && i < m_iDataCount && m_RowText ? m_RowText(i) : std::string();
+}
+
+void DynamicScrollVerticalManager::UpdateData(int count, RowText rowText) {
+  m_RowText = std::move(rowText);
+  m_iDataCount = m_RowText ? std::max(0, count) : 0;
   if (!Initialised()) return;
   if (m_iDataCount > 0)
     if (auto* view = m_DynamicScrollView.Get()) view->SetScrollDataCount(m_iDataCount);
@@ -134,12 +145,12 @@ void DynamicScrollVerticalManager::UpdateAllChildData() {
     for (int i = 0; i < c; ++i) {
       int d = DynamicScrollViewVertical::Wrap(static_cast<long long>(i) + m_iFirstIndex, n);
       if (auto* child = m_ListChildInterface[static_cast<size_t>(i)])
-        child->SetChildData(m_sArrData[static_cast<size_t>(d)], d);
+        child->SetChildData(m_RowText(d), d);
     }
   } else {
     for (int i = 1; i <= n && i < c; ++i)
       if (auto* child = m_ListChildInterface[static_cast<size_t>(i)])
-        child->SetChildData(m_sArrData[static_cast<size_t>(i - 1)], i - 1);
+        child->SetChildData(m_RowText(i - 1), i - 1);
   }
 }
 

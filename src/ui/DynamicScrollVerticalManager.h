@@ -20,6 +20,8 @@ namespace View {
 class DynamicScrollVerticalManager : public engine::Component {
  public:
   using DUpdateListIndex = DynamicScrollViewVertical::DUpdateListIndex;
+  // The text of data item i, asked only for the items a row shows.
+  using RowText = std::function<std::string(int)>;
 
   // Scene wiring: the row template, the scroll view and the content node.
   void SetScrollViewContentTemplate(std::shared_ptr<engine::Template> t) {
@@ -33,6 +35,8 @@ class DynamicScrollVerticalManager : public engine::Component {
   void Initial(std::shared_ptr<engine::Template> rowTemplate = nullptr);
   bool Initialised() const { return !m_ListChildObject.empty(); }
   void UpdateData(std::vector<std::string> items);
+  // count items whose texts are made as rows show them: a long list costs what fits on screen.
+  void UpdateData(int count, RowText rowText);
   // New data with the list where the user had it: as many items above the first row shown.
   void UpdateDataKeepingPlace(std::vector<std::string> items);
   void SetCurrentFirstIndexHighest();
@@ -50,7 +54,8 @@ class DynamicScrollVerticalManager : public engine::Component {
   int DataCount() const { return m_iDataCount; }
   int FirstIndex() const { return m_iFirstIndex; }
   float RowPitch() const { return rowPitch_; }
-  const std::vector<std::string>& Data() const { return m_sArrData; }
+  // The text of data item i (empty outside the data).
+  std::string Row(int i) const;
 
  private:
   void UpdateAllChildData();
@@ -60,7 +65,7 @@ class DynamicScrollVerticalManager : public engine::Component {
   engine::Ref<engine::Node> m_Content;
   int m_iContentViewCount = 0;
   int m_iContentChildCount = 0;
-  std::vector<std::string> m_sArrData;
+  RowText m_RowText;
   int m_iDataCount = 0;
   std::vector<engine::Ref<engine::Node>> m_ListChildObject;
   std::vector<IDynamicScrollChild*> m_ListChildInterface;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 
 #include "core/DataManager.h"
@@ -153,6 +154,23 @@ TEST(RandomListOrder, TheFirstPlacesOfAPartialOrderAreUniformAndDistinct) {
   EXPECT_EQ(Model::PublicFunction::GetRandomListOrder(3, 7).size(), 3u);
   EXPECT_TRUE(Model::PublicFunction::GetRandomListOrder(3, 0).empty());
   engine::Random::SeedFromDevice();
+}
+
+TEST(RandomListOrder, AShortDrawIsTheStartOfTheWholeShuffle) {
+  // A few places of a long list are drawn without the whole list; they must still be the
+  // places the full shuffle gives from the same generator, so the draw stays uniform.
+  for (int n : {8, 9, 1000, 100000})
+    for (int count : {1, 2, n / 8 - 1, n / 8, n / 2, n - 1, n}) {
+      if (count < 1) continue;
+      std::mt19937 a(77), b(77);
+      auto whole = Model::PublicFunction::GetRandomListOrder(n, n, a);
+      auto some = Model::PublicFunction::GetRandomListOrder(n, count, b);
+      ASSERT_EQ(some.size(), static_cast<size_t>(count)) << n << " " << count;
+      EXPECT_TRUE(std::equal(some.begin(), some.end(), whole.begin())) << n << " " << count;
+      std::vector<int> sorted = some;
+      std::sort(sorted.begin(), sorted.end());
+      EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    }
 }
 
 TEST(RandomListOrder, ASeedRepeatsTheRun) {

@@ -88,8 +88,8 @@ TEST(Lottery, TheWelcomeListsEveryOptionAndHidesTheMachine) {
   auto* list = page->OptionScroll();
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->DataCount(), 12);
-  EXPECT_EQ(list->Data()[0], "第1顆：選項1");
-  EXPECT_EQ(list->Data()[11], "第12顆：選項12");
+  EXPECT_EQ(list->Row(0), "第1顆：選項1");
+  EXPECT_EQ(list->Row(11), "第12顆：選項12");
   EXPECT_FALSE(list->GetDynamicScrollViewVertical()->Loop());
   // The top row shows the first option.
   auto* first = list->GetListChildObject()[1]->GetComponent<Game::ImgTxt>();
@@ -187,7 +187,10 @@ TEST(Lottery, OneBallAtATimeThenTheListOfAllDrawnInTheAnnouncement) {
   EXPECT_TRUE(Shown(app.Toolbar()->m_Again));
   std::vector<std::string> rows;
   for (const auto& d : result) rows.push_back(page->RowText(d));
-  EXPECT_EQ(page->ResultScroll()->Data(), rows);
+  std::vector<std::string> shown;
+  for (int i = 0; i < page->ResultScroll()->DataCount(); ++i)
+    shown.push_back(page->ResultScroll()->Row(i));
+  EXPECT_EQ(shown, rows);
   EXPECT_FALSE(page->ResultScroll()->GetDynamicScrollViewVertical()->Loop());
 }
 
@@ -311,7 +314,7 @@ TEST(Lottery, SkipThenAgainAtOnceRunsOnlyTheNewDraw) {
   ASSERT_EQ(balls.size(), 3u);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(balls[i], Game02View::BallText(result[i].iNo));
   EXPECT_EQ(page->ResultScroll()->DataCount(), 3);
-  EXPECT_EQ(page->ResultScroll()->Data()[0], page->RowText(result[0]));
+  EXPECT_EQ(page->ResultScroll()->Row(0), page->RowText(result[0]));
 }
 
 TEST(Lottery, AgainDrawsTheSameCountAnewWithoutTheWelcome) {
@@ -371,14 +374,23 @@ TEST(Lottery, AHundredThousandOptionsRecycleTheirRowsAndFiftyThousandFillTheResu
   auto* list = page->OptionScroll();
   EXPECT_EQ(list->DataCount(), 100000);
   EXPECT_LT(list->GetListChildObject().size(), 20u);
-  EXPECT_EQ(list->Data()[99999], "第100000顆：選項100000");
+  EXPECT_EQ(list->Row(99999), "第100000顆：選項100000");
   app.Count("50000");
   app.Skip();
   auto* result = page->ResultScroll();
   EXPECT_EQ(result->DataCount(), 50000);
   EXPECT_LT(result->GetListChildObject().size(), 20u);
-  std::set<std::string> rows(result->Data().begin(), result->Data().end());
+  std::set<std::string> rows;
+  for (int i = 0; i < result->DataCount(); ++i) rows.insert(result->Row(i));
   EXPECT_EQ(rows.size(), 50000u);
+  // The history keeps the first 100 in the order they came out, and how many were drawn.
+  const std::string name = app.Reg().QuestionBank()->m_QuestionData()->m_ListListNamesView().back();
+  const auto entries = app.Reg().ResultHistory()->Latest("Unlimited", name, 1);
+  ASSERT_EQ(entries.size(), 1u);
+  ASSERT_EQ(entries[0].results.size(), 100u);
+  EXPECT_EQ(entries[0].drawn, 50000);
+  for (size_t i = 0; i < 100; ++i)
+    EXPECT_EQ(entries[0].results[i], page->Options()[static_cast<size_t>(page->Drawn()[i])]);
 }
 
 TEST(Lottery, FairnessThroughThePage) {

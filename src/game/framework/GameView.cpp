@@ -191,10 +191,15 @@ void GameView::RecordResult() {
     entry.weighted =
         std::any_of(plan.weights.begin(), plan.weights.end(), [](int w) { return w != 1; });
   }
-  // The options as drawn, not the announcement's text: that one may be cut short.
-  for (int i : drawn_)
-    if (i >= 0 && i < static_cast<int>(m_sArrOption.size()))
+  // The options as drawn, not the announcement's text: that one may be cut short. The
+  // history keeps the first ones only, so only those are copied.
+  int drawn = 0;
+  for (int i : drawn_) {
+    if (i < 0 || i >= static_cast<int>(m_sArrOption.size())) continue;
+    if (++drawn <= Model::ResultHistory::kMaxResults)
       entry.results.push_back(m_sArrOption[static_cast<size_t>(i)]);
+  }
+  if (drawn > static_cast<int>(entry.results.size())) entry.drawn = drawn;
   if (entry.results.empty())
     if (std::string shown = GetResult(); !shown.empty()) entry.results.push_back(std::move(shown));
   history->Record(bank->GetSheetName(), names[static_cast<size_t>(list)], std::move(entry));

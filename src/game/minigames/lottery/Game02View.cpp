@@ -51,11 +51,21 @@ std::string Game02View::BallText(int iNo) {
   return text;
 }
 
-std::vector<std::string> Game02View::Rows(const std::vector<ShowData>& data) const {
-  std::vector<std::string> rows;
-  rows.reserve(data.size());
-  for (const ShowData& d : data) rows.push_back(RowText(d));
-  return rows;
+View::DynamicScrollVerticalManager::RowText Game02View::Rows(
+    std::shared_ptr<const std::vector<int>> drawn) const {
+  return [before = m_sNumberBefore, after = m_sNumberAfter, options = m_sListOptions,
+          drawn = std::move(drawn)](int i) {
+    const int o = drawn ? (*drawn)[static_cast<size_t>(i)] : i;
+    return before + std::to_string(o + 1) + after + (*options)[static_cast<size_t>(o)];
+  };
+}
+
+std::vector<Game02View::ShowData> Game02View::Result() const {
+  std::vector<ShowData> result;
+  if (!m_sListOptions) return result;
+  result.reserve(m_iListRandom->size());
+  for (int i : *m_iListRandom) result.push_back({i, (*m_sListOptions)[static_cast<size_t>(i)]});
+  return result;
 }
 
 // ---- set-up ----
@@ -192,8 +202,7 @@ void Game02View::InitialObj() {
   m_bEnd = false;
   if (engine::Image* m = m_Lottery.Get(); m && !m_ArrLotterys.empty())
     m->SetSprite(m_ArrLotterys[0]);
-  m_iListRandom.clear();
-  m_sListResult.clear();
+  m_iListRandom = std::make_shared<const std::vector<int>>();
   SetAllActive();
 }
 
@@ -217,12 +226,9 @@ void Game02View::SetWelcome(bool welcome) {
 }
 
 void Game02View::SetLottery() {
-  m_sListOptions.clear();
-  m_sListOptions.reserve(m_sArrOption.size());
-  for (size_t i = 0; i < m_sArrOption.size(); ++i)
-    m_sListOptions.push_back({static_cast<int>(i), m_sArrOption[i]});
+  m_sListOptions = std::make_shared<const std::vector<std::string>>(m_sArrOption);
   if (auto* s = m_Scroll.Get()) {
-    s->UpdateData(Rows(m_sListOptions));
+    s->UpdateData(static_cast<int>(m_sListOptions->size()), Rows(nullptr));
     s->SetCurrentFirstIndexHighest();
   }
   if (m_InputHinitAnim) UIAnimatorManager::Play(UIAnimatorManager::SetLoop(m_InputHinitAnim));
@@ -236,7 +242,7 @@ void Game02View::SetLottery() {
 
 void Game02View::ClickStart() {
   if (!InVisit() || !WelcomeShown()) return;
-  const int n = static_cast<int>(m_sListOptions.size());
+  const int n = m_sListOptions ? static_cast<int>(m_sListOptions->size()) : 0;
   const std::string warning =
       engine::Format(Localised("Warm_Word"), {"1~" + std::to_string(n - 1)});
   engine::InputField* input = m_Input.Get();
@@ -282,7 +288,9 @@ void Game02View::GoPlay() {
   m_bSkip = false;
   m_bEnd = false;
   m_iEndBallCount = 0;
-  m_iListRandom = DrawOrder(static_cast<int>(m_sListOptions.size()));
+  // Only the balls asked for are drawn: the cost follows the count, not the list.
+  m_iListRandom = std::make_shared<const std::vector<int>>(
+      DrawOrder(m_sListOptions ? static_cast<int>(m_sListOptions->size()) : 0, m_iChooseCount));
   ObtainResult();
   SetWelcome(false);
   if (m_CharacterAnim) UIAnimatorManager::Play(UIAnimatorManager::SetLoop(m_CharacterAnim));
@@ -290,22 +298,13 @@ void Game02View::GoPlay() {
 }
 
 void Game02View::ObtainResult() {
-  m_sListResult.clear();
-  std::vector<int> drawn;
-  const int k = std::min<int>(m_iChooseCount, static_cast<int>(m_iListRandom.size()));
-  m_sListResult.reserve(static_cast<size_t>(k));
-  drawn.reserve(static_cast<size_t>(k));
-  for (int i = 0; i < k; ++i) {
-    const int index = m_iListRandom[static_cast<size_t>(i)];
-    m_sListResult.push_back(m_sListOptions[static_cast<size_t>(index)]);
-    drawn.push_back(index);
-  }
+  const std::vector<int>& drawn = *m_iListRandom;
   std::string numbers;
   for (size_t i = 0; i < drawn.size() && i < 20; ++i)
     numbers += (i ? ", " : "") + std::to_string(drawn[i] + 1);
   if (drawn.size() > 20) numbers += ", ...";
   engine::Log::Info("lottery: drew options " + numbers);
-  RecordDraw(std::move(drawn));
+  RecordDraw(drawn);
 }
 
 void Game02View::Relottery(int draw) {
@@ -337,7 +336,7 @@ void Game02View::Relottery(int draw) {
 
 void Game02View::CallBackLottery(int draw) {
   if (!Live(draw)) return;
-  if (m_iEndBallCount >= static_cast<int>(m_sListResult.size())) {
+  if (m_iEndBallCount >= static_cast<int>(m_iListRandom->size())) {
     GoEnd();
     return;
   }
@@ -353,7 +352,7 @@ void Game02View::CallBackLottery(int draw) {
   ImgTxt* ball = m_LotteryBall.Get();
   if (!ball) return;
   Show(&ball->GetNode(), true);
-  ball->SetChildData(BallText(m_sListResult[static_cast<size_t>(m_iNowIndex)].iNo), 0);
+  ball->SetChildData(BallText((*m_iListRandom)[static_cast<size_t>(m_iNowIndex)]), 0);
   Stop(m_BallAnim);
   m_BallAnim = UIAnimatorManager::Scale(ball->GetNode(), m_SmallBall, {1, 1, 1}, m_fLotteryTime);
   OnEnd(m_BallAnim, [this, draw] { CallBackBall(draw); });
@@ -369,7 +368,8 @@ void Game02View::CallBackBall(int draw) {
 void Game02View::ShowTalk(int draw) {
   if (!Live(draw)) return;
   if (ImgTxt* t = m_CharacterTalk.Get()) {
-    t->SetChildData(m_sListResult[static_cast<size_t>(m_iNowIndex)].sValue, 0);
+    const int option = (*m_iListRandom)[static_cast<size_t>(m_iNowIndex)];
+    t->SetChildData((*m_sListOptions)[static_cast<size_t>(option)], 0);
     Show(&t->GetNode(), true);
   }
   After(m_fDelayRe, [this, draw] {
@@ -382,12 +382,12 @@ void Game02View::ShowTalk(int draw) {
 }
 
 void Game02View::GoEnd() {
-  if (!InVisit() || m_bEnd || m_sListResult.empty()) return;
+  if (!InVisit() || m_bEnd || m_iListRandom->empty()) return;
   m_bSkip = true;
   m_bEnd = true;
   ++m_iDraw;
   engine::Log::Info("lottery: the draw ended after " + std::to_string(m_iEndBallCount) + " of " +
-                    std::to_string(m_sListResult.size()) + " balls");
+                    std::to_string(m_iListRandom->size()) + " balls");
   SetEnd();
   SetToolButton(false);
   ShowResult(true);
@@ -416,7 +416,8 @@ void Game02View::SetEnd() {
 
 void Game02View::SetResultList() {
   if (auto* s = m_ScrollResult.Get()) {
-    s->UpdateData(Rows(m_sListResult));
+    // The rows read the draw as they show.
+    s->UpdateData(static_cast<int>(m_iListRandom->size()), Rows(m_iListRandom));
     s->SetCurrentFirstIndexHighest();
   }
 }

@@ -63,11 +63,12 @@ class Game02View : public GameView {
 
   // ---- what the page shows, for tests and the fairness run ----
   bool WelcomeShown() const;
-  bool Drawing() const { return !m_sListResult.empty() && !m_bEnd; }
+  bool Drawing() const { return !m_iListRandom->empty() && !m_bEnd; }
   bool Ended() const { return m_bEnd; }
   int ChooseCount() const { return m_iChooseCount; }
   int BallsShot() const { return m_iEndBallCount; }
-  const std::vector<ShowData>& Result() const { return m_sListResult; }
+  // The drawn options in the order they come out (a copy: for tests and the fairness run).
+  std::vector<ShowData> Result() const;
   engine::InputField* Input() const { return m_Input.Get(); }
   CustomButton* StartButton() const { return m_LotteryStart.Get(); }
   CustomButton* SkipButton() const { return m_LotterySkip.Get(); }
@@ -117,7 +118,9 @@ class Game02View : public GameView {
   void ShowTalk(int draw);
   void SetEnd();
   void SetResultList();
-  std::vector<std::string> Rows(const std::vector<ShowData>& data) const;
+  // Row texts made as the list shows them; drawn is the order, or the list itself when null.
+  View::DynamicScrollVerticalManager::RowText Rows(
+      std::shared_ptr<const std::vector<int>> drawn) const;
   void RemoveAnims();
   static void Show(engine::Node* node, bool show) {
     if (node) node->SetActive(show);
@@ -138,9 +141,11 @@ class Game02View : public GameView {
   engine::Ref<View::DynamicScrollVerticalManager> m_Scroll;
   engine::Ref<View::DynamicScrollVerticalManager> m_ScrollResult;
   std::vector<std::shared_ptr<engine::Sprite>> m_ArrCharacterSprites;
-  std::vector<ShowData> m_sListOptions;
-  std::vector<int> m_iListRandom;
-  std::vector<ShowData> m_sListResult;
+  // Shared with the lists' row texts, which may outlive a draw.
+  std::shared_ptr<const std::vector<std::string>> m_sListOptions;
+  // The draw: option indices in the order they come out (never null).
+  std::shared_ptr<const std::vector<int>> m_iListRandom =
+      std::make_shared<const std::vector<int>>();
   int m_iChooseCount = 0;
   int m_iEndBallCount = 0;
   int m_iNowIndex = 0;
