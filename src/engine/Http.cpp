@@ -6,10 +6,10 @@
 #include <curl/curl.h>
 
 #include <array>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/HttpQueue.h"
 #include "engine/Log.h"
 #include "engine/SharedLibrary.h"
 #endif
@@ -98,37 +98,21 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 }  // namespace
 
 struct Http::Impl {
-  struct Transfer {
+  struct Transfer : HttpTransferBase {
     EasyHandle easy;
-    std::shared_ptr<HttpRequest> request;
-    std::function<void(const HttpResult&)> onDone;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     Body body;
-    std::string setupError;  // set when the transfer could not even be started
-    std::string url;
-    size_t maxBodyBytes = 0;
-    HttpOptions options;  // as they were when it was asked for
   };
+  using Queue = RequestQueue<CURL*, Transfer>;
 
-  HttpOptions options;
   // Loaded when the first request is handed over, so an app that never asks for anything
   // never loads it.
   const Curl* curl = nullptr;
   bool curlTried = false;
   MultiHandle multi;
-  // Keyed by the easy handle curl hands back in its messages; unique_ptr keeps each
-  // Transfer at a fixed address, which curl holds for the body and error buffers.
-  std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
-  // Asked for and not yet handed to curl: Get only queues, Poll starts them.
-  std::vector<std::unique_ptr<Transfer>> queued;
-  // Transfers that failed before reaching curl; they complete in the Poll that found it.
-  std::vector<std::unique_ptr<Transfer>> failedEarly;
-  bool polling = false;
-
-  static void Complete(Transfer& transfer, HttpResult result) {
-    transfer.request->result_ = std::move(result);
-    transfer.request->done_ = true;
-  }
+  // Keyed by the easy handle curl hands back in its messages; curl holds each Transfer's body
+  // and error buffers.
+  Queue queue;
 
   bool Configure(Transfer& t, const std::string& url, size_t maxBodyBytes) {
     CURL* h = t.easy.get();
@@ -165,20 +149,6 @@ struct Http::Impl {
     return ok;
   }
 
-  std::shared_ptr<HttpRequest> Queue(const std::string& url,
-                                     std::function<void(const HttpResult&)> onDone,
-                                     size_t maxBodyBytes) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
-    transfer->onDone = std::move(onDone);
-    transfer->url = url;
-    transfer->maxBodyBytes = maxBodyBytes;
-    transfer->options = options;
-    auto request = transfer->request;
-    queued.push_back(std::move(transfer));
-    return request;
-  }
-
   void Start(std::unique_ptr<Transfer> transfer) {
     const std::string& url = transfer->url;
     const size_t maxBodyBytes = transfer->maxBodyBytes;
@@ -187,29 +157,30 @@ struct Http::Impl {
       curl = CurlLibrary();
       if (curl) multi.reset(curl->multiInit());
     }
+    std::string& setupError = transfer->result.error;
     if (!curl) {
-      transfer->setupError = "HTTP is not available (libcurl cannot be loaded)";
+      setupError = "HTTP is not available (libcurl cannot be loaded)";
     } else if (!multi) {
-      transfer->setupError = "HTTP is not available (curl_multi_init failed)";
+      setupError = "HTTP is not available (curl_multi_init failed)";
     } else {
       transfer->easy.reset(curl->easyInit());
       if (!transfer->easy) {
-        transfer->setupError = "HTTP is not available (curl_easy_init failed)";
+        setupError = "HTTP is not available (curl_easy_init failed)";
       } else if (!Configure(*transfer, url, maxBodyBytes)) {
-        transfer->setupError = "could not set up the request for " + url;
+        setupError = "could not set up the request for " + url;
       } else {
         CURLMcode code = curl->multiAddHandle(multi.get(), transfer->easy.get());
         if (code != CURLM_OK) {
-          transfer->setupError = curl->multiStrerror(code);
+          setupError = curl->multiStrerror(code);
         }
       }
     }
 
-    if (!transfer->setupError.empty()) {
-      failedEarly.push_back(std::move(transfer));
+    if (!setupError.empty()) {
+      queue.failedEarly.push_back(std::move(transfer));
     } else {
       CURL* key = transfer->easy.get();
-      active.emplace(key, std::move(transfer));
+      queue.active.emplace(key, std::move(transfer));
     }
   }
 
@@ -234,67 +205,27 @@ struct Http::Impl {
   }
 
   void Poll() {
-    if (polling) {
-      return;  // a callback polling again would re-enter curl_multi_perform
-    }
-    polling = true;
-    std::vector<std::unique_ptr<Transfer>> starting = std::move(queued);
-    queued.clear();
-    for (auto& t : starting) Start(std::move(t));
-    std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
-    failedEarly.clear();
-    for (auto& t : finished) {
-      HttpResult result;
-      result.error = t->setupError;
-      Complete(*t, std::move(result));
-    }
-
-    if (multi && !active.empty()) {
-      int running = 0;
-      curl->multiPerform(multi.get(), &running);
-      int queued = 0;
-      while (CURLMsg* message = curl->multiInfoRead(multi.get(), &queued)) {
-        if (message->msg != CURLMSG_DONE) {
-          continue;
-        }
-        auto it = active.find(message->easy_handle);
-        if (it == active.end()) {
-          continue;
-        }
-        std::unique_ptr<Transfer> t = std::move(it->second);
-        active.erase(it);
-        Complete(*t, ResultOf(*t, message->data.result));
-        curl->multiRemoveHandle(multi.get(), t->easy.get());
-        finished.push_back(std::move(t));
-      }
-    }
-    polling = false;
-
-    // Callbacks last, after curl's message queue is drained: they may start or cancel
-    // requests freely.
-    for (auto& t : finished) {
-      if (t->onDone) {
-        t->onDone(t->request->Result());
-      }
-    }
+    queue.Poll([this](std::unique_ptr<Transfer> t) { Start(std::move(t)); },
+               [this](std::vector<std::unique_ptr<Transfer>>& finished) {
+                 if (!multi || queue.active.empty()) return;
+                 int running = 0;
+                 curl->multiPerform(multi.get(), &running);
+                 int waiting = 0;
+                 while (CURLMsg* message = curl->multiInfoRead(multi.get(), &waiting)) {
+                   if (message->msg != CURLMSG_DONE) continue;
+                   auto it = queue.active.find(message->easy_handle);
+                   if (it == queue.active.end()) continue;
+                   std::unique_ptr<Transfer> t = std::move(it->second);
+                   queue.active.erase(it);
+                   Queue::Complete(*t, ResultOf(*t, message->data.result));
+                   curl->multiRemoveHandle(multi.get(), t->easy.get());
+                   finished.push_back(std::move(t));
+                 }
+               });
   }
 
   void CancelAll() {
-    std::unordered_map<CURL*, std::unique_ptr<Transfer>> cancelled = std::move(active);
-    active.clear();
-    std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
-    failedEarly.clear();
-    for (auto& t : queued) early.push_back(std::move(t));
-    queued.clear();
-    HttpResult result;
-    result.error = "cancelled";
-    for (auto& [easy, t] : cancelled) {
-      curl->multiRemoveHandle(multi.get(), easy);
-      Complete(*t, result);
-    }
-    for (auto& t : early) {
-      Complete(*t, result);
-    }
+    queue.CancelAll([this](CURL* easy) { curl->multiRemoveHandle(multi.get(), easy); });
   }
 };
 
@@ -319,7 +250,7 @@ std::string EscapeUrlValue(const std::string& value) {
 }
 
 Http::Http(HttpOptions options) : impl_(std::make_unique<Impl>()) {
-  impl_->options = std::move(options);
+  impl_->queue.options = std::move(options);
 }
 
 Http::~Http() {
@@ -330,7 +261,7 @@ Http::~Http() {
 std::shared_ptr<HttpRequest> Http::Get(const std::string& url,
                                        std::function<void(const HttpResult&)> onDone,
                                        size_t maxBodyBytes) {
-  return impl_->Queue(url, std::move(onDone), maxBodyBytes);
+  return impl_->queue.Add(url, std::move(onDone), maxBodyBytes);
 }
 
 void Http::Poll() {
@@ -338,15 +269,15 @@ void Http::Poll() {
 }
 
 bool Http::Busy() const {
-  return !impl_->active.empty() || !impl_->failedEarly.empty() || !impl_->queued.empty();
+  return impl_->queue.Busy();
 }
 
 void Http::SetOptions(HttpOptions options) {
-  impl_->options = std::move(options);
+  impl_->queue.options = std::move(options);
 }
 
 const HttpOptions& Http::Options() const {
-  return impl_->options;
+  return impl_->queue.options;
 }
 
 void Http::CancelAll() {

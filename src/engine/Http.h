@@ -79,6 +79,9 @@ class Http {
   void CancelAll();
 
  private:
+  // The queue both back ends keep (engine/HttpQueue.h).
+  template <typename Handle, typename Transfer>
+  struct RequestQueue;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

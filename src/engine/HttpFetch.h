@@ -9,23 +9,18 @@
 
 #include <chrono>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Browser.h"
+#include "engine/HttpQueue.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 struct Http::Impl {
   using Clock = std::chrono::steady_clock;
-  struct Transfer {
-    std::shared_ptr<HttpRequest> request;
-    std::function<void(const HttpResult&)> onDone;
-    std::string url;
-    size_t maxBodyBytes = 0;
-    HttpOptions options;  // as they were when it was asked for
+  struct Transfer : HttpTransferBase {
     emscripten_fetch_t* fetch = nullptr;
     Clock::time_point started;
     Clock::time_point windowStart;  // the low-speed window
@@ -33,21 +28,11 @@ struct Http::Impl {
     unsigned long long bytesSeen = 0;
     bool answered = false;  // headers or bytes arrived
     bool finished = false;  // the browser called back for the last time
-    HttpResult result;
   };
+  using Queue = RequestQueue<emscripten_fetch_t*, Transfer>;
 
-  HttpOptions options;
-  // Keyed by the fetch the browser hands back; unique_ptr keeps each Transfer at a fixed
-  // address, which the fetch holds as its user data.
-  std::unordered_map<emscripten_fetch_t*, std::unique_ptr<Transfer>> active;
-  std::vector<std::unique_ptr<Transfer>> queued;
-  std::vector<std::unique_ptr<Transfer>> failedEarly;
-  bool polling = false;
-
-  static void Complete(Transfer& transfer, HttpResult result) {
-    transfer.request->result_ = std::move(result);
-    transfer.request->done_ = true;
-  }
+  // Keyed by the fetch the browser hands back, which holds its Transfer as its user data.
+  Queue queue;
 
   size_t Cap(const Transfer& t) const {
     return t.maxBodyBytes > 0 ? t.maxBodyBytes : t.options.maxBodyBytes;
@@ -94,24 +79,10 @@ struct Http::Impl {
     t->result = std::move(result);
   }
 
-  std::shared_ptr<HttpRequest> Queue(const std::string& url,
-                                     std::function<void(const HttpResult&)> onDone,
-                                     size_t maxBodyBytes) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->request = std::make_shared<HttpRequest>(HttpRequest::Key{}, url);
-    transfer->onDone = std::move(onDone);
-    transfer->url = url;
-    transfer->maxBodyBytes = maxBodyBytes;
-    transfer->options = options;
-    auto request = transfer->request;
-    queued.push_back(std::move(transfer));
-    return request;
-  }
-
   void Start(std::unique_ptr<Transfer> t) {
     if (!Browser::IsWebAddress(t->url)) {
       t->result.error = "not an http or https address: " + t->url;
-      failedEarly.push_back(std::move(t));
+      queue.failedEarly.push_back(std::move(t));
       return;
     }
     emscripten_fetch_attr_t attr;
@@ -128,11 +99,11 @@ struct Http::Impl {
     emscripten_fetch_t* fetch = emscripten_fetch(&attr, t->url.c_str());
     if (!fetch) {
       t->result.error = "HTTP is not available (the browser refused the request)";
-      failedEarly.push_back(std::move(t));
+      queue.failedEarly.push_back(std::move(t));
       return;
     }
     t->fetch = fetch;
-    active.emplace(fetch, std::move(t));
+    queue.active.emplace(fetch, std::move(t));
   }
 
   // The desktop's limits that the browser does not keep: none past the cap, a connection
@@ -159,52 +130,31 @@ struct Http::Impl {
   }
 
   void Poll() {
-    if (polling) return;
-    polling = true;
-    std::vector<std::unique_ptr<Transfer>> starting = std::move(queued);
-    queued.clear();
-    for (auto& t : starting) Start(std::move(t));
-    std::vector<std::unique_ptr<Transfer>> finished = std::move(failedEarly);
-    failedEarly.clear();
-    for (auto& t : finished) Complete(*t, std::move(t->result));
-
-    const auto now = Clock::now();
-    for (auto it = active.begin(); it != active.end();) {
-      Transfer& t = *it->second;
-      if (!t.finished) {
-        std::string why = Overdue(t, now);
-        if (why.empty()) {
-          ++it;
-          continue;
-        }
-        t.result = HttpResult{};
-        t.result.error = std::move(why);
-      }
-      emscripten_fetch_close(t.fetch);  // aborts one still running
-      t.fetch = nullptr;
-      Complete(t, std::move(t.result));
-      finished.push_back(std::move(it->second));
-      it = active.erase(it);
-    }
-    polling = false;
-    for (auto& t : finished)
-      if (t->onDone) t->onDone(t->request->Result());
+    queue.Poll([this](std::unique_ptr<Transfer> t) { Start(std::move(t)); },
+               [this](std::vector<std::unique_ptr<Transfer>>& finished) {
+                 const auto now = Clock::now();
+                 for (auto it = queue.active.begin(); it != queue.active.end();) {
+                   Transfer& t = *it->second;
+                   if (!t.finished) {
+                     std::string why = Overdue(t, now);
+                     if (why.empty()) {
+                       ++it;
+                       continue;
+                     }
+                     t.result = HttpResult{};
+                     t.result.error = std::move(why);
+                   }
+                   emscripten_fetch_close(t.fetch);  // aborts one still running
+                   t.fetch = nullptr;
+                   Queue::Complete(t, std::move(t.result));
+                   finished.push_back(std::move(it->second));
+                   it = queue.active.erase(it);
+                 }
+               });
   }
 
   void CancelAll() {
-    auto cancelled = std::move(active);
-    active.clear();
-    std::vector<std::unique_ptr<Transfer>> early = std::move(failedEarly);
-    failedEarly.clear();
-    for (auto& t : queued) early.push_back(std::move(t));
-    queued.clear();
-    HttpResult result;
-    result.error = "cancelled";
-    for (auto& [fetch, t] : cancelled) {
-      emscripten_fetch_close(fetch);
-      Complete(*t, result);
-    }
-    for (auto& t : early) Complete(*t, result);
+    queue.CancelAll([](emscripten_fetch_t* fetch) { emscripten_fetch_close(fetch); });
   }
 };
 

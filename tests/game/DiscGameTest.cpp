@@ -14,6 +14,7 @@
 #include "engine/Script.h"
 #include "engine/World.h"
 #include "game/GameRig.h"
+#include "game/TextFitCheck.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
@@ -53,6 +54,7 @@ struct DiscApp : game_test::GameRig<Game05View> {
   ~DiscApp() { Vibrate::SetBackend(nullptr); }
 
   Game05View* Open(int n) { return GameRig::Open(n); }
+  Game05View* Open(const std::vector<std::string>& options) { return GameRig::Open(options); }
   bool DiscSounds() {
     auto* audio = dynamic_cast<Controller::AudioManager*>(Reg().IAudioManager());
     return audio && audio->ControlPlayer() && audio->ControlPlayer()->IsPlaying();
@@ -368,6 +370,29 @@ TEST(DiscGame, APlayHoldsAtMostEightSecondsAndFiveOnAverage) {
                 mean / 30, least / 30.0, most / 30.0);
     EXPECT_LE(most, 8 * 30) << n;
     EXPECT_LE(mean, 5 * 30) << n;
+  }
+}
+
+TEST(DiscFit, LongestOptionsKeepToTheirSlotsAndAreAnnouncedWhole) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    DiscApp app;
+    Game05View* page = app.Open(fit_check::LongOptions(script, 10));
+    ASSERT_NE(page, nullptr);
+    std::vector<engine::Text*> slots(page->Board()->m_ArrText.begin(),
+                                     page->Board()->m_ArrText.end());
+    for (engine::Text* slot : slots)
+      EXPECT_TRUE(fit_check::BoxWithin(*slot, fit_check::Area(page->Board()->GetNode())));
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(slots));
+    fit_check::Shot(app.world, std::string("disc-") + script.name);
+
+    app.Hold("Disc", 16);
+    ASSERT_TRUE(app.Announced());
+    engine::Text* result = app.Overlay()->m_ResultText;
+    EXPECT_EQ(result->GetText(), page->Options()[static_cast<size_t>(page->Drawn().at(0))]);
+    EXPECT_FALSE(result->LaidOutCut());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+    fit_check::Shot(app.world, std::string("disc-result-") + script.name);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "game/GameRig.h"
 #include "game/TestGames.h"
+#include "game/TextFitCheck.h"
 #include "game/framework/CardFactory.h"
 #include "game/minigames/lamp/Game03View.h"
 #include "game/minigames/lamp/LampPlayer.h"
@@ -423,6 +424,36 @@ TEST(Lamp, TheFairnessCommandKnowsTheGameByItsShortNameInAnyCase) {
     ASSERT_TRUE(Game::ParseFairnessArguments(static_cast<int>(argv.size()), argv.data(), s, error));
     EXPECT_EQ(error, "") << name;
     EXPECT_EQ(s.game, EGame::MAGIC_LAMP) << name;
+  }
+}
+
+TEST(LampFit, LongestOptionsKeepToTheirCardsAndAreAnnouncedWhole) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    LampApp app;
+    app.Open(fit_check::LongOptions(script, 10));
+    Game03View* page = app.Page();
+    app.Seconds(0.8f);  // the cards have turned face up
+    auto& cards = dynamic_cast<Game::CardFactory&>(*page->OptionList()->m_OptionFactory);
+    std::vector<engine::Text*> labels;
+    for (const Game::CardFactory::CardClass& c : cards.Cards()) {
+      auto* label = c.Text->GetComponent<engine::Text>();
+      EXPECT_TRUE(fit_check::BoxWithin(*label, fit_check::Area(*c.Card.Get())));
+      labels.push_back(label);
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
+    fit_check::Shot(app.world, std::string("lamp-") + script.name);
+
+    app.Tap(page->OptionButton()->m_BtnConfirm->GetNode());
+    ASSERT_EQ(page->CurrentPhase(), Phase::Prompt);
+    app.Tap(page->Prompt()->GetNode());
+    ASSERT_TRUE(app.Until(Phase::Result, 8));
+    engine::Text* result = app.Overlay()->m_ResultText;
+    EXPECT_EQ(result->GetText(), page->DrawnResult());
+    EXPECT_FALSE(result->LaidOutCut());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+    fit_check::Shot(app.world, std::string("lamp-result-") + script.name);
   }
 }
 

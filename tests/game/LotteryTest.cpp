@@ -10,6 +10,7 @@
 #include "content/game02/Game02Pack.h"
 #include "engine/Log.h"
 #include "game/GameRig.h"
+#include "game/TextFitCheck.h"
 #include "game/framework/Fairness.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
@@ -28,6 +29,7 @@ namespace {
 struct LotteryApp : game_test::GameRig<Game02View> {
   LotteryApp() : GameRig(EGame::LOTTERY, minigames::RegisterLottery, content::RegisterGame02Pack) {}
   void Open(int n) { GameRig::Open(n, ECharacter::PIG); }
+  void Open(const std::vector<std::string>& options) { GameRig::Open(options, ECharacter::PIG); }
   // Types the count and taps start, as the player does.
   void Count(const std::string& text) {
     Page()->Input()->SetText(text);
@@ -407,6 +409,46 @@ TEST(Lottery, FairnessThroughThePage) {
   EXPECT_EQ(r.mismatches, 0);
   EXPECT_EQ(r.repeats, 0);
   EXPECT_EQ(std::accumulate(r.counts.begin(), r.counts.end(), 0L), 360);
+}
+
+// The rows a list shows, their labels.
+std::vector<engine::Text*> RowLabels(View::DynamicScrollVerticalManager& list) {
+  std::vector<engine::Text*> out;
+  for (engine::Node* row : list.GetListChildObject())
+    out.push_back(row->GetComponent<Game::ImgTxt>()->m_Text);
+  return out;
+}
+
+TEST(LotteryFit, LongestOptionsKeepToTheirRowsTheBubbleAndTheResultList) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    LotteryApp app;
+    app.Open(fit_check::LongOptions(script, 100));
+    Game02View* page = app.Page();
+    View::DynamicScrollVerticalManager& list = *page->OptionScroll();
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(list)));
+    fit_check::Shot(app.world, std::string("lottery-list-") + script.name);
+    // The last rows, whose numbers are longest.
+    list.SetCurrentFirstIndexLowest();
+    app.Frames(1);
+    EXPECT_GT(list.FirstIndex(), 90);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(list)));
+
+    app.Count("99");
+    ASSERT_TRUE(app.Until([&] { return Shown(page->Talk()); }, 16));
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({page->Talk()->m_Text}));
+    fit_check::Shot(app.world, std::string("lottery-talk-") + script.name);
+
+    app.Skip();
+    ASSERT_TRUE(page->Ended());
+    View::DynamicScrollVerticalManager& result = *page->ResultScroll();
+    EXPECT_EQ(result.DataCount(), 99);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(result)));
+    fit_check::Shot(app.world, std::string("lottery-result-") + script.name);
+    result.SetCurrentFirstIndexLowest();
+    app.Frames(1);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(RowLabels(result)));
+  }
 }
 
 }  // namespace

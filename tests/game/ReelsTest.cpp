@@ -8,6 +8,7 @@
 #include "engine/Utf8.h"
 #include "game/GameRig.h"
 #include "game/TestGames.h"
+#include "game/TextFitCheck.h"
 #include "game/minigames/reels/Game04View.h"
 #include "game/minigames/reels/ReelFactory.h"
 #include "game/minigames/reels/ReelsPlayer.h"
@@ -119,7 +120,11 @@ TEST(ReelsFlow, WithTheTargetFirstTheFirstThrowSaysYes) {
   EXPECT_EQ(app.Overlay()->m_ResultText->GetText(), first);
   EXPECT_EQ(page->Options()[static_cast<size_t>(page->Drawn()[0])], first);
   EXPECT_FALSE(page->GodEnd()->ActiveSelf()) << "the announcement replaces the ending figure";
-  EXPECT_TRUE(page->ResultNode()->ActiveSelf());
+  // Nothing of the yes badge peeks out from behind the announcement's scroll.
+  EXPECT_FALSE(page->ResultNode()->ActiveInHierarchy() &&
+               fit_check::Overlap(fit_check::Area(*page->ResultNode()),
+                                  fit_check::Area(app.Overlay()->m_Talk->GetNode())));
+  fit_check::Shot(app.world, "reels-yes");
 }
 
 TEST(ReelsFlow, WithTheTargetLastTheUserThrowsNTimesAndSeesEveryOptionOnce) {
@@ -261,6 +266,57 @@ TEST(ReelsFairness, TheRunPassesThroughThePageAndItsLandingCheckCanFail) {
   ASSERT_EQ(reader.Landed(*page), std::vector<int>{drawn});
   page->Reel()->SetText(page->Options()[static_cast<size_t>((drawn + 2) % 5)]);
   EXPECT_NE(reader.Landed(*page), std::vector<int>{drawn});
+}
+
+TEST(ReelsFit, LongestOptionsKeepToTheirReelsAndAreAnnouncedWhole) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    ReelsApp app;
+    app.Open(fit_check::LongOptions(script, 10));
+    Game04View* page = app.Page();
+    auto* grid = dynamic_cast<Game::ReelFactory*>(page->OptionList()->m_OptionFactory.get());
+    ASSERT_TRUE(grid);
+    app.Seconds(1.1f);  // unrolled
+    std::vector<engine::Text*> labels;
+    for (size_t k = 0; k < grid->Labels().size(); ++k) {
+      TextFont* label = grid->Labels()[k].Get();
+      EXPECT_TRUE(fit_check::BoxWithin(*label, fit_check::Area(*grid->Reels()[k].Reel.Get())));
+      labels.push_back(label);
+    }
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
+    fit_check::Shot(app.world, std::string("reels-grid-") + script.name);
+
+    app.Tap(page->OptionButton()->m_BtnConfirm->GetNode());
+    ASSERT_TRUE(app.UntilRoll());
+    Game::ReelAnimation* reel = page->Reel();
+    EXPECT_TRUE(fit_check::BoxWithin(*reel->m_Text, fit_check::Area(reel->m_ReelImage->GetNode())));
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({reel->m_Text}));
+    fit_check::Shot(app.world, std::string("reels-reel-") + script.name);
+
+    app.ThrowUntilAnnounced(12);
+    ASSERT_TRUE(app.Overlay()->AnnounceShown());
+    engine::Text* result = app.Overlay()->m_ResultText;
+    EXPECT_EQ(result->GetText(), page->Options()[static_cast<size_t>(page->Drawn()[0])]);
+    EXPECT_FALSE(result->LaidOutCut());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+    // Inside the frame drawn on the scroll's paper: 50..550 across, 204..514 down its 600 x 560.
+    const fit_check::Quad talk = fit_check::Area(app.Overlay()->m_Talk->GetNode());
+    float left = talk[0].x, right = talk[0].x, top = talk[0].y, bottom = talk[0].y;
+    for (const engine::Vec2& p : talk) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      top = std::max(top, p.y);
+      bottom = std::min(bottom, p.y);
+    }
+    const float w = (right - left) / 600, h = (top - bottom) / 560;
+    const fit_check::Quad frame{engine::Vec2{left + 50 * w, top - 514 * h},
+                                {left + 550 * w, top - 514 * h},
+                                {left + 550 * w, top - 204 * h},
+                                {left + 50 * w, top - 204 * h}};
+    EXPECT_TRUE(fit_check::BoxWithin(*result, frame));
+    fit_check::Shot(app.world, std::string("reels-result-") + script.name);
+  }
 }
 
 }  // namespace

@@ -80,17 +80,39 @@ inline bool Overlap(const Quad& a, const Quad& b, float slack = 0.5f) {
 }
 
 inline bool Inside(const Quad& box, engine::Vec2 p, float slack = 0.75f) {
-  // The box's corners go round one way; p is on the inner side of every edge.
-  float sign = 0;
+  // The box's corners go round one way (the sign of its area says which); p is on the inner
+  // side of every edge, or within the slack of it.
+  float area = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    const engine::Vec2 a = box[i], b = box[(i + 1) % 4];
+    area += a.x * b.y - b.x * a.y;
+  }
+  const float sign = area >= 0 ? 1.0f : -1.0f;
   for (size_t i = 0; i < 4; ++i) {
     const engine::Vec2 a = box[i], b = box[(i + 1) % 4];
     const float len = std::hypot(b.x - a.x, b.y - a.y);
     if (len < 1e-4f) continue;
     const float side = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / len;
-    if (sign == 0) sign = side >= 0 ? 1.0f : -1.0f;
     if (side * sign < -slack) return false;
   }
   return true;
+}
+
+// A node's rectangle on the screen.
+inline Quad Area(const engine::Node& n) {
+  const auto corners = n.Transform().WorldCorners();
+  Quad q;
+  for (size_t k = 0; k < 4; ++k) q[k] = engine::WorldToScreen(corners[k]);
+  return q;
+}
+
+// The label's box lies within the area (the picture it is written on).
+inline ::testing::AssertionResult BoxWithin(engine::Text& label, const Quad& area) {
+  for (const engine::Vec2& p : Box(label))
+    if (!Inside(area, p))
+      return ::testing::AssertionFailure() << "the box of \"" << label.GetText() << "\" reaches "
+                                           << p.x << "," << p.y << ", outside its picture";
+  return ::testing::AssertionSuccess();
 }
 
 // The drawn glyphs of each shown label: inside its own box, clear of every other label's box.

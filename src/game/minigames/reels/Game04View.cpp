@@ -13,8 +13,9 @@
 namespace Game {
 
 namespace {
-// The announcement's layout around the "Custom_Result" scroll.
-constexpr float kTextRight = 20, kTextLeft = 20, kTextTop = 197, kTextBottom = 20;
+// The announcement's layout around the "Custom_Result" scroll (600 x 560): the text keeps
+// a little inside the frame drawn on its paper (50..550 across, 204..514 down).
+constexpr float kTextRight = 62, kTextLeft = 62, kTextTop = 214, kTextBottom = 58;
 constexpr engine::Vec2 kTalkPos{0, -431};
 constexpr engine::Vec2 kCharacterPos{0, -119};
 }  // namespace
@@ -249,7 +250,9 @@ void Game04View::FinishGame() {
   if (engine::Node* roll = m_Roll.Get()) roll->SetActive(false);
   if (engine::Node* reel = m_Reel.Get()) reel->SetActive(false);
   if (engine::Node* end = m_GodEnd.Get()) end->SetActive(false);
-  if (engine::Node* result = m_Result.Get()) result->SetActive(true);
+  // The announcement's scroll says yes over where the badge stands; the badge would only
+  // peek out from behind it.
+  if (engine::Node* result = m_Result.Get()) result->SetActive(false);
   if (IGameNotification* n = m_Notification) {
     if (m_EpageResourcePack)
       n->SetTalkSprite(m_EpageResourcePack->GetSprite(TemplateNames::RESULT_BUBBLE));
