@@ -5,10 +5,11 @@ set(DILLY_WEB_PREFIX "" CACHE PATH "the wasm libraries (scripts/web-libs.sh)")
 set(DILLY_WEB_ASSETS "" CACHE PATH "a desktop build's share/dilly/assets, packed into the page")
 set(DILLY_WEB_FONT_FILE "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc" CACHE FILEPATH
   "the font shipped with the page")
+set(DILLY_WEB_ICONS "" CACHE PATH "a desktop build's share/dilly/web-icons (dilly-artgen --web-icons)")
 set(DILLY_WEB_FONT_INDEX 3 CACHE STRING "the Traditional Chinese face in the font file")
 get_filename_component(font_name "${DILLY_WEB_FONT_FILE}" NAME)
 set(DILLY_WEB_FONT "/share/dilly/font/${font_name}")
-foreach(required DILLY_WEB_PREFIX DILLY_WEB_ASSETS DILLY_WEB_FONT_FILE)
+foreach(required DILLY_WEB_PREFIX DILLY_WEB_ASSETS DILLY_WEB_ICONS DILLY_WEB_FONT_FILE)
   if(NOT EXISTS "${${required}}")
     message(FATAL_ERROR "${required} is not set to an existing path (bash scripts/web.sh sets it)")
   endif()
@@ -60,7 +61,8 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 add_library(Boost::headers INTERFACE IMPORTED GLOBAL)
 set_target_properties(Boost::headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${header_only}")
 
-# The page: dilly.js, dilly.wasm, dilly.data (assets and font) and index.html, in bin/.
+# The page: dilly.js, dilly.wasm, dilly.data (assets and font), in bin/, and its shell
+# (index.html, the worker sw.js, the manifest and icons) named by a hash of them all.
 function(dilly_web_page target)
   set(web "${CMAKE_SOURCE_DIR}/web")
   target_link_options(${target} PRIVATE
@@ -72,6 +74,12 @@ function(dilly_web_page target)
     "SHELL:--preload-file ${DILLY_WEB_FONT_FILE}@${DILLY_WEB_FONT}")
   set_target_properties(${target} PROPERTIES SUFFIX ".js"
     LINK_DEPENDS "${web}/pre.js;${web}/library.js")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/index.html)
+  # Runs at every build (it only reads and hashes); whatever else writes into bin/ (lazy/
+  # files) must come before it.
+  add_custom_target(dilly_web_shell ALL
+    COMMAND ${CMAKE_COMMAND} -DBIN=${CMAKE_RUNTIME_OUTPUT_DIRECTORY} -DWEB=${web}
+      -DICONS=${DILLY_WEB_ICONS} -P ${CMAKE_SOURCE_DIR}/cmake/WebShell.cmake
+    COMMENT "The page's shell and version"
+    VERBATIM)
+  add_dependencies(dilly_web_shell ${target})
 endfunction()

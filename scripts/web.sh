@@ -56,12 +56,13 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 native="${DILLY_BUILD_DIR:-build}"
 web="${DILLY_WEB_BUILD_DIR:-build-web}"
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${DILLY_CMAKE_ARGS:-} >/dev/null
-cmake --build "$native" -j "${DILLY_JOBS:-$(nproc)}" --target dilly_assets
+cmake --build "$native" -j "${DILLY_JOBS:-$(nproc)}" --target dilly_assets dilly_web_icons
 prefix="$(bash scripts/web-libs.sh | tail -1)"
 emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDILLY_WEB_PREFIX="$prefix" \
-  -DDILLY_WEB_ASSETS="$(cd "$native" && pwd)/share/dilly/assets" >/dev/null
+  -DDILLY_WEB_ASSETS="$(cd "$native" && pwd)/share/dilly/assets" \
+  -DDILLY_WEB_ICONS="$(cd "$native" && pwd)/share/dilly/web-icons" >/dev/null
 cmake --build "$web" -j "${DILLY_JOBS:-$(nproc)}"
 out="$(cd "$web/bin" && pwd)"
-echo "web: the page is built in $out (index.html, dilly.js, dilly.wasm, dilly.data)"
+echo "web: the page is built in $out (index.html, sw.js, dilly.js, dilly.wasm, dilly.data, manifest, icons)"
 [ "$build_only" -eq 1 ] && exit 0
 exec node web/serve.mjs "$out" --host "$host" --port "$port"

@@ -11,6 +11,8 @@ const types = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 // Serves root on host:port (0: any free port); resolves to the server once it listens.

@@ -3,14 +3,68 @@
 // lines (F10 makes it log its scene, texts and touch targets), never by running script in
 // the page, which would count as a user gesture.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {serve} from '../../web/serve.mjs';
 
 export const kWidth = 720;
 export const kHeight = 1280;
+
+// A run of named steps, each printed ok or FAILED, with numbered screenshots in shots. The
+// folder is emptied of an earlier run's pictures first: a failure's would pass for this one's.
+export class Walk {
+  constructor(shots) {
+    this.shots = resolve(shots);
+    this.passed = 0;
+    this.failed = 0;
+    this.shot = 0;
+    mkdirSync(this.shots, {recursive: true});
+    for (const name of readdirSync(this.shots)) {
+      if (/^\d\d-.*\.png$/.test(name)) rmSync(join(this.shots, name));
+    }
+  }
+
+  async step(name, fn) {
+    try {
+      await fn();
+      ++this.passed;
+      console.log(`ok - ${name}`);
+    } catch (e) {
+      ++this.failed;
+      console.log(`FAILED - ${name}: ${e.message}`);
+      throw e;
+    }
+  }
+
+  async picture(app, name) {
+    await app.screenshot(join(this.shots, `${String(++this.shot).padStart(2, '0')}-${name}.png`));
+  }
+
+  // After a step threw: a picture of app, if it is still there, and its last console lines.
+  async stopped(app, e) {
+    if (app) {
+      try {
+        await this.picture(app, 'failure');
+      } catch {
+        // the page is gone
+      }
+      console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
+    }
+    if (!this.failed) {
+      ++this.failed;
+      console.log(`FAILED - ${e.message}`);
+    }
+  }
+
+  // Prints the summary; the exit status for it.
+  finish(title) {
+    console.log(`${title}: screenshots in ${this.shots}`);
+    console.log(`${this.passed} passed, ${this.failed} failed`);
+    return this.failed ? 1 : 0;
+  }
+}
 
 // Debian's chromium, found on PATH (DILLY_CHROMIUM names another).
 export function findChromium() {
@@ -41,9 +95,18 @@ export async function launch() {
   }};
 }
 
-export async function serveBuild(dir) {
-  const server = await serve(dir);
-  return {server, url: `http://127.0.0.1:${server.address().port}/`};
+// Serves dir on a free port, or on port (the same origin again, as a new deploy would be).
+export async function serveBuild(dir, port = 0) {
+  const server = await serve(dir, {port});
+  return {server, port: server.address().port, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+// Stops a server for good: open connections too, so the page finds nothing there.
+export function stopServer(server) {
+  return new Promise((ok) => {
+    server.close(() => ok());
+    server.closeAllConnections();
+  });
 }
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -59,12 +122,14 @@ export class App {
     page.on('pageerror', (e) => this.errors.push(e.message));
   }
 
-  static async open(browser, url, {width = 405, height = 720} = {}) {
+  // loaded, when given, runs as soon as the page's document is in (the loading screen).
+  static async open(browser, url, {width = 405, height = 720, scale = 1, loaded} = {}) {
     const page = await browser.newPage();
-    const viewport = {width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1};
+    const viewport = {width, height, isMobile: true, hasTouch: true, deviceScaleFactor: scale};
     await page.setViewport(viewport);
     const app = new App(page, viewport);
-    await page.goto(url);
+    await page.goto(url, {waitUntil: 'domcontentloaded'});
+    if (loaded) await loaded(app);
     await app.waitForLine(/screen: |\[info\]/, 60000);
     return app;
   }
@@ -197,6 +262,66 @@ export class App {
   async screenshot(path) {
     await this.page.screenshot({path});
   }
+}
+
+// The tutorial's pages swiped through to the mascot choice.
+export async function swipeTutorial(app) {
+  for (let i = 0; i < 4; ++i) {
+    await app.drag(360, 640, -300, 0, 300);
+    await sleep(500);
+  }
+  await app.waitForScene('ChooseCharacters');
+}
+
+// The result overlay of a game: the again button and one of the options on screen.
+export async function result(app, options, ms) {
+  await app.find('Toolbar/Again_slot/Again', ms);
+  const s = await app.screen();
+  const shown = options.filter((o) => s.texts.some((t) => t.text.includes(o)));
+  if (!shown.length) throw new Error('no option on the result screen: ' + s.texts.map((t) => t.text).join(' | '));
+}
+
+// From a game's result through home to the game choice.
+export async function toGameChoice(app) {
+  await app.tap('Toolbar/Home_slot/Home');
+  await app.waitForScene('ChooseCharacters', 20000);
+  await app.tap('Canvas_ChooseCharacter/Confirm');
+  await app.waitForScene('ChooseGame');
+}
+
+// On a chooser, scrolls to the end of the lists until the one named name is in view.
+export async function showList(app, name) {
+  await app.find('ChooseListPanel/AddListButton');
+  for (let i = 0; i < 3; ++i) {
+    const s = await app.screen();
+    if (s.texts.some((t) => t.text === name && t.y > 150 && t.y < 1050)) break;
+    await app.drag(360, 400, 0, 700, 400);
+    await sleep(600);
+  }
+}
+
+// On a chooser, the list named name, scrolled to at the end of the lists.
+export async function chooseList(app, name) {
+  await showList(app, name);
+  await app.tapText(name);
+}
+
+// In the editor: a new list with its options, saved (beforeSave runs once they are typed).
+export async function makeList(app, name, options, beforeSave) {
+  await app.tap('ChooseListPanel/AddListButton');
+  await app.tap('ListNameField');
+  await app.type(name);
+  for (let i = 0; i < options.length; ++i) await app.tap('AddOptionButton');
+  for (let i = 0; i < options.length; ++i) {
+    await app.tap(`OptionRow${i + 1}/Field`);
+    await app.type(options[i]);
+  }
+  await app.waitForText(options[options.length - 1]);
+  if (beforeSave) await beforeSave();
+  const from = app.lines.length;
+  await app.tap('Toolbar/Save');
+  // Said saved only once it is in IndexedDB.
+  await app.waitForLine(/the list is saved/, 15000, from);
 }
 
 export {sleep};

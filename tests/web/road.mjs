@@ -4,87 +4,25 @@
 // save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
 //   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
 // Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
-import {mkdirSync} from 'node:fs';
-import {join, resolve} from 'node:path';
-import {App, launch, serveBuild, sleep} from './driver.mjs';
+import {join} from 'node:path';
+import {App, Walk, chooseList, launch, makeList, result, serveBuild, sleep, swipeTutorial,
+  toGameChoice} from './driver.mjs';
 
 const dir = process.argv[2];
 if (!dir) {
   console.error('usage: node tests/web/road.mjs BUILD_WEB/bin [SHOTS]');
   process.exit(2);
 }
-const shots = resolve(process.argv[3] || join(dir, '..', 'road-shots'));
-mkdirSync(shots, {recursive: true});
+const shots = process.argv[3] || join(dir, '..', 'road-shots');
 
 const kLunch = '午餐';
 const kLunchOptions = ['拉麵', '水餃', '咖哩飯'];
 const kDinner = '晚餐';
 const kDinnerOptions = ['火鍋', '披薩'];
 
-let passed = 0;
-let failed = 0;
-let shot = 0;
-async function step(name, fn) {
-  try {
-    await fn();
-    ++passed;
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    ++failed;
-    console.log(`FAILED - ${name}: ${e.message}`);
-    throw e;
-  }
-}
-async function picture(app, name) {
-  const file = join(shots, `${String(++shot).padStart(2, '0')}-${name}.png`);
-  await app.screenshot(file);
-}
-
-// The result overlay of a game: the again button and one of the options on screen.
-async function result(app, options, ms) {
-  await app.find('Toolbar/Again_slot/Again', ms);
-  const s = await app.screen();
-  const shown = options.filter((o) => s.texts.some((t) => t.text.includes(o)));
-  if (!shown.length) throw new Error('no option on the result screen: ' + s.texts.map((t) => t.text).join(' | '));
-}
-
-// From a game's result through home to the game choice.
-async function toGameChoice(app) {
-  await app.tap('Toolbar/Home_slot/Home');
-  await app.waitForScene('ChooseCharacters', 20000);
-  await app.tap('Canvas_ChooseCharacter/Confirm');
-  await app.waitForScene('ChooseGame');
-}
-
-// On a chooser, the list named name, scrolled to at the end of the lists.
-async function chooseList(app, name) {
-  await app.find('ChooseListPanel/AddListButton');
-  for (let i = 0; i < 3; ++i) {
-    const s = await app.screen();
-    if (s.texts.some((t) => t.text === name && t.y > 150 && t.y < 1050)) break;
-    await app.drag(360, 400, 0, 700, 400);
-    await sleep(600);
-  }
-  await app.tapText(name);
-}
-
-// In the editor: a new list with its options, saved.
-async function makeList(app, name, options) {
-  await app.tap('ChooseListPanel/AddListButton');
-  await app.tap('ListNameField');
-  await app.type(name);
-  for (let i = 0; i < options.length; ++i) await app.tap('AddOptionButton');
-  for (let i = 0; i < options.length; ++i) {
-    await app.tap(`OptionRow${i + 1}/Field`);
-    await app.type(options[i]);
-  }
-  await app.waitForText(options[options.length - 1]);
-  await picture(app, 'editor');
-  const from = app.lines.length;
-  await app.tap('Toolbar/Save');
-  // Said saved only once it is in IndexedDB.
-  await app.waitForLine(/the list is saved/, 15000, from);
-}
+const walk = new Walk(shots);
+const step = (name, fn) => walk.step(name, fn);
+const picture = (app, name) => walk.picture(app, name);
 
 const plays = [
   ['DART', 'Game01', async (app) => {
@@ -134,11 +72,7 @@ try {
   await step('the tutorial is shown first and swiped through', async () => {
     await app.waitForScene('TEACH', 30000);
     await picture(app, 'tutorial');
-    for (let i = 0; i < 4; ++i) {
-      await app.drag(360, 640, -300, 0, 300);
-      await sleep(500);
-    }
-    await app.waitForScene('ChooseCharacters');
+    await swipeTutorial(app);
   });
 
   await step('sound runs after the first touch', async () => {
@@ -157,7 +91,7 @@ try {
     await app.tap('Canvas_ChooseGame/Content/DART');
     await app.waitForScene('ChooseOpition');
     await picture(app, 'chooser');
-    await makeList(app, kLunch, kLunchOptions);
+    await makeList(app, kLunch, kLunchOptions, () => picture(app, 'editor'));
     await app.waitFor('the chooser', (s) => s.targets.some((t) => t.path.endsWith('AddListButton')));
   });
 
@@ -225,7 +159,7 @@ try {
     await app.waitForScene('ChooseGame');
     await app.tap('Canvas_ChooseGame/Content/DART');
     await app.waitForScene('ChooseOpition');
-    await makeList(app, kDinner, kDinnerOptions);
+    await makeList(app, kDinner, kDinnerOptions, () => picture(app, 'editor'));
     await app.page.close();
     app = await App.open(browser, url);
     await app.waitForScene('ChooseCharacters', 30000);
@@ -246,22 +180,9 @@ try {
     await app.waitForScene('ChooseGame');
   });
 } catch (e) {
-  if (app) {
-    try {
-      await picture(app, 'failure');
-    } catch {
-      // the page is gone
-    }
-    console.log('last console lines:\n' + app.lines.filter((l) => !/screen: /.test(l)).slice(-25).join('\n'));
-  }
-  if (!failed) {
-    ++failed;
-    console.log(`FAILED - ${e.message}`);
-  }
+  await walk.stopped(app, e);
 } finally {
   await close();
   server.close();
 }
-console.log(`browser road: screenshots in ${shots}`);
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+process.exit(walk.finish('browser road'));

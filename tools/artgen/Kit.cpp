@@ -326,17 +326,44 @@ std::vector<Sprite> PublicKit() {
   return kit;
 }
 
-std::string Icon() {
-  Svg svg(256, 256);
-  svg.Path(RoundRectPath(5, 5, 246, 246, 58),
-           FillLine(svg.Linear({{0, kSunflower.Lighter(0.3)}, {1, kCoral}}, 0, 0, 0, 100),
-                    OutlineOf(kCoral), kOutline));
-  Highlight(svg, {64, 34}, 36, 9, -10);
+namespace {
+
+std::string IconGround(Svg& svg) {
+  return svg.Linear({{0, kSunflower.Lighter(0.3)}, {1, kCoral}}, 0, 0, 0, 100);
+}
+
+// The icon's picture in a 256 x 256 frame: a rounded tile with Lumo, or for a maskable icon
+// Lumo alone, kept inside the centre circle a launcher may crop to.
+void DrawIcon(Svg& svg, bool maskable) {
+  if (!maskable) {
+    svg.Path(RoundRectPath(5, 5, 246, 246, 58),
+             FillLine(IconGround(svg), OutlineOf(kCoral), kOutline));
+    Highlight(svg, {64, 34}, 36, 9, -10);
+  }
   const Character& lumo = Characters().front();
   Pose p = PortraitPose(lumo);
   p.arms = {lumo.restArms + 20, 140};
   p.eyes = Eyes::Happy;
-  PlaceMascot(svg, lumo, p, {128, 236}, 0.5);
+  if (maskable) {
+    PlaceMascot(svg, lumo, p, {128, 186}, 0.38);
+  } else {
+    PlaceMascot(svg, lumo, p, {128, 236}, 0.5);
+  }
+}
+
+}  // namespace
+
+std::string Icon() {
+  return Icon(256, false);
+}
+
+std::string Icon(int size, bool maskable) {
+  Svg svg(size, size);
+  // A maskable icon's ground fills the square to its last pixel, whatever the scale's rounding.
+  if (maskable) svg.Rect(0, 0, size, size, 0, Style{IconGround(svg), "none", 0, 1});
+  svg.Begin("scale(" + Num(size / 256.0) + ")");
+  DrawIcon(svg, maskable);
+  svg.End();
   return svg.Finish();
 }
 

@@ -15,6 +15,9 @@ struct Sprite {
 std::vector<Sprite> PublicKit();
 // The app icon, 256 x 256.
 std::string Icon();
+// The icon at size x size; a maskable one fills its square and keeps Lumo in the middle
+// four fifths, for launchers that cut their own shape.
+std::string Icon(int size, bool maskable);
 
 }  // namespace artgen::kit
 

@@ -1,4 +1,5 @@
 // dilly-artgen ASSETS_DIR: writes every generated picture under ASSETS_DIR.
+// dilly-artgen --web-icons DIR: writes the browser page's icons into DIR.
 // dilly-artgen --rasters ASSETS_DIR: rasterises every pack's SVGs into the pack's rasters/,
 // named by a hash of the SVG, and removes rasters no SVG has any more.
 #include <SDL.h>
@@ -16,6 +17,7 @@
 
 #include "../common/WriteIfChanged.h"
 #include "Catalog.h"
+#include "Kit.h"
 #include "engine/PictureRaster.h"
 
 namespace fs = std::filesystem;
@@ -134,19 +136,41 @@ int WriteRasters(const fs::path& root) {
   return 0;
 }
 
+// The browser page's icons: the sizes phones ask for, a maskable one and the one a home
+// screen shortcut takes on phones that ignore the manifest.
+int WriteWebIcons(const fs::path& dir) {
+  struct WebIcon {
+    const char* name;
+    int size;
+    bool maskable;
+  };
+  static constexpr WebIcon kIcons[] = {{"icon-192.png", 192, false},
+                                       {"icon-512.png", 512, false},
+                                       {"icon-maskable-512.png", 512, true},
+                                       {"apple-touch-icon.png", 180, true}};
+  for (const WebIcon& icon : kIcons) {
+    if (!WriteIconPng(artgen::kit::Icon(icon.size, icon.maskable), dir / icon.name)) return 1;
+  }
+  std::printf("dilly-artgen: %zu web icons in %s\n", std::size(kIcons), dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--rasters") {
+  if (argc == 3 && (std::string(argv[1]) == "--rasters" || std::string(argv[1]) == "--web-icons")) {
+    const fs::path dir(argv[2]);
     try {
-      return WriteRasters(fs::path(argv[2]));
+      return std::string(argv[1]) == "--rasters" ? WriteRasters(dir) : WriteWebIcons(dir);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "dilly-artgen: %s\n", e.what());
       return 1;
     }
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: dilly-artgen ASSETS_DIR | dilly-artgen --rasters ASSETS_DIR\n");
+    std::fprintf(stderr,
+                 "usage: dilly-artgen ASSETS_DIR | dilly-artgen --rasters ASSETS_DIR |"
+                 " dilly-artgen --web-icons DIR\n");
     return 2;
   }
   const fs::path root = fs::path(argv[1]);

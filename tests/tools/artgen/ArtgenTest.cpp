@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,59 @@ bool RunRasters(const fs::path& out) {
   const std::string cmd =
       "\"" + std::string(DILLY_ARTGEN_EXE) + "\" --rasters \"" + out.string() + "\" > /dev/null";
   return std::system(cmd.c_str()) == 0;
+}
+
+bool RunWebIcons(const fs::path& out) {
+  const std::string cmd =
+      "\"" + std::string(DILLY_ARTGEN_EXE) + "\" --web-icons \"" + out.string() + "\" > /dev/null";
+  return std::system(cmd.c_str()) == 0;
+}
+
+// A launcher crops a maskable icon to its own shape, keeping at least the centre circle of
+// four fifths: the ground must fill the square and Lumo stay inside that circle. The plain
+// icons are a rounded tile with see-through corners.
+TEST(ArtgenWebIcons, SizesPhonesAskForAndAMaskableOneKeepsLumoInItsSafeCircle) {
+  const fs::path dir = FreshDir("web-icons");
+  ASSERT_TRUE(RunWebIcons(dir));
+  struct Case {
+    const char* file;
+    int size;
+    bool maskable;
+  };
+  for (const Case& c :
+       {Case{"icon-192.png", 192, false}, Case{"icon-512.png", 512, false},
+        Case{"icon-maskable-512.png", 512, true}, Case{"apple-touch-icon.png", 180, true}}) {
+    SCOPED_TRACE(c.file);
+    const auto pic = Load(dir / c.file);
+    ASSERT_TRUE(pic);
+    ASSERT_EQ(pic->size.w, c.size);
+    ASSERT_EQ(pic->size.h, c.size);
+    const int last = c.size - 1;
+    EXPECT_GT(pic->At(c.size / 2, c.size / 2).a, 200);
+    for (auto [x, y] :
+         {std::pair{0, 0}, std::pair{last, 0}, std::pair{0, last}, std::pair{last, last}}) {
+      EXPECT_EQ(pic->At(x, y).a, c.maskable ? 255 : 0) << x << "," << y;
+    }
+    if (!c.maskable) continue;
+    // The ground changes only from top to bottom: outside the circle every pixel of a row
+    // is the colour at its left end, so nothing of Lumo is there.
+    const double centre = c.size / 2.0, safe = 0.4 * c.size;
+    int mascot = 0;
+    for (int y = 0; y < c.size; ++y) {
+      const Rgba& ground = pic->At(0, y);
+      for (int x = 0; x < c.size; ++x) {
+        const Rgba& px = pic->At(x, y);
+        const bool same = std::abs(px.r - ground.r) <= 2 && std::abs(px.g - ground.g) <= 2 &&
+                          std::abs(px.b - ground.b) <= 2;
+        if (same) continue;
+        ++mascot;
+        EXPECT_LE(std::hypot(x + 0.5 - centre, y + 0.5 - centre), safe) << x << "," << y;
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(mascot, c.size * c.size / 20);
+  }
+  fs::remove_all(dir);
 }
 
 // Every SVG of every pack gets a raster with the very pixels the SVG reader draws; rasters

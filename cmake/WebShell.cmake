@@ -1,0 +1,70 @@
+# The page's shell around a built browser app, run as a script:
+#   cmake -DBIN=build-web/bin -DWEB=web [-DICONS=build/share/dilly/web-icons] -P cmake/WebShell.cmake
+# Copies the icons and the manifest into BIN, then names this build by a hash of every file
+# in BIN and of the page and worker templates, and writes index.html and sw.js with that
+# version and the list of files the worker stores for offline use (all but lazy/, which it
+# stores as they are first fetched). Prints "web: version V".
+cmake_minimum_required(VERSION 3.21)
+foreach(required BIN WEB)
+  if(NOT IS_DIRECTORY "${${required}}")
+    message(FATAL_ERROR "WebShell: ${required} is not a folder: '${${required}}'")
+  endif()
+endforeach()
+
+if(ICONS)
+  file(MAKE_DIRECTORY "${BIN}/icons")
+  foreach(icon icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
+    if(NOT EXISTS "${ICONS}/${icon}")
+      message(FATAL_ERROR "WebShell: ${ICONS}/${icon} is missing (dilly-artgen --web-icons)")
+    endif()
+    file(COPY_FILE "${ICONS}/${icon}" "${BIN}/icons/${icon}" ONLY_IF_DIFFERENT)
+  endforeach()
+endif()
+file(COPY_FILE "${WEB}/manifest.webmanifest" "${BIN}/manifest.webmanifest" ONLY_IF_DIFFERENT)
+
+# Written from templates here, so not part of what they are named by.
+set(outputs index.html sw.js)
+file(GLOB_RECURSE files RELATIVE "${BIN}" LIST_DIRECTORIES false "${BIN}/*")
+list(REMOVE_ITEM files ${outputs})
+list(FILTER files EXCLUDE REGEX "(^|/)\\.|\\.tmp$")
+list(SORT files)
+
+set(digest "")
+foreach(template index.html sw.js)
+  file(SHA256 "${WEB}/${template}" sum)
+  string(APPEND digest "template ${template} ${sum}\n")
+endforeach()
+set(precached "")
+foreach(f ${files})
+  file(SHA256 "${BIN}/${f}" sum)
+  string(APPEND digest "${f} ${sum}\n")
+  if(NOT f MATCHES "^lazy/")
+    file(SIZE "${BIN}/${f}" size)
+    string(APPEND precached "  [\"${f}\", ${size}],\n")
+  endif()
+endforeach()
+string(SHA256 version "${digest}")
+string(SUBSTRING "${version}" 0 16 version)
+
+function(write_from_template name content)
+  set(out "${BIN}/${name}")
+  if(EXISTS "${out}")
+    file(READ "${out}" old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${out}.tmp" "${content}")
+  file(RENAME "${out}.tmp" "${out}")
+endfunction()
+
+file(READ "${WEB}/index.html" page)
+string(REPLACE "@DILLY_VERSION@" "${version}" page "${page}")
+write_from_template(index.html "${page}")
+file(SIZE "${BIN}/index.html" page_size)
+
+file(READ "${WEB}/sw.js" worker)
+string(REPLACE "@DILLY_VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@DILLY_FILES@" "[\n  [\"index.html\", ${page_size}],\n${precached}]" worker "${worker}")
+write_from_template(sw.js "${worker}")
+message("web: version ${version}")

@@ -1,0 +1,159 @@
+// The browser build as an installed phone app, in one headless Chromium session: the first
+// load stores the app (with its loading screen), the manifest passes Chromium's
+// installability check, a list typed online is there and a game plays with the server gone
+// and the browser offline, a new deploy (this build with one file changed, named again by
+// the build's own version step) is what runs after the next start, with the list kept and
+// the old copy gone, and a browser without WebAssembly is told so.
+//   node tests/web/offline.mjs BUILD_WEB/bin [SHOTS]
+// Exit status 0 when every step passed. Screenshots go to SHOTS (default DIR/../offline-shots).
+import {spawnSync} from 'node:child_process';
+import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {App, Walk, chooseList, launch, makeList, result, serveBuild, showList, sleep, stopServer,
+  swipeTutorial}
+  from './driver.mjs';
+
+const dir = process.argv[2];
+if (!dir) {
+  console.error('usage: node tests/web/offline.mjs BUILD_WEB/bin [SHOTS]');
+  process.exit(2);
+}
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const shots = process.argv[3] || join(dir, '..', 'offline-shots');
+
+const kList = '早餐';
+const kOptions = ['蛋餅', '飯糰', '燒餅'];
+const kPhone = {width: 390, height: 844, scale: 3};
+
+const walk = new Walk(shots);
+const step = (name, fn) => walk.step(name, fn);
+const picture = (app, name) => walk.picture(app, name);
+
+// From a start that skipped the tutorial, through the mascot and the dart to the list.
+async function openList(app) {
+  await app.waitForScene('ChooseCharacters', 30000);
+  await app.tap('Canvas_ChooseCharacter/Confirm');
+  await app.tap('Canvas_ChooseGame/Content/DART');
+  await app.waitForScene('ChooseOpition');
+  await chooseList(app, kList);
+  await app.waitForScene('Game01', 20000);
+}
+
+const builtVersion = (bin) =>
+  /<meta name="dilly-version" content="([0-9a-f]+)">/.exec(readFileSync(join(bin, 'index.html'), 'utf8'))[1];
+
+// The version lines the page logged from index on.
+const versions = (app, from = 0) =>
+  app.lines.slice(from).map((l) => /^dilly: version ([0-9a-f]+)$/.exec(l)).filter(Boolean).map((m) => m[1]);
+
+// A new deploy: a copy of the build with one file changed, its shell written again by the
+// build's own step, which names it by its files.
+function nextDeploy() {
+  const next = mkdtempSync(join(tmpdir(), 'dilly-next-'));
+  cpSync(dir, next, {recursive: true});
+  appendFileSync(join(next, 'icons', 'icon-512.png'), 'the next deploy');
+  const run = spawnSync('cmake', [`-DBIN=${next}`, `-DWEB=${join(repo, 'web')}`, '-P',
+    join(repo, 'cmake', 'WebShell.cmake')], {encoding: 'utf8'});
+  const m = /web: version ([0-9a-f]+)/.exec(run.stdout + run.stderr);
+  if (run.status !== 0 || !m) throw new Error('the version step failed: ' + run.stderr);
+  return {next, version: m[1]};
+}
+
+const first = builtVersion(dir);
+const deploy = nextDeploy();
+let {server, port, url} = await serveBuild(dir);
+const {browser, close} = await launch();
+let app;
+try {
+  await step('the first load shows the loading screen, stores the app and starts it', async () => {
+    app = await App.open(browser, url, {...kPhone, loaded: async (a) => {
+      await a.waitForLine(/dilly: loading [1-9]/, 30000);
+      await picture(a, 'loading');
+    }});
+    const progress = app.lines.map((l) => /^dilly: loading (\d+)%$/.exec(l)).filter(Boolean).map((m) => +m[1]);
+    if (!progress.some((p) => p > 0 && p < 100) || progress[progress.length - 1] !== 100) {
+      throw new Error('the loading screen did not go from 0 to 100: ' + progress.join(' '));
+    }
+    if (versions(app).join() !== first) throw new Error(`versions ${versions(app)}, built ${first}`);
+    await app.waitForScene('TEACH', 30000);
+  });
+
+  await step('Chromium finds the page installable', async () => {
+    const cdp = await app.page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    if (manifest.errors.length) throw new Error('manifest: ' + JSON.stringify(manifest.errors));
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length) throw new Error(JSON.stringify(installabilityErrors));
+    await cdp.detach();
+  });
+
+  await step('a list is typed on a phone-sized screen', async () => {
+    await swipeTutorial(app);
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.waitForScene('ChooseGame');
+    await picture(app, 'phone-game-choice');
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    await makeList(app, kList, kOptions);
+    await showList(app, kList);
+    await picture(app, 'phone-chooser');
+  });
+
+  await step('offline, with the server gone, the app opens, has the list and plays', async () => {
+    await stopServer(server);
+    await app.page.setOfflineMode(true);
+    app.lines.length = 0;
+    await app.page.reload({waitUntil: 'domcontentloaded'});
+    await app.waitForLine(/\[info\]/, 60000);
+    await openList(app);
+    await sleep(1200);
+    await app.tap('shoot_button');
+    await result(app, kOptions, 20000);
+    await picture(app, 'offline-dart-result');
+    if (versions(app).join() !== first) throw new Error(`offline ran ${versions(app)}, not ${first}`);
+  });
+
+  await step('a new deploy runs after the next start, the list kept, the old copy gone', async () => {
+    if (deploy.version === first) throw new Error('the changed build got the same version');
+    ({server} = await serveBuild(deploy.next, port));
+    await app.page.setOfflineMode(false);
+    app.lines.length = 0;
+    await app.page.reload({waitUntil: 'domcontentloaded'});
+    await app.waitForLine(/^dilly: version /, 60000);
+    await app.waitForLine(/\[info\]/, 60000);
+    if (versions(app).join() !== deploy.version) {
+      throw new Error(`started ${versions(app)}, the deploy is ${deploy.version}`);
+    }
+    await openList(app);
+    const caches = await app.page.evaluate(() => caches.keys());
+    if (caches.join() !== `dilly-${deploy.version}`) throw new Error('caches: ' + caches.join());
+  });
+
+  await step('a browser without WebAssembly says what it lacks, in Chinese and English', async () => {
+    await app.page.close();
+    const page = await browser.newPage();
+    await page.setViewport({width: kPhone.width, height: kPhone.height, deviceScaleFactor: kPhone.scale,
+      isMobile: true, hasTouch: true});
+    app = new App(page, page.viewport());
+    await page.evaluateOnNewDocument(() => {
+      delete globalThis.WebAssembly;
+    });
+    await page.goto(url);
+    const said = await app.waitForLine(/dilly: this browser lacks/, 10000);
+    if (!/WebAssembly/.test(said)) throw new Error(said);
+    const text = await page.$eval('#unsupported', (e) => e.innerText);
+    if (!/缺少 WebAssembly/.test(text) || !/lacks WebAssembly/.test(text)) throw new Error(text);
+    await picture(app, 'no-webassembly');
+    await sleep(1000);
+    if (app.lines.some((l) => /\[info\]/.test(l))) throw new Error('the app started anyway');
+  });
+} catch (e) {
+  await walk.stopped(app, e);
+} finally {
+  await close();
+  await stopServer(server);
+  rmSync(deploy.next, {recursive: true, force: true});
+}
+process.exit(walk.finish('browser offline and updates'));
