@@ -29,6 +29,7 @@
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Script.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -270,6 +271,10 @@ void Engine::PrepareNewPage() {
       world_->UploadAhead(image->GetSprite());
     for (RawImage* image : root->GetComponentsInChildren<RawImage>(true))
       world_->UploadAhead(image->GetTexture());
+    // Labels hidden for now are laid out and drawn into their pictures too; the drawing
+    // below does the shown ones.
+    for (Text* text : root->GetComponentsInChildren<Text>(true))
+      if (!text->GetText().empty() && !text->GetNode().ActiveInHierarchy()) text->PrepareToShow();
   }
   world_->RunLayout();
   renderer_->Prepare(*world_);

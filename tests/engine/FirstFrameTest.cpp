@@ -18,7 +18,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kLabelSize = 41;  // a size nothing else in the run lays text out at
+constexpr int kLabelSize = 41;  // sizes nothing else in the run lays text out at
+constexpr int kPanelLabelSize = 43;
 
 struct Page {
   std::shared_ptr<Sprite> shown, later;
@@ -37,6 +38,12 @@ void BuildPage(World& w, const std::string& folder, Page& page) {
   page.panel->Transform().SetSizeDelta({200, 100});
   page.panel->AddComponent<Image>()->SetSprite(page.later =
                                                    Sprite::Load("later", folder + "/b.png"));
+  Node* caption = Node::Create(w, "caption", page.panel);
+  caption->Transform().SetSizeDelta({300, 60});
+  caption->Transform().SetAnchoredPosition({0, 300});  // clear of the picture's middle
+  Text* text = caption->AddComponent<Text>();
+  text->SetFontSize(kPanelLabelSize);
+  text->SetText("稍後才出現");
   page.panel->SetActive(false);
   Node* label = Node::Create(w, "label", canvas);
   label->Transform().SetSizeDelta({400, 80});
@@ -66,7 +73,7 @@ void WritePictures(const testing_support::TempDir& dir) {
 }
 
 // The frame that builds a page makes it ready after that frame is shown: every picture of
-// the page is in a texture (the parts shown later too) and its labels' glyphs are made, so
+// the page is in a texture and its labels' glyphs are made (the parts shown later too), so
 // the page's first frame only draws.
 TEST(FirstFrame, APageBuiltAtTheEndOfAFrameIsReadyBeforeItsFirstFrame) {
   testing_support::TempDir dir;
@@ -83,7 +90,8 @@ TEST(FirstFrame, APageBuiltAtTheEndOfAFrameIsReadyBeforeItsFirstFrame) {
   EXPECT_TRUE(page.shown->Uploaded());
   EXPECT_TRUE(page.later->Uploaded());
   Font* font = world.GetFonts()->Default().get();
-  ASSERT_NE(font->Page(kLabelSize, 0), nullptr) << "the label's glyphs were not made";
+  EXPECT_NE(font->Page(kLabelSize, 0), nullptr) << "the label's glyphs were not made";
+  EXPECT_NE(font->Page(kPanelLabelSize, 0), nullptr) << "the hidden label's glyphs were not made";
 
   // The first frame draws what was made ready; the panel shows without a new upload.
   engine.RunFrame();
