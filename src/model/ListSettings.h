@@ -19,8 +19,8 @@ class IOManager;
 // many times each option counts, and the round under way. Options are told apart by their
 // place in the list.
 struct ListSetting {
-  static constexpr int kMinWeight = 1;
-  static constexpr int kMaxWeight = 10;
+  static constexpr int kMinWeight = DrawPlan::kLeastWeight;
+  static constexpr int kMaxWeight = DrawPlan::kMostWeight;
 
   bool noRepeat = false;
   // One per option (1..10); an option past the end counts once.
