@@ -21,8 +21,8 @@ constexpr engine::Vec2 kDialogSize{600, 760};
 // Where a no-repeat round stands: top right, level with the back button.
 constexpr engine::Vec2 kRoundPillPos{-134, -76};
 constexpr engine::Vec2 kRoundPillSize{220, 72};
-constexpr engine::Vec2 kRoundTextPos{16, 3};
-constexpr engine::Vec2 kRoundTextSize{160, 52};
+constexpr engine::Vec2 kRoundTextPos{22, 3};
+constexpr engine::Vec2 kRoundTextSize{150, 52};
 constexpr int kRoundFont = 30;
 
 std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const char* name) {

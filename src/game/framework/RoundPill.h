@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Visit.h"
-#include "engine/Component.h"
+#include "engine/Node.h"
 #include "engine/Text.h"
 
 namespace Game {
