@@ -1,3 +1,4 @@
+#include "content/ArtNames.h"
 #include "content/Kit.h"
 #include "content/public/PublicParts.h"
 #include "engine/Assets.h"
@@ -36,9 +37,9 @@ engine::Node* BuildMiddlePanel(engine::Node& parent) {
 }
 
 engine::Node* BuildRoundPill(engine::Node& parent) {
-  engine::Image* pill = MakeImage(parent, Game::RoundPill::kTemplate,
-                                  Place::At({1, 1}, kRoundPillPos, kRoundPillSize),
-                                  PublicSprite(parent.GetWorld(), "Round_pill"));
+  engine::Image* pill = MakeImage(
+      parent, Game::RoundPill::kTemplate, Place::At({1, 1}, kRoundPillPos, kRoundPillSize),
+      PublicSprite(parent.GetWorld(), std::string(KitSprites::ROUND_PILL)));
   pill->SetRaycastTarget(false);
   auto* view = pill->GetNode().AddComponent<Game::RoundPill>();
   view->m_Text = MakeText(pill->GetNode(), "Text", Place::Center(kRoundTextPos, kRoundTextSize), "",
