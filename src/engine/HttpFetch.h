@@ -65,10 +65,14 @@ struct Http::Impl {
     t->finished = true;
     HttpResult result;
     const size_t cap = t->maxBodyBytes > 0 ? t->maxBodyBytes : t->options.maxBodyBytes;
-    if (failed && fetch->status == 0) {
-      // A refused, unreachable or blocked (cross-origin) answer reads as no answer at all.
-      result.error = "could not reach " + t->url +
-                     (fetch->statusText[0] ? std::string(" (") + fetch->statusText + ")" : "");
+    // The browser tells a page nothing of why a transfer failed: a refused, unreachable or
+    // blocked (cross-origin) one has status 0, and one cut off or timed out may keep the 2xx
+    // of its headers. Neither is an answer; the status text is stale then.
+    const bool ok = fetch->status >= 200 && fetch->status < 300;
+    if (failed && (fetch->status == 0 || ok)) {
+      result.error = t->bytesSeen > 0 ? "the answer from " + t->url + " broke off before its end"
+                                      : "no answer from " + t->url +
+                                            " (refused, unreachable or blocked by the browser)";
     } else if (fetch->numBytes > cap) {
       result.error = TooLarge(cap);
     } else {
