@@ -22,12 +22,14 @@
 #include "engine/Files.h"
 #include "engine/Fonts.h"
 #include "engine/Http.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Script.h"
+#include "engine/Text.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -261,6 +263,23 @@ void Engine::Draw() {
   }
 }
 
+void Engine::PrepareNewPage() {
+  for (const auto& root : world_->Roots()) {
+    if (root->IsDestroyed()) continue;
+    // Parts shown later (a panel, a mask, a result) are decoded now too.
+    for (Image* image : root->GetComponentsInChildren<Image>(true))
+      world_->UploadAhead(image->GetSprite());
+    for (RawImage* image : root->GetComponentsInChildren<RawImage>(true))
+      world_->UploadAhead(image->GetTexture());
+    // Labels hidden for now are laid out and drawn into their pictures too; the drawing
+    // below does the shown ones.
+    for (Text* text : root->GetComponentsInChildren<Text>(true))
+      if (!text->GetText().empty() && !text->GetNode().ActiveInHierarchy()) text->PrepareToShow();
+  }
+  world_->RunLayout();
+  renderer_->Prepare(*world_);
+}
+
 void Engine::RunFrame(bool forceDraw) {
   unsigned long long now = SDL_GetPerformanceCounter();
   double elapsed =
@@ -269,10 +288,10 @@ void Engine::RunFrame(bool forceDraw) {
   PollEvents();
   bool lastFrame = options_.frames >= 0 && framesRun_ + 1 >= options_.frames;
   bool wantShot = lastFrame && !options_.screenshot.empty();
+  const bool drawing = !options_.headless || options_.drawHeadless || forceDraw;
+  const unsigned scenes = world_->ScenesBuilt();
   world_->Frame(elapsed, [&]() {
-    if (!options_.headless || options_.drawHeadless || forceDraw || wantShot ||
-        world_->CapturePending())
-      Draw();
+    if (drawing || wantShot || world_->CapturePending()) Draw();
     if (wantShot) {
       if (renderer_->SavePng(options_.screenshot))
         Log::Info("screenshot written to " + options_.screenshot);
@@ -280,6 +299,7 @@ void Engine::RunFrame(bool forceDraw) {
         exitCode_ = 1;
     }
   });
+  if (drawing && world_->ScenesBuilt() != scenes) PrepareNewPage();
   // Without a writer thread the saves are written once the frame is shown.
   writer_->RunPending();
   ++framesRun_;

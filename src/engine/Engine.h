@@ -93,6 +93,9 @@ class Engine {
  private:
   void PollEvents();
   void Draw();
+  // A page built at the end of this frame: its pictures uploaded, inactive parts included,
+  // and it drawn once unshown, while the frame before it is on screen.
+  void PrepareNewPage();
   // False once the run should stop: quit, the frame count reached, the script done.
   bool Running() const;
   // What ends a run: the closing screenshot and the exit code.

@@ -205,6 +205,7 @@ const Font::Glyph& Font::GlyphById(int pixelSize, unsigned id) {
         }
       }
       page.MarkDirty();
+      g.ink = true;
       g.page = static_cast<int>(d->pages.size()) - 1;
       g.x = d->penX;
       g.y = d->penY;
@@ -218,7 +219,41 @@ const Font::Glyph& Font::GlyphById(int pixelSize, unsigned id) {
   } else {
     g.advance = static_cast<float>(pixelSize) * 0.5f;
   }
+  d->measured.erase(id);
   return d->glyphs.emplace(id, g).first->second;
+}
+
+const Font::Glyph& Font::GlyphMetrics(int pixelSize, unsigned id) {
+  static const Glyph kNone{};
+  SizeData* d = Size(pixelSize);
+  if (!d) return kNone;
+  auto drawn = d->glyphs.find(id);
+  if (drawn != d->glyphs.end()) return drawn->second;
+  auto it = d->measured.find(id);
+  if (it != d->measured.end()) return it->second;
+  Glyph g;
+  g.face = this;
+  if (!SetSize(pixelSize)) return kNone;
+  FT_Face f = face_->face;
+  if (FT_Load_Glyph(f, id, FT_LOAD_DEFAULT) == 0) {
+    g.advance = static_cast<float>(Ceil26(f->glyph->advance.x - 32));
+    // Loading an outline presets the box its rendering will have; a bitmap glyph has its own.
+    const FT_Bitmap& bm = f->glyph->bitmap;
+    const int w = static_cast<int>(bm.width), h = static_cast<int>(bm.rows);
+    const bool gray = f->glyph->format != FT_GLYPH_FORMAT_BITMAP
+                          ? f->glyph->format == FT_GLYPH_FORMAT_OUTLINE
+                          : bm.pixel_mode == FT_PIXEL_MODE_GRAY;
+    if (w > 0 && h > 0 && gray) {
+      g.ink = true;
+      g.w = w;
+      g.h = h;
+      g.top = f->glyph->bitmap_top;
+      g.left = f->glyph->bitmap_left;
+    }
+  } else {
+    g.advance = static_cast<float>(pixelSize) * 0.5f;
+  }
+  return d->measured.emplace(id, g).first->second;
 }
 
 Font* Font::FaceFor(char32_t c) {

@@ -27,6 +27,7 @@ class Font {
     int top = 0;           // glyph box top above the baseline
     int left = 0;          // glyph box left of the pen
     Font* face = nullptr;  // the font whose pages hold it
+    bool ink = false;      // something to draw (page may still be -1 for a glyph only measured)
   };
 
   Font(std::string path, int faceIndex);
@@ -41,6 +42,9 @@ class Font {
   unsigned GlyphIndex(char32_t c);
   // A glyph of this face, rendered into the size's pages when first asked for.
   const Glyph& GlyphById(int pixelSize, unsigned id);
+  // A glyph's box and advance at that size, without drawing it into a page (page stays -1
+  // unless it was drawn already): what fitting a text needs of the sizes it only tries.
+  const Glyph& GlyphMetrics(int pixelSize, unsigned id);
   // The glyph that draws c alone: this face's, else a fallback's (then face says which).
   const Glyph& GetGlyph(int pixelSize, char32_t c);
   // The font that draws c: this one, else the first fallback that has it; null when none has.
@@ -68,6 +72,7 @@ class Font {
     std::vector<std::shared_ptr<Sprite>> pages;
     int penX = 0, penY = 0, rowH = 0;
     std::unordered_map<unsigned, Glyph> glyphs;
+    std::unordered_map<unsigned, Glyph> measured;  // boxes of glyphs not drawn yet
     hb_font_t* shaper = nullptr;
   };
   SizeData* Size(int pixelSize);

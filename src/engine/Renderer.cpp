@@ -608,6 +608,7 @@ struct Renderer::Pass {
   Rect clip;
   SDL_Rect clipBox{};  // the clip in window pixels, while clipping
   std::vector<DrawItem> plain;
+  bool present = true;
 
   // The letterbox where the paper leaves room, and the paper unless the first thing drawn
   // hides all of it: plain copies, nothing to blend.
@@ -949,12 +950,23 @@ void Renderer::Pass::End() {
   Flush();
   DrawPaper();
   if (clipping) SDL_RenderSetClipRect(r.renderer_, nullptr);
-  SDL_RenderPresent(r.renderer_);
+  if (present) SDL_RenderPresent(r.renderer_);
   std::erase_if(r.scaled_, [&](const auto& entry) { return entry.second.frame < r.frame_; });
 }
 
 void Renderer::Render(World& world) {
+  Run(world, true);
+}
+
+void Renderer::Prepare(World& world) {
+  const long calls = drawCalls_;
+  Run(world, false);
+  drawCalls_ = calls;  // the count stays the shown frame's
+}
+
+void Renderer::Run(World& world, bool present) {
   Pass pass(*this);
+  pass.present = present;
   pass.Begin(world);
   for (const DrawItem& item : pass.Items(world)) pass.Draw(item);
   pass.End();

@@ -30,6 +30,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void Render(World& world);
+  // Draws the world without showing it: what its first frame would upload, lay out and
+  // stretch is made now.
+  void Prepare(World& world);
   // The pixels drawn last, as an RGBA picture of the output size.
   std::shared_ptr<Sprite> Capture();
   bool SavePng(const std::string& path);
@@ -50,6 +53,7 @@ class Renderer {
   struct Pass;
   Renderer() = default;
   void UpdateViewport();
+  void Run(World& world, bool present);
   bool CopiesExactly(const std::vector<Batch>& batches, const Mat4& m) const;
   // Swaps the plain batches for one kept picture of their pieces in window pixels, when SDL
   // would copy every piece unscaled; false (batches untouched) otherwise.

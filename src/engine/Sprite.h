@@ -68,6 +68,8 @@ class Sprite : public Asset {
   // The texture for a renderer; `life` lives exactly as long as that renderer, whose end
   // takes its textures with it.
   SDL_Texture* TextureFor(SDL_Renderer* renderer, const std::shared_ptr<const void>& life);
+  // Whether a texture holds the pixels as they are now.
+  bool Uploaded() const { return texture_ && uploadedVersion_ == version_; }
   // Every pixel fully opaque, as of the last upload by TextureFor.
   bool Opaque() const { return opaque_; }
   // This picture as drawn once over a fixed background (key: the background and the pixel

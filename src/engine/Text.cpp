@@ -119,10 +119,11 @@ void Text::Rebuild() {
   meshBounds_ = {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Text::LayOutAt(Font* font, const std::string& text, int size, bool wholeWords) {
+bool Text::LayOutAt(Font* font, const std::string& text, int size, bool wholeWords,
+                    bool measureOnly) {
   laidOutSize_ = size;
   layout_ = LayOutText(font, text, size, Transform().GetRect(), alignment_, wrap_, lineSpacing_,
-                       color_, clustersApart_);
+                       color_, clustersApart_, measureOnly);
   mesh_ = layout_.quads;
   ModifyMesh(mesh_);
   if (wholeWords && layout_.wordBroken) return false;
@@ -142,14 +143,15 @@ bool Text::LayOutAt(Font* font, const std::string& text, int size, bool wholeWor
 void Text::Fit(Font* font) {
   const int least = std::min(fitMinSize_, fontSize_);
   // Shrunk with its words whole first; only when no size down to the least has room for
-  // that are long words broken.
+  // that are long words broken. The font size is laid out for drawing (most texts fit);
+  // smaller sizes are tried on measures, and only the one kept is drawn.
   for (bool wholeWords : {FitsWholeWords(), false}) {
     if (LayOutAt(font, text_, fontSize_, wholeWords)) return;
     // The largest size that fits; a smaller size never needs more room.
     int low = least, high = fontSize_ - 1, best = 0;
     while (low <= high) {
       int mid = (low + high) / 2;
-      if (LayOutAt(font, text_, mid, wholeWords)) {
+      if (LayOutAt(font, text_, mid, wholeWords, true)) {
         best = mid;
         low = mid + 1;
       } else {
@@ -183,7 +185,7 @@ void Text::Fit(Font* font) {
     bool any = false;
     while (lo <= hi) {
       size_t mid = lo + (hi - lo) / 2;
-      if (LayOutAt(font, cutAt(cuts[mid]), least)) {
+      if (LayOutAt(font, cutAt(cuts[mid]), least, false, true)) {
         keep = cuts[mid];
         any = true;
         lo = mid + 1;
@@ -435,7 +437,7 @@ struct Run {
 
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
                       TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color,
-                      bool clustersApart) {
+                      bool clustersApart, bool measureOnly) {
   TextLayout out;
   std::u32string chars = DecodeUtf8(text);
   const int n = static_cast<int>(chars.size());
@@ -812,10 +814,21 @@ TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect re
         q.cluster = k;
         q.face = g.face;
         q.glyph = g.id;
-        const Font::Glyph& gl = g.face->GlyphById(fontSize, g.id);
+        const Font::Glyph& gl =
+            measureOnly ? g.face->GlyphMetrics(fontSize, g.id) : g.face->GlyphById(fontSize, g.id);
         const float px = pen + g.dx;
-        if (gl.page < 0) {
+        if (!gl.ink) {
           for (auto& v : q.v) v = {{px, baseline}, {0, 0}, color};
+        } else if (gl.page < 0) {
+          // Only measured: the box where it would be drawn.
+          const float gx = px + static_cast<float>(gl.left);
+          const float gt = baseline + g.dy + static_cast<float>(gl.top);
+          const float gb = gt - static_cast<float>(gl.h);
+          q.visible = true;
+          q.v[0] = {{gx, gt}, {0, 0}, color};
+          q.v[1] = {{gx + static_cast<float>(gl.w), gt}, {0, 0}, color};
+          q.v[2] = {{gx + static_cast<float>(gl.w), gb}, {0, 0}, color};
+          q.v[3] = {{gx, gb}, {0, 0}, color};
         } else {
           Sprite* page = g.face->Page(fontSize, gl.page);
           float pw = page ? static_cast<float>(page->Width()) : 1,

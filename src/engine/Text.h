@@ -142,7 +142,9 @@ class Text : public Graphic {
   void Rebuild();
   // Lays the text out at that size and runs the mesh hook; true when every glyph the layout
   // has is drawn inside the rectangle (and, with wholeWords, no word had to be broken).
-  bool LayOutAt(Font* font, const std::string& text, int size, bool wholeWords = false);
+  // measureOnly: a size only tried; its glyphs are measured, not drawn into the font's pages.
+  bool LayOutAt(Font* font, const std::string& text, int size, bool wholeWords = false,
+                bool measureOnly = false);
   void Fit(Font* font);
   void MarkDirty();
   // Draws the mesh's glyphs into one picture when every glyph sits unscaled on the same
@@ -178,9 +180,10 @@ class Text : public Graphic {
 
 // The layout itself, usable without a component (measuring).
 // clustersApart shapes every user-perceived character on its own (no joining across them),
-// for labels that place them one by one.
+// for labels that place them one by one. measureOnly draws no glyph into the font's pages:
+// visible quads have their boxes but no page (trying sizes that will not be drawn).
 TextLayout LayOutText(Font* font, const std::string& text, int fontSize, Rect rect,
                       TextAnchor alignment, HorizontalWrap wrap, float lineSpacing, Color color,
-                      bool clustersApart = false);
+                      bool clustersApart = false, bool measureOnly = false);
 
 }  // namespace engine

@@ -198,6 +198,7 @@ void World::LoadSceneNow(const std::string& name) {
   BeginBuild();
   builder(*this);
   EndBuild(nullptr);
+  ++scenesBuilt_;
 }
 
 void World::UnloadScene() {
@@ -281,6 +282,7 @@ void World::ProcessDestroys() {
 
 void World::ProcessSceneLoad() {
   if (pendingScene_.empty()) return;
+  RunHooks(FramePhase::SceneLoad);
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   LoadSceneNow(name);

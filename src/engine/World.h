@@ -39,6 +39,7 @@ enum class FramePhase {
   Network,     // HTTP poll
   Layout,      // layout groups, before drawing
   EndOfFrame,  // after drawing, before deferred destroys
+  SceneLoad,   // after the deferred destroys, just before a pending scene is built
 };
 
 // Everything that lives in one running app: nodes, scenes, time and the engine services.
@@ -94,6 +95,8 @@ class World {
   // they talk to still exist).
   void UnloadScene();
   const std::string& ActiveSceneName() const { return activeScene_; }
+  // Rises with every scene built, so the engine can tell a page it has not drawn yet.
+  unsigned ScenesBuilt() const { return scenesBuilt_; }
   std::vector<std::string> SceneNames() const;
 
   // ---- the frame ----
@@ -126,6 +129,8 @@ class World {
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
+  // Runs the layout phase's hooks now (a page laid out before its first frame).
+  void RunLayout() { RunHooks(FramePhase::Layout); }
   // Runs the destroys and scene load pending now (tests, shutdown).
   void FlushPending();
 
@@ -189,6 +194,7 @@ class World {
   std::map<std::string, void*, std::less<>> services_;  // looked up by the type's name, uncopied
 
   std::vector<std::shared_ptr<Node>> roots_;
+  unsigned scenesBuilt_ = 0;
   std::vector<std::weak_ptr<Component>> components_;
   std::vector<std::weak_ptr<Component>> updaters_;  // those that may still have an Update
   bool componentsDestroyed_ = false;

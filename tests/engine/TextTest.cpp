@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/Kit.h"
+#include "engine/Fonts.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
 #include "support/TestWorld.h"
@@ -215,3 +218,75 @@ TEST(TextFit, FollowsTheTextAndTheRectangle) {
   t->Populate(batches);
   EXPECT_FALSE(batches.empty());
 }
+
+namespace {
+
+// A glyph only measured has the box and advance it is later drawn with: fitting on measures
+// picks the size whose drawn glyphs lie inside the rectangle.
+TEST(TextFit, AMeasuredGlyphHasTheBoxItIsDrawnWith) {
+  Fonts fonts;  // its own, so nothing here was drawn before
+  ASSERT_TRUE(fonts.Ok());
+  Font* font = fonts.Default().get();
+  for (char32_t c : {U'A', U'g', U'麵', U'「', U'ก', U'ี', U'م', U'ש', U'ά', U'☺', U' '}) {
+    Font* face = font->FaceFor(c);
+    ASSERT_NE(face, nullptr) << static_cast<unsigned>(c);
+    const unsigned id = face->GlyphIndex(c);
+    for (int size : {13, 28, 61}) {
+      SCOPED_TRACE(std::to_string(static_cast<unsigned>(c)) + " at " + std::to_string(size));
+      const Font::Glyph measured = face->GlyphMetrics(size, id);
+      EXPECT_EQ(measured.page, -1);
+      const Font::Glyph& drawn = face->GlyphById(size, id);
+      EXPECT_EQ(measured.ink, drawn.ink);
+      EXPECT_EQ(measured.ink, c != U' ');
+      EXPECT_EQ(measured.w, drawn.w);
+      EXPECT_EQ(measured.h, drawn.h);
+      EXPECT_EQ(measured.top, drawn.top);
+      EXPECT_EQ(measured.left, drawn.left);
+      EXPECT_EQ(measured.advance, drawn.advance);
+    }
+  }
+}
+
+// Fitting tries sizes on measures: only the size kept (and the font size, laid out first)
+// has its glyphs drawn into the font's pages.
+TEST(TextFit, OnlyTheSizeKeptIsDrawn) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Vec2 box;
+  };
+  const Case cases[] = {
+      {"shrinks", "今天晚上吃什麼好呢", {300, 90}},
+      {"a fallback face shrinks", "ก๋วยเตี๋ยวเรือ น้ำตก", {300, 90}},
+      {"cut at the least size", "今天晚上要吃什麼好呢我們去夜市吃牛肉麵還是火鍋", {130, 60}},
+  };
+  constexpr int kSize = 97, kLeast = 61;  // sizes no other label here uses
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fonts fonts;
+    ASSERT_TRUE(fonts.Ok());
+    TestWorld tw;
+    Node* canvas = content::MakeCanvas(tw.world, "c", 0);
+    Text* t = content::MakeText(*canvas, "t", content::Place::Center({0, 0}, c.box), c.text, kSize,
+                                Color::Black(), TextAnchor::MiddleCenter);
+    t->SetFont(fonts.Default());
+    t->SetFitMinSize(kLeast);
+    const int kept = t->LaidOutSize();
+    EXPECT_LT(kept, kSize);
+    EXPECT_TRUE(GlyphsInside(*t));
+    std::vector<Font*> faces;
+    for (const GlyphQuad& q : t->Mesh())
+      if (q.visible && q.face && std::find(faces.begin(), faces.end(), q.face) == faces.end())
+        faces.push_back(q.face);
+    ASSERT_FALSE(faces.empty());
+    for (Font* face : faces) {
+      EXPECT_NE(face->Page(kept, 0), nullptr) << face->Path();
+      for (int size = kLeast; size < kSize; ++size) {
+        if (size == kept) continue;
+        EXPECT_EQ(face->Page(size, 0), nullptr) << face->Path() << " " << size;
+      }
+    }
+  }
+}
+
+}  // namespace

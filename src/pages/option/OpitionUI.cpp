@@ -149,6 +149,8 @@ void OpitionUI::WakeUp() {
   }
   m_ViewManager->GoTargetPage(EPage::CHOOSE_LIST);
   if (m_BouncingWindow) m_BouncingWindow->init();
+  // Built hidden with the page, so its pictures are ready before the first tap shows it.
+  MakeHistoryPanel();
 }
 
 void OpitionUI::SetEQuestionBank() {
@@ -732,17 +734,20 @@ std::string OpitionUI::GameName(const std::string& game) const {
   return game;
 }
 
+void OpitionUI::MakeHistoryPanel() {
+  if (m_HistoryPanel || !m_EpageResourcePack) return;
+  auto tpl = m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::HISTORY_PANEL);
+  engine::Node* node = tpl ? tpl->Instantiate(GetNode()) : nullptr;
+  m_HistoryPanel = node ? node->GetComponent<HistoryPanel>() : nullptr;
+  if (m_HistoryPanel) m_HistoryPanel->init();
+}
+
 void OpitionUI::ShowHistory(int index) {
   Model::ResultHistory* history = History();
   Model::QuestionBank* bank = Bank();
   std::string stored = StoredListName(index);
   if (!history || !bank || stored.empty()) return;
-  if (!m_HistoryPanel && m_EpageResourcePack) {
-    auto tpl = m_EpageResourcePack->GetObject<engine::Template>(TemplateNames::HISTORY_PANEL);
-    engine::Node* node = tpl ? tpl->Instantiate(GetNode()) : nullptr;
-    m_HistoryPanel = node ? node->GetComponent<HistoryPanel>() : nullptr;
-    if (m_HistoryPanel) m_HistoryPanel->init();
-  }
+  MakeHistoryPanel();
   if (!m_HistoryPanel) return;
   std::vector<HistoryPanel::Line> lines;
   for (const Model::HistoryEntry& e :

@@ -110,6 +110,8 @@ class OpitionUI : public View::ViewBehavior {
   void ResetToolbar(bool activate, bool interactable);
   // The history panel of list index.
   void ShowHistory(int index);
+  // The results panel, made once (hidden until a clock button shows it).
+  void MakeHistoryPanel();
   // The row's line for list index's last result; empty when it has none.
   std::string LastResultLine(int index) const;
 
