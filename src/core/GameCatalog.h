@@ -37,6 +37,9 @@ struct GameEntry {
   // Its card on the game choice page, looked up in that page's pack, then in the game's own.
   std::string choiceCard;
   std::string choiceCardPressed;
+  // Whether the game can show a list whose options count these many times each (one weight
+  // per option); unset: any weights play.
+  std::function<bool(const std::vector<int>& weights)> weightsFit;
 };
 
 class GameCatalog {

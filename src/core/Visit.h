@@ -10,6 +10,8 @@
 // How a play draws from the list: which options are still in play and how much each counts.
 // A list without settings plays every option, each counting once.
 struct DrawPlan {
+  static constexpr int kLeastWeight = 1;
+  static constexpr int kMostWeight = 10;
   // Indices into the list of the options in play, in list order; empty means every option.
   std::vector<int> inPlay;
   // How many times each option in play counts (1..10), one per entry of inPlay (or per

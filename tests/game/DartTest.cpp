@@ -9,6 +9,7 @@
 #include "game/TestGames.h"
 #include "game/TextFitCheck.h"
 #include "game/minigames/dart/DartPlayer.h"
+#include "game/minigames/dart/DartWheel.h"
 #include "game/minigames/dart/Game01View.h"
 #include "game/minigames/dart/RegisterDart.h"
 #include "game/minigames/dart/SectorImage.h"
@@ -389,6 +390,141 @@ TEST(DartFit, LongestOptionsKeepToTheirSectorsAndAreAnnouncedWhole) {
       EXPECT_FALSE(fit_check::Inside(mascot, engine::WorldToScreen(p), 0));
     fit_check::Shot(app.world, std::string("dart-result-") + script.name);
   }
+}
+
+// The option page's plan of a list whose options count these many times.
+void Weigh(DartApp& app, std::vector<int> weights) {
+  app.plan = [weights] {
+    DrawPlan plan;
+    plan.weights = weights;
+    return plan;
+  };
+}
+
+TEST(DartWheel, SectorsAreSizedByWeightButNeverThinnerThanTheLeastAngle) {
+  struct Case {
+    std::vector<int> weights;
+    bool fits;
+    std::vector<float> angles;
+  };
+  const Case cases[] = {
+      {{1, 10}, true, {360.0f / 11, 3600.0f / 11}},
+      {{1, 2, 3, 4}, true, {36, 72, 108, 144}},
+      {{1, 1, 10}, true, {30, 30, 300}},  // exactly the least angle
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 10}, false, {30, 30, 30, 30, 30, 30, 30, 30, 30, 90}},
+      {{1, 2, 10}, false, {30, 330.0f * 2 / 12, 330.0f * 10 / 12}},
+      {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true, {36, 36, 36, 36, 36, 36, 36, 36, 36, 36}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Game::WheelFits(c.weights, 30), c.fits) << c.weights.size();
+    const std::vector<float> angles = Game::SectorAngles(c.weights, 30);
+    ASSERT_EQ(angles.size(), c.angles.size());
+    for (size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], c.angles[i], 0.01f) << i;
+  }
+}
+
+TEST(DartWheel, TheEditorAsksTheGamesRecordWhetherWeightsFit) {
+  DartApp app;
+  app.Start();
+  const GameEntry& dart = app.Record();
+  ASSERT_TRUE(dart.weightsFit);
+  EXPECT_TRUE(dart.weightsFit({1, 10}));
+  EXPECT_FALSE(dart.weightsFit({1, 1, 1, 1, 1, 1, 1, 1, 1, 10}));
+}
+
+TEST(Dart, AWeightedWheelShowsSectorsInTheWeightsRatioAndReadsThemByAngle) {
+  const std::vector<std::vector<int>> cases = {
+      {1, 10}, {6, 1, 4}, {1, 2, 3, 4}, {3, 1, 1, 1, 1, 1}};
+  for (const std::vector<int>& weights : cases) {
+    DartApp app;
+    Weigh(app, weights);
+    app.Open(static_cast<int>(weights.size()));
+    Game01View& page = *app.Page();
+    ASSERT_EQ(page.SectorWidths().size(), weights.size());
+    int total = 0;
+    for (int w : weights) total += w;
+    for (size_t i = 0; i < weights.size(); ++i) {
+      EXPECT_NEAR(page.SectorWidths()[i], 360.0f * weights[i] / total, 0.01f);
+      // The picture is a wedge of that width, and its label is read as its own sector.
+      EXPECT_NEAR(page.Sectors()[i]->GetSector()->FillAmount(), weights[i] / float(total), 1e-4f);
+      EXPECT_EQ(page.SectorAt(page.Labels()[i]->Transform().Position()), static_cast<int>(i));
+    }
+    // Just either side of each border between two sectors.
+    const engine::Vec2 c = Centre(page);
+    float start = 180 - page.SectorWidths()[0] / 2;
+    for (size_t i = 0; i < weights.size(); ++i) {
+      for (float side : {0.5f, -0.5f}) {
+        const float a = (start + side) * 3.14159265f / 180;
+        const int expected = side > 0 ? static_cast<int>(i)
+                                      : static_cast<int>((i + weights.size() - 1) % weights.size());
+        EXPECT_EQ(
+            page.SectorAt(World(page, c + engine::Vec2{200 * std::cos(a), 200 * std::sin(a)})),
+            expected);
+      }
+      start += page.SectorWidths()[i];
+    }
+    EXPECT_EQ(page.SectorAt(World(page, c + engine::Vec2{400, 0})), -1) << "off the wheel";
+  }
+}
+
+TEST(Dart, TheWholeDartLandsInAThinSectorWhereverItWasAimed) {
+  DartApp app;
+  Weigh(app, {1, 10});
+  app.Open(2);
+  Game01View& page = *app.Page();
+  engine::RectTransform& holder = page.DartHolder()->Transform();
+  const engine::Vec3 home = holder.Position();
+  const engine::Vec2 c = Centre(page);
+  const engine::Vec2 aims[] = {c, c + engine::Vec2{0, 200}, c + engine::Vec2{-190, -170},
+                               c + engine::Vec2{600, 40}, c + engine::Vec2{-250, 30}};
+  for (int i = 0; i < 2; ++i)
+    for (engine::Vec2 aim : aims) {
+      const engine::Vec2 at = page.LandingPoint(i, aim);
+      holder.SetLocalScale({0.5f, 0.5f, 0.5f});
+      holder.SetPosition(holder.Position() + (World(page, at) - page.DartTip()));
+      for (const engine::Vec3& p : page.DartBody()) EXPECT_EQ(page.SectorAt(p), i) << aim.x;
+      holder.SetLocalScale({1, 1, 1});
+      holder.SetPosition(home);
+    }
+}
+
+TEST(DartFit, LongestOptionsKeepToAThinSectorOfAWeightedWheel) {
+  for (const fit_check::Script& script : fit_check::kScripts) {
+    SCOPED_TRACE(script.name);
+    DartApp app;
+    Weigh(app, {1, 10});
+    app.Open(fit_check::LongOptions(script, 2));
+    Game01View* page = app.Page();
+    ASSERT_TRUE(page && app.Until(Phase::Wobbling));
+    std::vector<engine::Text*> labels;
+    for (engine::Node* n : page->Labels()) labels.push_back(n->GetComponent<engine::Text>());
+    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
+    // The thin sector's label box lies within its wedge and the rim.
+    const engine::Vec2 hub = engine::WorldToScreen(World(*page, Centre(*page)));
+    const engine::Vec2 mid = labels[0]->Transform().ScreenPosition() - hub;
+    for (const engine::Vec2& corner : fit_check::Box(*labels[0])) {
+      const engine::Vec2 d = corner - hub;
+      EXPECT_LT(AngleGap(PolarDeg(d), PolarDeg(mid)), page->SectorWidths()[0] / 2);
+      EXPECT_LT(std::hypot(d.x, d.y), 287.5f);
+    }
+    fit_check::Shot(app.world, std::string("dart-weights-") + script.name);
+  }
+}
+
+TEST(Dart, AWeightedFairnessRunPassesThroughThePage) {
+  DartApp app;
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.game = EGame::DART;
+  s.plays = 200;
+  s.options = 2;
+  s.weights = {1, 10};
+  s.seed = 3;
+  Game::FairnessReport r = Game::RunFairness(host, s);
+  EXPECT_TRUE(r.Passed()) << r.Text(s);
+  EXPECT_EQ(r.mismatches, 0);
+  EXPECT_NEAR(r.expected[0], 200.0 / 11, 1e-9);
 }
 
 }  // namespace

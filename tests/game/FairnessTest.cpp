@@ -238,3 +238,146 @@ TEST(Fairness, CommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+Game::FairnessReport PlayPlanned(GameFixture& app, int plays, int options, std::vector<int> weights,
+                                 bool noRepeat, int count = 0, uint64_t seed = 7) {
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.game = EGame::DART;
+  s.plays = plays;
+  s.options = options;
+  s.count = count;
+  s.weights = std::move(weights);
+  s.noRepeat = noRepeat;
+  s.seed = seed;
+  return Game::RunFairness(host, s);
+}
+
+}  // namespace
+
+TEST(Fairness, WeightsAndRoundsPassForAFairGame) {
+  struct Case {
+    const char* name;
+    std::vector<int> weights;
+    bool noRepeat;
+    int drawCount;
+  };
+  const Case cases[] = {
+      {"weights", {1, 2, 3, 4}, false, 1}, {"rounds", {}, true, 1},
+      {"both", {1, 2, 3, 4}, true, 1},     {"weights, two a play", {1, 2, 3, 4}, false, 2},
+      {"rounds, two a play", {}, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSetup setup;
+    setup.drawAfter = 0.05f;
+    setup.drawCount = c.drawCount;
+    GameFixture app(setup);
+    Game::FairnessReport r = PlayPlanned(app, 400, 4, c.weights, c.noRepeat, c.drawCount);
+    Game::FairnessSettings shown;
+    shown.weights = c.weights;
+    shown.noRepeat = c.noRepeat;
+    EXPECT_TRUE(r.Passed()) << r.Text(shown);
+    EXPECT_EQ(r.plays, 400);
+    EXPECT_EQ(r.mismatches, 0);
+    if (!c.noRepeat && c.drawCount == 1) {
+      for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(r.expected[i], 400.0 * c.weights[i] / 10, 1e-9) << "the weight's share";
+    }
+    if (c.noRepeat) {
+      // One play a round for each option (or pair of options): the last option of a round of
+      // one-a-play games is drawn without a game, as the game cannot play one.
+      const int playsPerRound = c.drawCount == 1 ? 4 : 2;
+      EXPECT_EQ(r.rounds, 400 / playsPerRound);
+      EXPECT_EQ(r.roundFaults, 0);
+      EXPECT_EQ(r.withoutGame, c.drawCount == 1 ? 100 : 0);
+      EXPECT_EQ(r.positionsUsed, c.weights.empty());
+      EXPECT_EQ(r.firstsUsed, !c.weights.empty());
+      EXPECT_FALSE(r.pairsUsed);
+      for (long n : r.counts) EXPECT_EQ(n, r.rounds);
+    }
+  }
+}
+
+TEST(Fairness, BrokenGamesFailTheWeightAndRoundChecks) {
+  struct Case {
+    const char* name;
+    DrawMode mode;
+    std::vector<int> weights;
+    bool noRepeat;
+  };
+  const Case cases[] = {
+      {"uniform whatever the weights", DrawMode::IgnoresWeights, {1, 2, 3, 4}, false},
+      {"always the first option left", DrawMode::AlwaysFirst, {}, true},
+      {"options that sat out", DrawMode::IgnoresPlan, {}, true},
+      {"a round's first draw uniform", DrawMode::IgnoresWeights, {1, 1, 1, 9}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSetup setup;
+    setup.mode = c.mode;
+    setup.drawAfter = 0.05f;
+    GameFixture app(setup);
+    Game::FairnessReport r = PlayPlanned(app, 600, 4, c.weights, c.noRepeat);
+    Game::FairnessSettings shown;
+    shown.weights = c.weights;
+    shown.noRepeat = c.noRepeat;
+    const std::string text = r.Text(shown);
+    EXPECT_FALSE(r.Passed()) << text;
+    switch (c.mode) {
+      case DrawMode::IgnoresWeights:
+        if (c.noRepeat) {
+          EXPECT_LT(r.firstsP, 0.001) << text;
+          EXPECT_EQ(r.roundFaults, 0) << "each option once a round all the same";
+          EXPECT_NE(text.find("first draw of a round by weight"), std::string::npos);
+        } else {
+          EXPECT_LT(r.p, 0.001) << text;
+        }
+        break;
+      case DrawMode::AlwaysFirst:
+        EXPECT_EQ(r.roundFaults, 0);
+        EXPECT_LT(r.positionsP, 0.001) << text;
+        EXPECT_NE(text.find("places in a round"), std::string::npos);
+        break;
+      default:
+        EXPECT_GT(r.roundFaults, 0) << text;
+        EXPECT_NE(text.find("rounds: "), std::string::npos);
+        break;
+    }
+  }
+}
+
+TEST(Fairness, WeightsOnTheCommandLine) {
+  struct Case {
+    std::vector<const char*> args;
+    bool error;
+    std::vector<int> weights;
+    bool noRepeat;
+  };
+  const Case cases[] = {
+      {{"dilly", "--fairness", "DART", "--weights", "1,2,3,4"}, false, {1, 2, 3, 4}, false},
+      {{"dilly", "--fairness", "DART", "--no-repeat", "--plays", "8"}, false, {}, true},
+      {{"dilly", "--fairness", "DART", "--weights", "10,1", "--no-repeat"}, false, {10, 1}, true},
+      {{"dilly", "--fairness", "DART", "--weights", "1,11"}, true, {}, false},
+      {{"dilly", "--fairness", "DART", "--weights", "1,,2"}, true, {}, false},
+      {{"dilly", "--fairness", "DART", "--weights", "0"}, true, {}, false},
+  };
+  for (const Case& c : cases) {
+    Game::FairnessSettings s;
+    std::string error;
+    std::vector<char*> argv;
+    for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+    EXPECT_TRUE(Game::ParseFairnessArguments(static_cast<int>(argv.size()), argv.data(), s, error));
+    EXPECT_EQ(!error.empty(), c.error) << c.args[4] << " " << error;
+    if (c.error) continue;
+    EXPECT_EQ(s.weights, c.weights);
+    EXPECT_EQ(s.noRepeat, c.noRepeat);
+  }
+  // A weight per option, or the run does not start.
+  GameFixture app;
+  EXPECT_NE(PlayPlanned(app, 10, 4, {1, 2, 3}, false).error.find("one weight per option"),
+            std::string::npos);
+}

@@ -67,6 +67,8 @@ struct GameRig : testing_support::AppFixture {
     visit.bank = record.bank;
     visit.list = list;
     visit.generator = std::move(generator);
+    visit.plan = plan;
+    visit.drawn = drawn;
     data->SetInfo<Visit>(visit);
     world.LoadSceneNow(record.scene);
     Frames(1);
@@ -81,6 +83,10 @@ struct GameRig : testing_support::AppFixture {
     for (int i = 0; i < n; ++i) options.push_back("選項" + std::to_string(i + 1));
     return options;
   }
+
+  // The option page's plan and round for the next Open (none: every option, once each).
+  std::function<DrawPlan()> plan;
+  std::function<void(const std::vector<int>&)> drawn;
 
   // The game's page, or none when another page is current.
   PageView* FindPage() { return dynamic_cast<PageView*>(Pages().CurrentView()); }

@@ -3,6 +3,7 @@
 #include "core/PageCatalog.h"
 #include "engine/Log.h"
 #include "game/TestGames.h"
+#include "model/DrawRound.h"
 
 using namespace game_test;
 
@@ -248,3 +249,120 @@ TEST(GameView, TheGameReadsTheVisitAndDrawsFromItsGenerator) {
 }
 
 }  // namespace
+
+namespace {
+
+// The option page's part in a no-repeat round, by the model's own round steps.
+struct Round {
+  explicit Round(int n) : options(n) {}
+  int options = 0;
+  std::vector<int> drawnInRound;
+  std::vector<std::vector<int>> told;  // what the page said it drew, by list index
+  void Attach(GameFixture& app) {
+    app.plan = [this] {
+      DrawPlan plan;
+      plan.noRepeat = true;
+      plan.roundSize = options;
+      plan.inPlay = model::OptionsLeft(drawnInRound, options);
+      return plan;
+    };
+    app.drawn = [this](const std::vector<int>& d) {
+      told.push_back(d);
+      drawnInRound = model::AfterDraw(drawnInRound, d, options);
+    };
+  }
+};
+
+}  // namespace
+
+TEST(GameView, APlayShowsTheOptionsLeftInItsRoundAndAgainBuildsAFreshPageForTheNext) {
+  GameFixture app;
+  Round round(5);
+  round.Attach(app);
+  const std::vector<std::string> all = GameFixture::Numbered(5);
+  Game::GameView* page = app.Open(all);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Options(), all);
+  std::vector<int> drawnOrder;
+  for (int play = 1; play <= 4; ++play) {
+    SCOPED_TRACE(play);
+    page = app.Page();
+    ASSERT_TRUE(app.Until([&] { return page->ResultCount() == play; }));
+    ASSERT_EQ(round.told.size(), static_cast<size_t>(play));
+    ASSERT_EQ(round.told.back().size(), 1u);
+    const int listIndex = round.told.back()[0];
+    EXPECT_EQ(page->DrawnInList(), round.told.back());
+    // The announcement names the list's option the page said it drew.
+    EXPECT_EQ(Overlay(app)->m_ResultText->GetText(), all[static_cast<size_t>(listIndex)]);
+    drawnOrder.push_back(listIndex);
+    TheToolbar(app)->ClickAgain();
+    app.Frames(1);
+    Game::GameView* next = app.Page();
+    EXPECT_EQ(next->PlayCount(), play + 1) << "the same visit goes on";
+    // Only the options left: one fewer each play, none drawn before.
+    ASSERT_EQ(next->Options().size(), static_cast<size_t>(5 - play));
+    for (int d : drawnOrder)
+      EXPECT_EQ(std::count(next->InPlay().begin(), next->InPlay().end(), d), 0);
+  }
+  // One option left: it is the round's last draw, announced at once without a game.
+  page = app.Page();
+  EXPECT_TRUE(page->PlayedWithoutGame());
+  EXPECT_EQ(page->ResultCount(), 5);
+  ASSERT_EQ(round.told.size(), 5u);
+  drawnOrder.push_back(round.told.back()[0]);
+  std::vector<int> sorted = drawnOrder;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4})) << "each option once in the round";
+  EXPECT_EQ(Overlay(app)->m_ResultText->GetText(), page->Options().front());
+  EXPECT_TRUE(round.drawnInRound.empty()) << "the next round begins";
+  // The next round plays the whole list again, on a page built for it.
+  TheToolbar(app)->ClickAgain();
+  app.Frames(1);
+  EXPECT_EQ(app.Page()->Options(), all);
+  EXPECT_FALSE(app.Page()->PlayedWithoutGame());
+  EXPECT_TRUE(app.Until([&] { return app.Page()->ResultCount() == 6; }));
+}
+
+TEST(GameView, NothingTheReplacedPageScheduledRunsAfterIt) {
+  GameFixture app;
+  Round round(4);
+  round.Attach(app);
+  app.Open(4);
+  app.Seconds(0.7f);
+  ASSERT_EQ(app.Page()->ResultCount(), 1);
+  TheToolbar(app)->ClickAgain();  // at 0.7 s; the old page's late and visit steps at 2.0 s
+  app.Frames(1);
+  ASSERT_EQ(app.Page()->Options().size(), 3u);
+  app.Seconds(1.6f);
+  EXPECT_EQ(TheProbe().lateSteps, 0);
+  EXPECT_EQ(TheProbe().visitSteps, 0) << "the page that scheduled it is gone";
+  app.Seconds(0.6f);
+  EXPECT_EQ(TheProbe().lateSteps, 1) << "the new page's own step";
+}
+
+TEST(GameView, APlanThatDoesNotFitTheListPlaysEveryOptionOnce) {
+  struct Case {
+    const char* name;
+    DrawPlan plan;
+    std::vector<int> inPlay, weights;
+  };
+  const Case cases[] = {
+      {"an option the list lacks", {{0, 7}, {}, true, 4}, {0, 1, 2, 3}, {}},
+      {"out of order", {{2, 1}, {}, true, 4}, {0, 1, 2, 3}, {}},
+      {"a weight too many", {{}, {1, 2, 3, 4, 5}, false, 0}, {0, 1, 2, 3}, {}},
+      {"a weight out of range", {{}, {1, 2, 0, 4}, false, 0}, {0, 1, 2, 3}, {}},
+      {"equal weights draw plainly", {{}, {3, 3, 3, 3}, false, 0}, {0, 1, 2, 3}, {}},
+      {"weights of the options left", {{1, 3}, {2, 5}, true, 4}, {1, 3}, {2, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture app;
+    const DrawPlan plan = c.plan;
+    app.plan = [plan] { return plan; };
+    Game::GameView* page = app.Open(4);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->InPlay(), c.inPlay);
+    EXPECT_EQ(page->Weights(), c.weights);
+    EXPECT_TRUE(app.Until([&] { return page->ResultCount() == 1; }));
+  }
+}

@@ -374,4 +374,54 @@ TEST(Horse, FairnessRunPasses) {
   EXPECT_EQ(r.plays, 300);
 }
 
+TEST(Horse, AWeightedRaceBringsEachHorseInAtItsDrawnFrameAndTheFirstWins) {
+  for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+    HorseApp app;
+    const std::vector<int> weights{1, 10, 3};
+    app.plan = [weights] {
+      DrawPlan plan;
+      plan.weights = weights;
+      return plan;
+    };
+    engine::Random::Seed(seed);
+    app.Open(3);
+    game_test::Click(app.Page()->StartButton());
+    const std::vector<int> finish = app.Field()->FinishFrames();
+    ASSERT_EQ(finish.size(), 3u);
+    const int first =
+        static_cast<int>(std::min_element(finish.begin(), finish.end()) - finish.begin());
+    for (int f : finish) {
+      EXPECT_GE(f, 198);
+      EXPECT_LE(f, 320);
+      EXPECT_EQ(std::count(finish.begin(), finish.end(), f), 1) << "a frame apart at least";
+    }
+    if (seed == 1) {
+      for (int f = 0; f < 150; ++f) app.tw.Frame(1.0f / 30);
+      fit_check::Shot(app.world, "horse-weights-1-10-3");
+    }
+    // The speeds wander on the way, yet the race ends on the first horse's frame with it ahead.
+    const int frames = (seed == 1 ? 150 : 0) + app.RunRace();
+    EXPECT_EQ(frames, finish[static_cast<size_t>(first)]) << seed;
+    EXPECT_EQ(app.Page()->Drawn(), std::vector<int>{first});
+    EXPECT_EQ(Announced(app), first);
+  }
+}
+
+TEST(Horse, AWeightedFairnessRunPassesAndKeepsTheTieRule) {
+  HorseApp app;
+  app.Start();
+  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
+  Game::FairnessSettings s;
+  s.game = EGame::HORSE;
+  s.plays = 120;
+  s.options = 2;
+  s.weights = {1, 5};
+  s.seed = 9;
+  Game::FairnessReport r = Game::RunFairness(host, s);
+  EXPECT_TRUE(r.Passed()) << r.Text(s);
+  EXPECT_NEAR(r.expected[1], 100, 1e-9);
+  ASSERT_FALSE(r.rules.empty());
+  EXPECT_TRUE(r.rules.front().passed);
+}
+
 }  // namespace

@@ -457,4 +457,30 @@ TEST(LampFit, LongestOptionsKeepToTheirCardsAndAreAnnouncedWhole) {
   }
 }
 
+TEST(Lamp, ARoundWithThreeOfTenLeftShowsThoseCardsAndDrawsAmongThem) {
+  LampApp app;
+  const std::vector<int> left{1, 4, 8};
+  app.plan = [left] {
+    DrawPlan plan;
+    plan.inPlay = left;
+    plan.noRepeat = true;
+    plan.roundSize = 10;
+    return plan;
+  };
+  const std::vector<std::string> all = LampApp::Numbered(10);
+  app.Open(all);
+  Game03View* page = app.Page();
+  ASSERT_TRUE(page);
+  auto& cards = dynamic_cast<Game::CardFactory&>(*page->OptionList()->m_OptionFactory);
+  ASSERT_EQ(cards.Cards().size(), 3u);
+  app.Seconds(0.8f);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(cards.Cards()[i].Text->GetComponentInChildren<engine::Text>(true)->GetText(),
+              all[static_cast<size_t>(left[i])]);
+  fit_check::Shot(app.world, "lamp-3-of-10");
+  app.Tap(page->OptionButton()->m_BtnConfirm->GetNode());
+  ASSERT_EQ(page->DrawnInList().size(), 1u);
+  EXPECT_NE(std::find(left.begin(), left.end(), page->DrawnInList()[0]), left.end());
+}
+
 }  // namespace

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "audio/AudioManager.h"
 #include "content/Kit.h"
 #include "core/GameCatalog.h"
+#include "core/IQuestionBank.h"
 #include "core/PublicFunction.h"
+#include "core/SingletonManager.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "game/GameRig.h"
@@ -44,8 +48,18 @@ class TestController : public Controller::GameController {
 
 // ShowsAnother: the board and the announcement show the option after the drawn one;
 // AnnouncesAnother: the board shows the drawn one, the announcement the next; CarriesOver:
-// a play repeats the one before a quarter of the time (uniform overall, yet dependent).
-enum class DrawMode { Uniform, AlwaysFirst, ShowsAnother, AnnouncesAnother, CarriesOver };
+// a play repeats the one before a quarter of the time (uniform overall, yet dependent);
+// IgnoresWeights: uniform whatever the options count; IgnoresPlan: draws from the whole list,
+// options that sit out included.
+enum class DrawMode {
+  Uniform,
+  AlwaysFirst,
+  ShowsAnother,
+  AnnouncesAnother,
+  CarriesOver,
+  IgnoresWeights,
+  IgnoresPlan
+};
 
 struct GameSetup {
   DrawMode mode = DrawMode::Uniform;
@@ -121,6 +135,20 @@ class TestGame : public Game::GameView {
     std::vector<int> drawn;
     if (TheSetup().drawCount > 1) {
       drawn = DrawOrder(k, TheSetup().drawCount);
+    } else if (TheSetup().mode == DrawMode::IgnoresWeights) {
+      drawn.push_back(std::uniform_int_distribution<int>(0, k - 1)(DrawGenerator()));
+    } else if (TheSetup().mode == DrawMode::IgnoresPlan) {
+      // The whole list, read from the bank as if every option were in play.
+      auto* bank = SingletonManager::Instance().IQuestionBank();
+      const std::vector<std::string> all = bank->GetListOptions(TheVisit().list, 1000);
+      const int d =
+          std::uniform_int_distribution<int>(0, static_cast<int>(all.size()) - 1)(DrawGenerator());
+      RecordDraw({d});
+      shown_ = all[static_cast<size_t>(d)];
+      if (label_) label_->SetText(shown_);
+      StopControlSound();
+      ShowResult();
+      return;
     } else {
       int d = TheSetup().mode == DrawMode::AlwaysFirst ? 0 : DrawIndex(k);
       if (TheSetup().mode == DrawMode::CarriesOver && TheProbe().lastDraw >= 0 &&

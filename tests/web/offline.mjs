@@ -1,13 +1,14 @@
 // The browser build as an installed phone app, in one headless Chromium session: the first
 // load stores the app (with its loading screen), the manifest passes Chromium's
-// installability check, a list typed online is there and a game plays with the server gone
-// and the browser offline, a new deploy (this build with one file changed, named again by
+// installability check, a lazy file is stored once fetched, a list typed online is there and
+// a game plays with the server gone and the browser offline, a new deploy (this build with one file changed, named again by
 // the build's own version step) is what runs after the next start, with the list kept and
 // the old copy gone, and a browser without WebAssembly is told so.
 //   node tests/web/offline.mjs BUILD_WEB/bin [SHOTS]
 // Exit status 0 when every step passed. Screenshots go to SHOTS (default DIR/../offline-shots).
 import {spawnSync} from 'node:child_process';
-import {appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync}
+  from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -48,22 +49,35 @@ const builtVersion = (bin) =>
 const versions = (app, from = 0) =>
   app.lines.slice(from).map((l) => /^dilly: version ([0-9a-f]+)$/.exec(l)).filter(Boolean).map((m) => m[1]);
 
-// A new deploy: a copy of the build with one file changed, its shell written again by the
-// build's own step, which names it by its files.
-function nextDeploy() {
-  const next = mkdtempSync(join(tmpdir(), 'dilly-next-'));
-  cpSync(dir, next, {recursive: true});
-  appendFileSync(join(next, 'icons', 'icon-512.png'), 'the next deploy');
-  const run = spawnSync('cmake', [`-DBIN=${next}`, `-DWEB=${join(repo, 'web')}`, '-P',
+// A deploy: a copy of from with change made to it, its shell written again by the build's
+// own step, which names it by its files.
+function deployOf(from, change) {
+  const to = mkdtempSync(join(tmpdir(), 'dilly-deploy-'));
+  cpSync(from, to, {recursive: true});
+  change(to);
+  const run = spawnSync('cmake', [`-DBIN=${to}`, `-DWEB=${join(repo, 'web')}`, '-P',
     join(repo, 'cmake', 'WebShell.cmake')], {encoding: 'utf8'});
   const m = /web: version ([0-9a-f]+)/.exec(run.stdout + run.stderr);
   if (run.status !== 0 || !m) throw new Error('the version step failed: ' + run.stderr);
-  return {next, version: m[1]};
+  if (m[1] !== builtVersion(to)) throw new Error(`the step said ${m[1]}, the page has ${builtVersion(to)}`);
+  return {dir: to, version: m[1]};
 }
 
-const first = builtVersion(dir);
-const deploy = nextDeploy();
-let {server, port, url} = await serveBuild(dir);
+// A file fetched at run time, as the app fetches its lazy ones, through the page.
+const kLazy = 'lazy/probe.txt';
+const kLazyText = 'fetched when needed';
+const fetchLazy = (app) => app.page.evaluate(async (path) => (await fetch(path)).text(), kLazy);
+const lazyStored = (app) => app.page.evaluate(async (path) =>
+  !!(await caches.match(new URL(path, location.href).href)), kLazy);
+
+// This build with a lazy file, then the next deploy: that with one file changed.
+const built = deployOf(dir, (to) => {
+  mkdirSync(join(to, 'lazy'));
+  writeFileSync(join(to, kLazy), kLazyText);
+});
+const first = built.version;
+const deploy = deployOf(built.dir, (to) => appendFileSync(join(to, 'icons', 'icon-512.png'), 'the next deploy'));
+let {server, port, url} = await serveBuild(built.dir);
 const {browser, close} = await launch();
 let app;
 try {
@@ -77,6 +91,7 @@ try {
       throw new Error('the loading screen did not go from 0 to 100: ' + progress.join(' '));
     }
     if (versions(app).join() !== first) throw new Error(`versions ${versions(app)}, built ${first}`);
+    if (readFileSync(join(built.dir, 'sw.js'), 'utf8').includes(kLazy)) throw new Error(`${kLazy} is precached`);
     await app.waitForScene('TEACH', 30000);
   });
 
@@ -101,6 +116,12 @@ try {
     await picture(app, 'phone-chooser');
   });
 
+  await step('a lazy file is stored only once fetched', async () => {
+    if (await lazyStored(app)) throw new Error(`${kLazy} was stored before it was fetched`);
+    if ((await fetchLazy(app)) !== kLazyText) throw new Error(`${kLazy} fetched wrong`);
+    if (!(await lazyStored(app))) throw new Error(`${kLazy} was not stored when fetched`);
+  });
+
   await step('offline, with the server gone, the app opens, has the list and plays', async () => {
     await stopServer(server);
     await app.page.setOfflineMode(true);
@@ -113,11 +134,12 @@ try {
     await result(app, kOptions, 20000);
     await picture(app, 'offline-dart-result');
     if (versions(app).join() !== first) throw new Error(`offline ran ${versions(app)}, not ${first}`);
+    if ((await fetchLazy(app)) !== kLazyText) throw new Error(`${kLazy} is not there offline`);
   });
 
   await step('a new deploy runs after the next start, the list kept, the old copy gone', async () => {
     if (deploy.version === first) throw new Error('the changed build got the same version');
-    ({server} = await serveBuild(deploy.next, port));
+    ({server} = await serveBuild(deploy.dir, port));
     await app.page.setOfflineMode(false);
     app.lines.length = 0;
     await app.page.reload({waitUntil: 'domcontentloaded'});
@@ -154,6 +176,6 @@ try {
 } finally {
   await close();
   await stopServer(server);
-  rmSync(deploy.next, {recursive: true, force: true});
+  for (const d of [built, deploy]) rmSync(d.dir, {recursive: true, force: true});
 }
 process.exit(walk.finish('browser offline and updates'));

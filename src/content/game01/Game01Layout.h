@@ -12,6 +12,9 @@ inline constexpr engine::Vec2 kWheelCentre{0, 70};
 inline constexpr engine::Vec2 kFrameSize{640, 640};
 inline constexpr engine::Vec2 kSectorSize{575, 575};  // twice the sector radius 287.5
 inline constexpr int kLabelFont = 30;
+// The thinnest sector (degrees) its label and the whole dart fit in: weights 1 and 10 of two
+// options still fit (32.7 degrees).
+inline constexpr float kLeastSectorAngle = 30;
 // The dart hovers under the wheel, point up, above the shoot button.
 inline constexpr engine::Vec2 kDartStart{0, -380};
 inline constexpr engine::Vec2 kDartSize{120, 240};

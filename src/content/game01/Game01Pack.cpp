@@ -4,10 +4,12 @@
 #include "content/game01/Game01Art.h"
 #include "content/game01/Game01Layout.h"
 #include "core/EnumFactory.h"
+#include "core/GameCatalog.h"
 #include "core/UnitTestingDataForGame.h"
 #include "engine/Assets.h"
 #include "engine/World.h"
 #include "game/minigames/dart/DartNames.h"
+#include "game/minigames/dart/DartWheel.h"
 #include "game/minigames/dart/Game01View.h"
 
 namespace content {
@@ -83,6 +85,7 @@ void BuildScene(engine::World& world) {
   page->EPageSerializeField = EPage::GAME_DART;
   page->m_fDelayTime = kDelayTime;
   page->m_fSectorCenterY = kWheelCentre.y;
+  page->m_fLeastSectorAngle = kLeastSectorAngle;
   page->m_ArrBGColors = SectorColors();
   page->m_ArrTextColors = TextColors();
   page->m_CurvesX = CurvesX();
@@ -100,6 +103,14 @@ void BuildScene(engine::World& world) {
 
 void RegisterGame01Pack(engine::World& world, engine::Assets& assets) {
   game01::RegisterTemplates(assets);
+  // The editor asks the game's record whether a list's weights fit the wheel.
+  if (const GameEntry* dart = GameCatalog::Instance().Find(EGame::DART)) {
+    GameEntry record = *dart;
+    record.weightsFit = [](const std::vector<int>& weights) {
+      return Game::WheelFits(weights, game01::kLeastSectorAngle);
+    };
+    GameCatalog::Instance().Add(std::move(record));
+  }
   world.RegisterScene(EPageFactory().GetSceneName(EPage::GAME_DART), game01::BuildScene);
 }
 

@@ -16,6 +16,7 @@
 #include "game/framework/GameView.h"
 #include "game/framework/NotificationView.h"
 #include "game/framework/ToolbarView.h"
+#include "model/DrawRound.h"
 #include "model/QuestionBank.h"
 
 namespace Game {
@@ -205,6 +206,52 @@ void ChooseList(EGame game, int k, const std::vector<std::string>& texts) {
   data.SetInfo<Visit>(visit);
 }
 
+// The option page's plan for the run's list: the options left in the round (model's own
+// round steps) and their weights.
+void PlanDraws(const FairnessSettings& s) {
+  if (s.weights.empty() && !s.noRepeat) return;
+  Model::DataManager& data = *SingletonManager::Instance().DataManager();
+  Visit visit = data.GetInfo<Visit>();
+  auto round = std::make_shared<std::vector<int>>();
+  const int k = s.options;
+  const std::vector<int> weights = s.weights;
+  const bool noRepeat = s.noRepeat;
+  visit.plan = [round, k, weights, noRepeat] {
+    DrawPlan plan;
+    plan.noRepeat = noRepeat;
+    if (noRepeat) {
+      plan.roundSize = k;
+      plan.inPlay = model::OptionsLeft(*round, k);
+      if (static_cast<int>(plan.inPlay.size()) == k) plan.inPlay.clear();
+    }
+    if (!weights.empty()) {
+      if (plan.inPlay.empty())
+        plan.weights = weights;
+      else
+        for (int i : plan.inPlay) plan.weights.push_back(weights[static_cast<size_t>(i)]);
+    }
+    return plan;
+  };
+  visit.drawn = [round, k, noRepeat](const std::vector<int>& drawn) {
+    if (noRepeat) *round = model::AfterDraw(*round, drawn, k);
+  };
+  data.SetInfo<Visit>(visit);
+}
+
+// Pearson's statistic of counts against shares (cells with a share only) and its cells.
+double CountsChiSquared(const std::vector<long>& counts, const std::vector<double>& expected,
+                        int& cells) {
+  double chi2 = 0;
+  cells = 0;
+  for (size_t i = 0; i < counts.size() && i < expected.size(); ++i) {
+    if (expected[i] <= 0) continue;
+    const double d = static_cast<double>(counts[i]) - expected[i];
+    chi2 += d * d / expected[i];
+    ++cells;
+  }
+  return chi2;
+}
+
 bool SameOptions(std::vector<int> a, std::vector<int> b) {
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
@@ -241,8 +288,25 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     r.error = "at least one play";
     return r;
   }
+  if (!s.weights.empty()) {
+    if (static_cast<int>(s.weights.size()) != k) {
+      r.error = "one weight per option: " + std::to_string(s.weights.size()) + " weights for " +
+                std::to_string(k) + " options";
+      return r;
+    }
+    for (int w : s.weights)
+      if (w < DrawPlan::kLeastWeight || w > DrawPlan::kMostWeight) {
+        r.error = "a weight is a whole number from 1 to 10";
+        return r;
+      }
+    if (game->weightsFit && !game->weightsFit(s.weights)) {
+      r.error = EnumName(s.game) + " cannot show these weights";
+      return r;
+    }
+  }
   engine::Random::Seed(s.seed);
   ChooseList(s.game, k, s.texts);
+  PlanDraws(s);
   host.world.LoadSceneNow(game->scene);
   host.frame();
   GameView* page = CurrentGamePage();
@@ -259,8 +323,17 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
                                        std::vector<long>(static_cast<size_t>(k), 0));
   int previous = -1;
   const long maxFrames = static_cast<long>(std::ceil(s.playTimeout / s.frameTime));
+  std::vector<double> conditional(static_cast<size_t>(k), 0);
+  std::vector<int> round;
+  std::vector<std::vector<long>> places(static_cast<size_t>(k),
+                                        std::vector<long>(static_cast<size_t>(k), 0));
+  r.firsts.assign(static_cast<size_t>(k), 0);
+  auto weightOf = [&](int i) {
+    return s.weights.empty() ? 1.0 : static_cast<double>(s.weights[static_cast<size_t>(i)]);
+  };
+  // Counted before the again button: the last option of a round is announced at its tap.
+  int before = page->ResultCount();
   for (int play = 0; play < s.plays; ++play) {
-    const int before = page->ResultCount();
     long frames = 0;
     while (page->ResultCount() == before && frames < maxFrames) {
       host.frame();
@@ -278,32 +351,110 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
       ++r.unfinished;
       break;  // a stuck page stays stuck
     }
-    const std::vector<int> drawn = page->Drawn();
-    const std::vector<int> seen = player->Landed(*page);
-    if (drawn.empty() || !SameOptions(drawn, seen)) ++r.mismatches;
-    if (drawn.empty() || !SameOptions(drawn, player->Announced(*page))) ++r.misannounced;
+    // Everything by list index: a play may show only the options left in its round.
+    auto inList = [&](const std::vector<int>& local) {
+      std::vector<int> out;
+      for (int i : local) out.push_back(page->ListIndex(i));
+      return out;
+    };
+    const std::vector<int> drawn = page->DrawnInList();
+    const int shown = static_cast<int>(page->Options().size());
+    if (page->PlayedWithoutGame()) {
+      ++r.withoutGame;  // no board to read: the announcement alone says it
+    } else if (drawn.empty() || !SameOptions(drawn, inList(player->Landed(*page)))) {
+      ++r.mismatches;
+    }
+    if (drawn.empty() || !SameOptions(drawn, inList(player->Announced(*page)))) ++r.misannounced;
     const int first = drawn.empty() ? -1 : drawn.front();
     if (previous >= 0 && first >= 0 && first < k) {
       ++pairs[static_cast<size_t>(previous)][static_cast<size_t>(first)];
       ++r.pairs;
     }
     previous = first >= 0 && first < k ? first : -1;
-    if (entry->drawsWithoutRepetition) {
+    if (entry->drawsWithoutRepetition && !page->PlayedWithoutGame()) {
       std::vector<int> sorted = drawn;
       std::sort(sorted.begin(), sorted.end());
       if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end() ||
-          static_cast<int>(drawn.size()) != c)
+          static_cast<int>(drawn.size()) != std::min(c, shown))
         ++r.repeats;
+    }
+    // What each draw's option was expected to be, given the options still open to it.
+    {
+      std::vector<int> open = page->InPlay();
+      for (int d : drawn) {
+        double total = 0;
+        for (int i : open) total += weightOf(i);
+        for (int i : open)
+          if (i >= 0 && i < k && total > 0)
+            conditional[static_cast<size_t>(i)] += weightOf(i) / total;
+        open.erase(std::remove(open.begin(), open.end(), d), open.end());
+      }
     }
     for (int d : drawn)
       if (d >= 0 && d < k) ++r.counts[static_cast<size_t>(d)];
+    if (s.noRepeat) {
+      round.insert(round.end(), drawn.begin(), drawn.end());
+      if (static_cast<int>(round.size()) >= k) {
+        ++r.rounds;
+        std::vector<int> sorted = round;
+        std::sort(sorted.begin(), sorted.end());
+        bool whole = static_cast<int>(sorted.size()) == k;
+        for (int i = 0; whole && i < k; ++i) whole = sorted[static_cast<size_t>(i)] == i;
+        if (!whole) ++r.roundFaults;
+        if (round.front() >= 0 && round.front() < k) ++r.firsts[static_cast<size_t>(round.front())];
+        for (size_t place = 0; place < round.size() && place < static_cast<size_t>(k); ++place)
+          if (round[place] >= 0 && round[place] < k)
+            ++places[static_cast<size_t>(round[place])][place];
+        round.clear();
+      }
+    }
+    before = page->ResultCount();
     if (play + 1 < s.plays) {
       if (View::ToolbarView* toolbar = Toolbar()) toolbar->ClickAgain();
     }
   }
   if (r.error.empty() && page && r.unfinished == 0) r.rules = player->CheckRules(*page, s);
-  r.pairsChi2 = IndependenceChiSquared(pairs, r.pairsDof);
-  r.pairsP = ChiSquaredPValue(r.pairsChi2, r.pairsDof);
+  // In rounds without repeats a play depends on the ones before it by design.
+  r.pairsUsed = !s.noRepeat;
+  if (r.pairsUsed) {
+    r.pairsChi2 = IndependenceChiSquared(pairs, r.pairsDof);
+    r.pairsP = ChiSquaredPValue(r.pairsChi2, r.pairsDof);
+  }
+  int cells = 0;
+  r.expected.assign(static_cast<size_t>(k), 0);
+  if (s.noRepeat) {
+    // Each option once a round: the counts even, within the round not finished.
+    long drawnAll = 0;
+    for (long n : r.counts) drawnAll += n;
+    for (double& e : r.expected) e = static_cast<double>(drawnAll) / k;
+    r.chi2 = CountsChiSquared(r.counts, r.expected, cells);
+    r.p = ChiSquaredPValue(r.chi2, cells - 1);
+    if (s.weights.empty()) {
+      // Each round is an order of the options: every place equally likely for each. A table
+      // of orders varies more than one of free counts by k / (k - 1).
+      r.positionsUsed = true;
+      r.positionsChi2 = IndependenceChiSquared(places, r.positionsDof) * (k - 1) / k;
+      r.positionsP = ChiSquaredPValue(r.positionsChi2, r.positionsDof);
+    } else {
+      r.firstsUsed = true;
+      double total = 0;
+      for (int w : s.weights) total += w;
+      std::vector<double> e(static_cast<size_t>(k));
+      for (int i = 0; i < k; ++i) e[static_cast<size_t>(i)] = r.rounds * weightOf(i) / total;
+      int firstCells = 0;
+      r.firstsChi2 = CountsChiSquared(r.firsts, e, firstCells);
+      r.firstsP = ChiSquaredPValue(r.firstsChi2, firstCells - 1);
+    }
+    return r;
+  }
+  if (!s.weights.empty()) {
+    // Each draw's share is its weight among the options still open to it; for one draw a
+    // play that is the weight's share of the whole.
+    r.expected = conditional;
+    r.chi2 = CountsChiSquared(r.counts, r.expected, cells);
+    r.p = ChiSquaredPValue(r.chi2, cells - 1);
+    return r;
+  }
   // Expected counts: uniform, or the share the game's rules give.
   std::vector<double> share(static_cast<size_t>(k), 1.0 / k);
   if (entry->expectedShare) {
@@ -312,16 +463,9 @@ FairnessReport RunFairness(FairnessHost& host, const FairnessSettings& s) {
     r.note = entry->note;
   }
   const double draws = static_cast<double>(r.plays - r.unfinished) * c;
-  r.expected.resize(static_cast<size_t>(k));
-  int cells = 0;
-  for (int i = 0; i < k; ++i) {
-    double e = draws * share[static_cast<size_t>(i)];
-    r.expected[static_cast<size_t>(i)] = e;
-    if (e <= 0) continue;
-    double d = static_cast<double>(r.counts[static_cast<size_t>(i)]) - e;
-    r.chi2 += d * d / e;
-    ++cells;
-  }
+  for (int i = 0; i < k; ++i)
+    r.expected[static_cast<size_t>(i)] = draws * share[static_cast<size_t>(i)];
+  r.chi2 = CountsChiSquared(r.counts, r.expected, cells);
   // Draws without repetition vary less than independent ones.
   if (entry->drawsWithoutRepetition) r.chi2 *= static_cast<double>(k - 1) / (k - c);
   r.p = ChiSquaredPValue(r.chi2, cells - 1);
@@ -345,9 +489,40 @@ std::string FairnessReport::Text(const FairnessSettings& s) const {
   }
   std::snprintf(line, sizeof line, "counts: chi2 %.3f, p %.4f", chi2, p);
   out += line + std::string(verdict(p > 0.001));
-  std::snprintf(line, sizeof line, "consecutive pairs: %ld pairs, chi2 %.3f, %d degrees, p %.4f",
-                pairs, pairsChi2, pairsDof, pairsP);
-  out += line + std::string(verdict(pairsP > 0.001));
+  if (!s.weights.empty()) {
+    out += "weights:";
+    for (int w : s.weights) out += " " + std::to_string(w);
+    out += "\n";
+  }
+  if (pairsUsed) {
+    std::snprintf(line, sizeof line, "consecutive pairs: %ld pairs, chi2 %.3f, %d degrees, p %.4f",
+                  pairs, pairsChi2, pairsDof, pairsP);
+    out += line + std::string(verdict(pairsP > 0.001));
+  } else {
+    out += "consecutive pairs: not used, a round's plays depend on each other\n";
+  }
+  if (s.noRepeat) {
+    std::snprintf(line, sizeof line, "rounds: %d of %d whole rounds did not draw every option once",
+                  roundFaults, rounds);
+    out += line + std::string(verdict(roundFaults == 0));
+    if (withoutGame > 0) {
+      std::snprintf(line, sizeof line, "last option of a round drawn without a game: %d plays\n",
+                    withoutGame);
+      out += line;
+    }
+  }
+  if (positionsUsed) {
+    std::snprintf(line, sizeof line, "places in a round: chi2 %.3f, %d degrees, p %.4f",
+                  positionsChi2, positionsDof, positionsP);
+    out += line + std::string(verdict(positionsP > 0.001));
+  }
+  if (firstsUsed) {
+    std::string counts;
+    for (long n : firsts) counts += " " + std::to_string(n);
+    std::snprintf(line, sizeof line, "first draw of a round by weight: chi2 %.3f, p %.4f, counts",
+                  firstsChi2, firstsP);
+    out += line + counts + verdict(firstsP > 0.001);
+  }
   std::snprintf(line, sizeof line, "landing check: %d of %d plays showed another option than drawn",
                 mismatches, plays);
   out += line + std::string(verdict(mismatches == 0));
@@ -386,6 +561,10 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
   };
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--no-repeat") {
+      out.noRepeat = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       error = a + " needs a value";
       return true;
@@ -424,6 +603,24 @@ bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::s
     } else if (a == "--count") {
       if (!number(a, v, 1, n)) return true;
       out.count = static_cast<int>(n);
+    } else if (a == "--weights") {
+      // "1,2,3,4": one whole number from 1 to 10 per option.
+      out.weights.clear();
+      std::string list = v;
+      size_t from = 0;
+      while (true) {
+        const size_t comma = list.find(',', from);
+        const std::string one =
+            list.substr(from, comma == std::string::npos ? comma : comma - from);
+        long long w = 0;
+        if (!number(a, one.c_str(), DrawPlan::kLeastWeight, w) || w > DrawPlan::kMostWeight) {
+          error = "--weights needs whole numbers from 1 to 10, one per option, as 1,2,3";
+          return true;
+        }
+        out.weights.push_back(static_cast<int>(w));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+      }
     } else if (a == "--seed") {
       if (!number(a, v, 0, n)) return true;
       out.seed = static_cast<uint64_t>(n);

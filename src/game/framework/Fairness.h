@@ -91,6 +91,10 @@ struct FairnessSettings {
   std::vector<std::string> texts;
   // Options drawn a play by games without repetition; 0: 3, or one fewer than the options.
   int count = 0;
+  // How many times each option counts (one per option, 1..10); empty: once each.
+  std::vector<int> weights;
+  // Plays rounds without repeats: an option drawn sits out until every option was drawn.
+  bool noRepeat = false;
   uint64_t seed = 1;
   float frameTime = 1.0f / 30;
   // Frame time one play may take before it counts as stuck.
@@ -112,6 +116,21 @@ struct FairnessReport {
   double pairsChi2 = 0;
   int pairsDof = 0;
   double pairsP = 1;
+  bool pairsUsed = true;  // not in rounds without repeats, whose plays depend by design
+  // Rounds without repeats: whole rounds played, those that did not draw every option once,
+  // the options' places in their rounds (uniform draws) and each round's first draw (by
+  // weight), and the plays that were a round's last option, drawn without a game.
+  int rounds = 0;
+  int roundFaults = 0;
+  double positionsChi2 = 0;
+  int positionsDof = 0;
+  double positionsP = 1;
+  bool positionsUsed = false;
+  std::vector<long> firsts;
+  double firstsChi2 = 0;
+  double firstsP = 1;
+  bool firstsUsed = false;
+  int withoutGame = 0;
   std::vector<RuleCheck> rules;
   std::string error;  // the run could not start
   std::string note;
@@ -119,7 +138,8 @@ struct FairnessReport {
     for (const RuleCheck& rule : rules)
       if (!rule.passed) return false;
     return error.empty() && p > 0.001 && mismatches == 0 && unfinished == 0 && repeats == 0 &&
-           misannounced == 0 && pairsP > 0.001 && plays > 0;
+           misannounced == 0 && pairsP > 0.001 && roundFaults == 0 && positionsP > 0.001 &&
+           firstsP > 0.001 && plays > 0;
   }
   std::string Text(const FairnessSettings& s) const;
 };
@@ -144,7 +164,8 @@ double IndependenceChiSquared(const std::vector<std::vector<long>>& table, int& 
 // The run's name of option i of k: numbers padded to one width, so no name holds another.
 std::string FairnessOptionName(int i, int k);
 
-// "--fairness GAME [--plays N] [--options K] [--count C] [--seed S]": true when argv asks
+// "--fairness GAME [--plays N] [--options K] [--count C] [--weights W,W,..] [--no-repeat]
+// [--seed S]": true when argv asks
 // for a fairness run; error is set when its arguments are wrong. GAME is a game's name
 // (DART), its scene (Game01) or the short name of its fairness entry (lamp).
 bool ParseFairnessArguments(int argc, char** argv, FairnessSettings& out, std::string& error);

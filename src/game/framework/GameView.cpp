@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <random>
 
+#include "core/DataManager.h"
 #include "core/GameCatalog.h"
 #include "core/IAudioManager.h"
 #include "core/IQuestionBank.h"
@@ -25,6 +30,14 @@
 namespace Game {
 
 namespace {
+// What a page hands the page that replaces it on the same visit: the plays and results so far.
+struct ReEntry {
+  bool pending = false;
+  EGame game = EGame::DART;
+  int plays = 0;
+  int results = 0;
+};
+
 // Public kit pictures that stand in for a game pack's missing toolbar pictures.
 std::shared_ptr<engine::Sprite> PackOrKit(ResourcePack* pack, ResourcePack* kit,
                                           const std::string& name, const char* kitName) {
@@ -43,6 +56,19 @@ void GameView::WakeUp() {
   ChangeToolBarSprite();
   if (!ResetOptions()) return;
   playCount_ = 1;
+  if (Model::DataManager* data = SingletonManager::Instance().DataManager())
+    if (data->HasInfo<ReEntry>()) {
+      const ReEntry carried = data->GetInfo<ReEntry>();
+      data->SetInfo<ReEntry>(ReEntry{});
+      if (carried.pending && carried.game == m_eGame) {
+        playCount_ = carried.plays;
+        resultCount_ = carried.results;
+      }
+    }
+  if (withoutGame_) {
+    PlayWithoutGame();
+    return;
+  }
   PrepareOption();
 }
 
@@ -112,16 +138,19 @@ void GameView::ChangeToolBarSprite() {
 }
 
 bool GameView::ResetOptions() {
-  IQuestionBank* bank = SingletonManager::Instance().IQuestionBank();
-  m_sArrOption = bank ? bank->GetListOptions(road_.list, INT_MAX) : std::vector<std::string>{};
-  if (m_GameController) m_GameController->SetOption(m_sArrOption);
+  m_sArrOption = ListOptions();
+  listSize_ = static_cast<int>(m_sArrOption.size());
   int low = 2, high = ConstClass::MAX_OPTION;
   if (const GameEntry* entry = GameCatalog::Instance().Find(m_eGame)) {
     low = entry->minOptions;
     high = entry->maxOptions;
   }
-  const int n = static_cast<int>(m_sArrOption.size());
-  if (n >= low && (high <= 0 || n <= high)) return true;
+  const int n = listSize_;
+  if (n >= low && (high <= 0 || n <= high)) {
+    ApplyPlan();
+    return true;
+  }
+  if (m_GameController) m_GameController->SetOption(m_sArrOption);
   // A list the game cannot play never reaches it: the player picks another one.
   engine::Log::Warning(EnumName(m_eGame) + " cannot play a list of " + std::to_string(n) +
                        " options (it takes " + std::to_string(low) +
@@ -130,6 +159,104 @@ bool GameView::ResetOptions() {
   EndVisit();
   m_ViewManager->GoTargetPage(EPage::CHOOSE_OPTION);
   return false;
+}
+
+void GameView::ApplyPlan() {
+  DrawPlan plan;
+  if (road_.plan) plan = road_.plan();
+  const int n = listSize_;
+  bool known = true;
+  for (size_t k = 0; k < plan.inPlay.size(); ++k) {
+    const int i = plan.inPlay[k];
+    if (i < 0 || i >= n || (k > 0 && i <= plan.inPlay[k - 1])) known = false;
+  }
+  if (!known) {
+    engine::Log::Warning(
+        "the draw plan names options the list does not have in order; every "
+        "option plays, each once");
+    plan.inPlay.clear();
+    plan.weights.clear();
+  }
+  inPlay_ = plan.inPlay;
+  if (inPlay_.empty()) {
+    inPlay_.resize(static_cast<size_t>(n));
+    std::iota(inPlay_.begin(), inPlay_.end(), 0);
+  }
+  weights_ = plan.weights;
+  if (!weights_.empty()) {
+    const bool fits = weights_.size() == inPlay_.size() &&
+                      std::all_of(weights_.begin(), weights_.end(), [](int w) {
+                        return w >= DrawPlan::kLeastWeight && w <= DrawPlan::kMostWeight;
+                      });
+    if (!fits) {
+      engine::Log::Warning("the draw plan's weights do not match its options; each counts once");
+      weights_.clear();
+    } else if (std::adjacent_find(weights_.begin(), weights_.end(), std::not_equal_to<int>()) ==
+               weights_.end()) {
+      weights_.clear();  // all equal: the plain draw
+    }
+  }
+  // The texts shown: the whole list (read once, as a list without settings always was) or the
+  // options in play.
+  const bool whole = static_cast<int>(inPlay_.size()) == n;
+  if (!whole || static_cast<int>(m_sArrOption.size()) != n) {
+    std::vector<std::string> all =
+        static_cast<int>(m_sArrOption.size()) == n ? std::move(m_sArrOption) : ListOptions();
+    if (whole) {
+      m_sArrOption = std::move(all);
+    } else {
+      m_sArrOption.clear();
+      for (int i : inPlay_)
+        if (i < static_cast<int>(all.size())) m_sArrOption.push_back(all[static_cast<size_t>(i)]);
+    }
+  }
+  if (m_GameController) m_GameController->SetOption(m_sArrOption);
+  int low = 2;
+  if (const GameEntry* entry = GameCatalog::Instance().Find(m_eGame)) low = entry->minOptions;
+  withoutGame_ = static_cast<int>(inPlay_.size()) < low;
+}
+
+std::vector<std::string> GameView::ListOptions() const {
+  IQuestionBank* bank = SingletonManager::Instance().IQuestionBank();
+  return bank ? bank->GetListOptions(road_.list, INT_MAX) : std::vector<std::string>{};
+}
+
+int GameView::ListIndex(int option) const {
+  return option >= 0 && option < static_cast<int>(inPlay_.size())
+             ? inPlay_[static_cast<size_t>(option)]
+             : -1;
+}
+
+std::vector<int> GameView::DrawnInList() const {
+  std::vector<int> out;
+  for (int i : drawn_) out.push_back(ListIndex(i));
+  return out;
+}
+
+int GameView::WeightOf(int option) const {
+  if (weights_.empty() || option < 0 || option >= static_cast<int>(weights_.size())) return 1;
+  return weights_[static_cast<size_t>(option)];
+}
+
+void GameView::PlayWithoutGame() {
+  if (!InVisit() || m_sArrOption.empty()) return;
+  engine::Log::Info("the last option of the round, " + m_sArrOption.front() +
+                    ", is drawn without a game");
+  RecordDraw({0});
+  ShowResult();
+}
+
+bool GameView::ReEnter() {
+  const GameEntry* entry = GameCatalog::Instance().Find(m_eGame);
+  Model::DataManager* data = SingletonManager::Instance().DataManager();
+  if (!entry || !data || entry->scene.empty()) return false;
+  // The next page takes the same visit (its generator, plan and counts) and builds the board
+  // of the options now in play; nothing this page scheduled outlives it.
+  data->SetInfo<Visit>(road_);
+  data->SetInfo<ReEntry>(ReEntry{true, m_eGame, playCount_, resultCount_});
+  EndVisit();
+  SingletonManager::Instance().World().LoadScene(entry->scene);
+  return true;
 }
 
 // ---- toolbar states ----
@@ -160,11 +287,12 @@ void GameView::ShowResult(bool sound) {
   RecordResult();
   // Straight to the overlay the page holds; the result does not travel back through the page
   // manager.
-  std::string result = GetResult();
+  std::string result = withoutGame_ && !m_sArrOption.empty() ? m_sArrOption.front() : GetResult();
   if (m_Notification)
     m_Notification->CallAnnounce(result, sound);
   else
     engine::Log::Warning("no result announcement to show: " + result);
+  if (road_.drawn) road_.drawn(DrawnInList());
 }
 
 void GameView::RecordResult() {
@@ -194,7 +322,7 @@ void GameView::RecordResult() {
       entry.results.push_back(m_sArrOption[static_cast<size_t>(i)]);
   }
   if (drawn > static_cast<int>(entry.results.size())) entry.drawn = drawn;
-  if (entry.results.empty())
+  if (entry.results.empty() && !withoutGame_)
     if (std::string shown = GetResult(); !shown.empty()) entry.results.push_back(std::move(shown));
   history->Record(bank->GetSheetName(), names[static_cast<size_t>(list)], std::move(entry));
 }
@@ -205,6 +333,20 @@ void GameView::Restart() {
   SetGameToolbar(false);
   if (engine::Node* mask = m_Mask.Get()) mask->SetActive(false);
   NewPlay();
+  // A list without settings plays the same options every time.
+  if (!road_.plan) {
+    StartGame();
+    return;
+  }
+  const std::vector<int> shown = inPlay_;
+  const bool wasWithoutGame = withoutGame_;
+  ApplyPlan();
+  if (withoutGame_) {
+    PlayWithoutGame();
+    return;
+  }
+  // Another set of options (a no-repeat round moved on): a board built once is built anew.
+  if ((inPlay_ != shown || wasWithoutGame) && !RebuildsEachPlay() && ReEnter()) return;
   StartGame();
 }
 
@@ -392,11 +534,41 @@ std::string GameView::CharacterModelName() const {
 
 int GameView::DrawIndex(int n) {
   if (n < 1) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(DrawGenerator());
+  if (static_cast<int>(weights_.size()) != n)
+    return std::uniform_int_distribution<int>(0, n - 1)(DrawGenerator());
+  std::vector<int> all(static_cast<size_t>(n));
+  std::iota(all.begin(), all.end(), 0);
+  return DrawAmong(all);
+}
+
+int GameView::DrawAmong(const std::vector<int>& options) {
+  if (options.empty()) return 0;
+  long total = 0;
+  for (int i : options) total += WeightOf(i);
+  // Whole numbers: each option's share is exactly its weight over the total.
+  long at = std::uniform_int_distribution<long>(0, total - 1)(DrawGenerator());
+  for (int i : options) {
+    at -= WeightOf(i);
+    if (at < 0) return i;
+  }
+  return options.back();
 }
 
 std::vector<int> GameView::DrawOrder(int n, int count) {
-  return Model::PublicFunction::GetRandomListOrder(n, count, DrawGenerator());
+  if (n < 1) return {};
+  if (static_cast<int>(weights_.size()) != n)
+    return Model::PublicFunction::GetRandomListOrder(n, count, DrawGenerator());
+  // Each option's key is an exponential time with its weight as the rate; in order of the
+  // keys, each next option comes first among those left with the share of its weight.
+  const int k = std::clamp(count, 0, n);
+  std::vector<std::pair<double, int>> keys(static_cast<size_t>(n));
+  std::exponential_distribution<double> time(1.0);
+  for (int i = 0; i < n; ++i)
+    keys[static_cast<size_t>(i)] = {time(DrawGenerator()) / WeightOf(i), i};
+  std::partial_sort(keys.begin(), keys.begin() + k, keys.end());
+  std::vector<int> order(static_cast<size_t>(k));
+  for (int i = 0; i < k; ++i) order[static_cast<size_t>(i)] = keys[static_cast<size_t>(i)].second;
+  return order;
 }
 
 std::mt19937& GameView::DrawGenerator() {

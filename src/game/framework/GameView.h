@@ -76,6 +76,18 @@ class GameView : public View::ViewBehavior {
   int PlayCount() const { return playCount_; }
   // The option indices the game drew for the current play, as the game reported them.
   const std::vector<int>& Drawn() const { return drawn_; }
+  // The list indices of the options this play shows (Options() is their texts, in order).
+  const std::vector<int>& InPlay() const { return inPlay_; }
+  // How many options the whole list has (Options() may show fewer).
+  int ListSize() const { return listSize_; }
+  // How many times each option of this play counts, one per option shown; empty: once each.
+  const std::vector<int>& Weights() const { return weights_; }
+  // The list index of the game's option i; -1 for none.
+  int ListIndex(int option) const;
+  // The list indices of this play's draw.
+  std::vector<int> DrawnInList() const;
+  // This play was the last option of a no-repeat round, announced without a game.
+  bool PlayedWithoutGame() const { return withoutGame_; }
   // False once the visit ended (leaving) or the list was refused.
   bool InVisit() const { return visit_ != nullptr; }
   engine::Node* MiddlePanel() const { return m_MiddlePanel.Get(); }
@@ -125,12 +137,21 @@ class GameView : public View::ViewBehavior {
   void StopControlSound();
   // The game's draw for this play, by option index, in the order it shows them.
   void RecordDraw(std::vector<int> indices) { drawn_ = std::move(indices); }
-  // Draws come from the visit's generator: uniform in [0, n) (0 when n < 1), a shuffled order
-  // of 0..n-1 (its first `count` places), the generator itself for a game's own distribution.
+  // Draws come from the visit's generator, by the play's weights when they cover n options
+  // (else uniformly): an index in [0, n) (0 when n < 1), an order of 0..n-1 drawn without
+  // repetition, each next one by the weights of what is left (its first `count` places), the
+  // generator itself for a game's own distribution.
   int DrawIndex(int n);
+  // One of the given option indices, by their weights.
+  int DrawAmong(const std::vector<int>& options);
   std::vector<int> DrawOrder(int n) { return DrawOrder(n, n); }
   std::vector<int> DrawOrder(int n, int count);
   std::mt19937& DrawGenerator();
+  // How much option i counts in this play (1 without weights).
+  int WeightOf(int option) const;
+  // Whether StartGame builds the board anew from Options() each play; otherwise a play whose
+  // options differ from the last one re-enters the page with the same visit.
+  virtual bool RebuildsEachPlay() const { return false; }
 
   // This page's character in the character model of the game's pack (GameDataName), as the
   // game's own entry type; none (logged by the pack) when the model or the entry is missing.
@@ -188,6 +209,12 @@ class GameView : public View::ViewBehavior {
   void PreparingOptionList(EOptionType type);
   void ChangeOptionButtonSprite();
   void NewPlay();
+  // Asks the visit's plan which options this play shows and how much each counts.
+  void ApplyPlan();
+  std::vector<std::string> ListOptions() const;
+  // The last option of a round: announced at once, without a game.
+  void PlayWithoutGame();
+  bool ReEnter();
   void EndVisit();
   void TrackTween(const engine::tween::TweenPtr& tween);
   std::string CharacterModelName() const;
@@ -198,6 +225,10 @@ class GameView : public View::ViewBehavior {
   std::vector<engine::tween::TweenPtr> tweens_;
   DFunction stopControl_;
   std::vector<int> drawn_;
+  int listSize_ = 0;
+  std::vector<int> inPlay_;
+  std::vector<int> weights_;
+  bool withoutGame_ = false;
   engine::Ref<engine::Node> pendingPopup_;
   int resultCount_ = 0;
   int playCount_ = 0;

@@ -28,12 +28,13 @@ void DartPlayer::Act(GameView& page, float frameTime) {
 std::vector<int> DartPlayer::Landed(GameView& page) {
   auto* dart = dynamic_cast<Game01View*>(&page);
   if (!dart) return {};
-  const int label = dart->NearestLabel(dart->DartTip());
+  // The sector under the dart's point, read by its angle about the hub.
+  const int label = dart->SectorAt(dart->DartTip());
   const auto& labels = dart->Labels();
   if (label < 0 || label >= static_cast<int>(labels.size())) return {-1};
-  // The whole dart, not only its point, in that label's sector.
+  // The whole dart, not only its point, in that sector.
   for (const engine::Vec3& p : dart->DartBody())
-    if (dart->NearestLabel(p) != label) return {-1};
+    if (dart->SectorAt(p) != label) return {-1};
   auto* text = labels[static_cast<size_t>(label)]->GetComponent<engine::Text>();
   auto* pages = dynamic_cast<Controller::ViewManager*>(SingletonManager::Instance().IViewManager());
   auto* overlay = pages ? dynamic_cast<View::NotificationView*>(pages->GetNotification()) : nullptr;

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "game/minigames/dart/DartWheel.h"
 #include "ui/UIAnimationMono.h"
 
 namespace Game {
@@ -135,6 +136,17 @@ void Game01View::StartGame() {
     m_fAngle = m_fCircle / static_cast<float>(m_iQuestionCount);
     m_fFillAmount = m_fAngle / m_fCircle;
   }
+  std::vector<int> weights;
+  for (int i = 0; i < m_iQuestionCount; ++i) weights.push_back(WeightOf(i));
+  if (!Weights().empty() && !WheelFits(weights, m_fLeastSectorAngle))
+    engine::Log::Warning("dart: these weights need a sector thinner than " +
+                         std::to_string(static_cast<int>(m_fLeastSectorAngle)) +
+                         " degrees; thin sectors are drawn at that width, the draw keeps the "
+                         "weights");
+  m_SectorAngles = SectorAngles(weights, m_fLeastSectorAngle);
+  m_SectorStarts.assign(m_SectorAngles.size(), 0);
+  for (size_t i = 1; i < m_SectorAngles.size(); ++i)
+    m_SectorStarts[i] = m_SectorStarts[i - 1] + m_SectorAngles[i - 1];
   SetCircle();
   if (engine::Node* holder = m_DartObj.Get()) holder->SetActive(true);
   phase_ = Phase::Built;
@@ -193,7 +205,11 @@ void Game01View::SetCircle() {
   for (int i = 0; i < n; ++i) {
     SectorView* sector = m_ObjectPool->GetObject();
     if (!sector) return;
-    sector->SetCircle(i, m_fAngle, m_fFillAmount);
+    const auto k = static_cast<size_t>(i);
+    const float angle = k < m_SectorAngles.size() ? m_SectorAngles[k] : m_fAngle;
+    const float start = k < m_SectorStarts.size() ? m_SectorStarts[k] : m_fAngle * i;
+    const float first = m_SectorAngles.empty() ? m_fAngle : m_SectorAngles.front();
+    sector->SetCircle(i, angle, angle / m_fCircle, start + (angle - first) * m_fHalf);
     engine::Node* label = sector->GetChildText();
     if (label && m_Texts.Get()) {
       label->SetParent(m_Texts.Get(), true);
@@ -274,7 +290,7 @@ void Game01View::ClickShoot() {
   if (!holder || n == 0) return;
   phase_ = Phase::Thrown;
   const engine::Vec2 aim = AimPoint(holder->Transform().LocalEulerAngles());
-  // The draw: uniform over the sectors, whatever the tilt or the moment of the tap.
+  // The draw: by the options' weights, whatever the tilt or the moment of the tap.
   const int drawn = DrawIndex(n);
   RecordDraw({drawn});
   const engine::Vec2 landing = LandingPoint(drawn, aim);
@@ -303,7 +319,10 @@ engine::Vec2 Game01View::LandingPoint(int index, engine::Vec2 aim) const {
   engine::Node* labelNode = m_ListTexts[static_cast<size_t>(index)];
   const engine::Vec2 label = ToPanel(labelNode->Transform().Position()) - c;
   const float centreDeg = std::atan2(label.y, label.x) / kDegToRad;
-  const float halfDeg = m_fAngle * m_fHalf;
+  const float halfDeg = (static_cast<size_t>(index) < m_SectorAngles.size()
+                             ? m_SectorAngles[static_cast<size_t>(index)]
+                             : m_fAngle) *
+                        m_fHalf;
   const float radius = m_ListRoulettes.empty() ? 287.5f : m_ListRoulettes.front()->m_fRadius;
 
   // The dart as it will hang from its point: shrunk by the throw, turned as it is now.
@@ -385,7 +404,7 @@ int Game01View::FindResult(engine::Vec2 target) {
   engine::RectTransform& t = holder->Transform();
   const engine::Vec3 kept = t.LocalPosition();
   t.SetLocalPosition({target.x, target.y, kept.z});
-  const int nearest = NearestLabel(t.Position());
+  const int nearest = SectorAt(t.Position());
   t.SetLocalPosition(kept);
   // The pivot moves to the dart's point; the holder follows, so the picture stays put.
   const engine::Vec3 tip = DartTip();
@@ -411,6 +430,19 @@ int Game01View::NearestLabel(engine::Vec3 world) const {
     }
   }
   return best;
+}
+
+int Game01View::SectorAt(engine::Vec3 world) const {
+  if (m_SectorAngles.empty() || m_ListRoulettes.empty()) return -1;
+  const engine::Vec2 d = ToPanel(world) - WheelCentre();
+  if (std::hypot(d.x, d.y) > m_ListRoulettes.front()->m_fRadius) return -1;
+  // The first sector's middle points left (180 degrees); the sectors follow counter-clockwise.
+  float from = std::atan2(d.y, d.x) / kDegToRad - 180 + m_SectorAngles.front() * m_fHalf;
+  from = std::fmod(from, m_fCircle);
+  if (from < 0) from += m_fCircle;
+  for (size_t i = 0; i < m_SectorAngles.size(); ++i)
+    if (from < m_SectorStarts[i] + m_SectorAngles[i]) return static_cast<int>(i);
+  return static_cast<int>(m_SectorAngles.size()) - 1;
 }
 
 engine::Vec3 Game01View::DartTip() const {

@@ -26,9 +26,9 @@ struct AnimateCurve {
   engine::AnimationCurve CurveZ;
 };
 
-// The dart game: a wheel of one sector per option and a wobbling dart. At the tap the game
-// draws the sector uniformly and the dart flies from where it pointed into that sector; the
-// label nearest to where it sticks is the result.
+// The dart game: a wheel of one sector per option, sized by the options' weights, and a
+// wobbling dart. At the tap the game draws the sector (by weight) and the dart flies from where
+// it pointed into that sector; the sector it sticks in is the result.
 class Game01View : public GameView {
  public:
   struct TemplateNames {
@@ -52,6 +52,8 @@ class Game01View : public GameView {
   std::vector<engine::AnimationCurve> m_CurvesZ;
   // Vertical centre of the aiming square: the wheel's centre in the page's layout.
   float m_fSectorCenterY = -450.5f;
+  // The thinnest sector a label and the whole dart fit in, in degrees.
+  float m_fLeastSectorAngle = 30;
 
   // ---- what the page shows, for tests and the fairness player ----
   Phase CurrentPhase() const { return phase_; }
@@ -72,6 +74,10 @@ class Game01View : public GameView {
   // The index of the label nearest to a world point (x and y only); a tie goes to the lower
   // index; -1 without labels.
   int NearestLabel(engine::Vec3 world) const;
+  // The sector a world point lies in, read by its angle about the hub; -1 off the wheel.
+  int SectorAt(engine::Vec3 world) const;
+  // Each sector's width in degrees, in the order of the options.
+  const std::vector<float>& SectorWidths() const { return m_SectorAngles; }
   // The point on the board (local to the middle panel) a dart tilted by these Euler angles
   // (degrees, 0..360 as read back) points at.
   engine::Vec2 AimPoint(engine::Vec3 euler) const;
@@ -88,6 +94,8 @@ class Game01View : public GameView {
   void UpdateGame() override;
   void OnDestroyObj() override;
   std::string GetResult() override { return m_sResult; }
+  // The wheel is laid out anew from the options in play at every play.
+  bool RebuildsEachPlay() const override { return true; }
   engine::Node* GetCustomPopup() override { return nullptr; }
 
  private:
@@ -122,6 +130,9 @@ class Game01View : public GameView {
   engine::Ref<engine::Node> m_Dart;
   engine::Ref<engine::Node> m_Character;
   std::vector<SectorView*> m_ListRoulettes;
+  std::vector<float> m_SectorAngles;
+  // Where each sector begins, in degrees on from where the first one begins.
+  std::vector<float> m_SectorStarts;
   std::vector<engine::Node*> m_ListTexts;
   std::shared_ptr<TemplateFactory<SectorView>> m_TemplateFactory;
   std::unique_ptr<ObjectPool<SectorView*>> m_ObjectPool;

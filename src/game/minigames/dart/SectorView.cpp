@@ -11,6 +11,11 @@ engine::Vec2 SectorView::TextSizeFor(int sectors) {
 }
 
 void SectorView::SetCircle(int index, float angle, float fillAmount) {
+  SetCircle(index, angle, fillAmount, angle * static_cast<float>(index));
+}
+
+void SectorView::SetCircle(int index, float angle, float fillAmount, float turn) {
+  m_fTurn = turn;
   m_iNum = index;
   m_fAngle = angle;
   m_fFillAmount = fillAmount;
@@ -26,7 +31,7 @@ void SectorView::InitNumber() {
   const float r = m_fRadius * m_fSectorCenterScale;
   m_fTextX = r * std::cos(m_fTextAngle * kDegToRad);
   m_fTextY = r * std::sin(m_fTextAngle * kDegToRad);
-  m_fAngleZ = m_fRepairAngle + (m_fHalfAngle + m_fAngle * static_cast<float>(m_iNum));
+  m_fAngleZ = m_fRepairAngle + (m_fHalfAngle + m_fTurn);
   DecideTextV2();
 }
 
@@ -36,6 +41,8 @@ void SectorView::DecideTextV2() {
   const int sectors = m_fAngle > 0 ? static_cast<int>(std::lround(m_fCircle / m_fAngle)) : 0;
   const int i = std::clamp(sectors, m_iLeastSector, m_iLeastSector + 8) - m_iLeastSector;
   m_TextV2 = m_ArrTextData[static_cast<size_t>(i)];
+  if (m_fAngle > 0 && m_fAngle * static_cast<float>(kMostSector) < m_fCircle - 0.01f)
+    m_TextV2 = kThinText;
 }
 
 void SectorView::ResetImage() {

@@ -25,6 +25,9 @@ class SectorView : public engine::Component {
                                                           {170, 65},
                                                           {170, 52},
                                                           {170, 52}}};
+  // The label of a sector thinner than a tenth of the wheel (a light weight beside heavy ones):
+  // lower, so it stays inside a wedge of the least sector angle from the hub end.
+  static constexpr engine::Vec2 kThinText{150, 48};
   // The label size for n sectors; n outside 2..10 takes the nearest entry.
   static engine::Vec2 TextSizeFor(int sectors);
 
@@ -33,6 +36,9 @@ class SectorView : public engine::Component {
 
   // Lays the sector out as sector index of sectors, each angle degrees wide.
   void SetCircle(int index, float angle, float fillAmount);
+  // Lays the sector out angle degrees wide, its middle turned `turn` degrees on from the
+  // first sector's middle (sectors of their own sizes, one after the other).
+  void SetCircle(int index, float angle, float fillAmount, float turn);
   void SetContent(engine::Color background, engine::Color textColor, const std::string& content);
   engine::Image* GetSector() const { return m_Self; }
   // The label's node.
@@ -48,6 +54,7 @@ class SectorView : public engine::Component {
   float m_fTextY = 0;
   float m_fCircle = 360;
   float m_fAngleZ = 0;
+  float m_fTurn = 0;
   float m_fHalf = 0.5f;
   float m_fRepairAngle = 90;
   float m_fRadius = 287.5f;

@@ -189,7 +189,8 @@ void Game05View::PlanHold(bool place) {
   const int n = static_cast<int>(m_sArrOption.size());
   m_bPlanned = false;
   if (!board || s < 5 || n == 0) return;
-  if (place) m_iAnswerOption = RanNext(std::min(s, n));
+  // By weight when the options count differently (every option has a slot of its own then).
+  if (place) m_iAnswerOption = Weights().empty() || n > s ? RanNext(std::min(s, n)) : DrawIndex(n);
   // Paths down or up a column (slots two apart): two slots, then one showing the answer.
   struct Path {
     int a, b, r;

@@ -152,7 +152,7 @@ void Game06View::StartHorseButtonLinstener() {
     UIAnimatorManager::Play(m_CharacterAnimation);
   }
   DrawGenerator();
-  field->StartHorseRace(TheVisit().generator);
+  field->StartHorseRace(TheVisit().generator, Weights());
   PlayControlSound(EAudio::HORSE);
 }
 

@@ -1,6 +1,7 @@
 #include "game/minigames/horse/HorsePanelControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 
@@ -10,6 +11,18 @@
 #include "engine/World.h"
 
 namespace Game {
+
+namespace {
+// A weighted race's finish frames lie within the plain race's (198 to 317 frames), the last
+// horse at most a ninth behind the first so the field stays on the screen; the last stretch
+// is run evenly.
+constexpr float kRaceDistance =
+    HorsePanelControl::MAX_X_POSITION + HorsePanelControl::TRACK_GOAL_X_POSITION + 1;
+constexpr double kFirstFinish = 225;
+constexpr double kFieldSpread = 0.11;
+constexpr int kEvenStretch = 15;
+constexpr int kLeastPace = 80, kMostPace = 121;  // percent of the even speed
+}  // namespace
 
 void HorsePanelControl::Init(int n, TrackControl* track, RankingControl* ranking, DEndHorseRace end,
                              ResourcePack* pack) {
@@ -58,8 +71,15 @@ int HorsePanelControl::Draw(int minInclusive, int maxExclusive) {
   return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(*generator_);
 }
 
-void HorsePanelControl::StartHorseRace(std::shared_ptr<std::mt19937> generator) {
+void HorsePanelControl::StartHorseRace(std::shared_ptr<std::mt19937> generator,
+                                       std::vector<int> weights) {
   generator_ = std::move(generator);
+  finishFrames_.clear();
+  if (!weights.empty() && static_cast<int>(weights.size()) != m_iLength) {
+    engine::Log::Warning("horse race: " + std::to_string(weights.size()) + " weights for " +
+                         std::to_string(m_iLength) + " horses; each counts once");
+    weights.clear();
+  }
   m_fTrackMoveDistance = 0;
   raceFrames_ = 0;
   std::fill(m_ListHorseCurrentXPosition.begin(), m_ListHorseCurrentXPosition.end(),
@@ -67,9 +87,48 @@ void HorsePanelControl::StartHorseRace(std::shared_ptr<std::mt19937> generator) 
   for (HorseObject* h : m_ListHorseObject)
     if (h) h->ImageSpriteAnimation(true);
   DrawTieKeys();
+  if (!weights.empty()) DrawFinishFrames(weights);
   // Past the interval, so the first frame draws fresh speeds for every race.
   m_fTime = SPEED_INTERVAL + 1;
   m_bStatrHorseMove = true;
+}
+
+void HorsePanelControl::DrawFinishFrames(const std::vector<int>& weights) {
+  // The first of independent exponential times is horse i with the share w_i / sum w.
+  std::exponential_distribution<double> unit(1.0);
+  std::vector<double> times(weights.size());
+  for (size_t i = 0; i < weights.size(); ++i) {
+    const double t =
+        generator_ ? unit(*generator_) : -std::log(engine::Random::Range(1e-12f, 1.0f));
+    times[i] = t / std::max(1, weights[i]);
+  }
+  // Mapped in order onto the race's length, a frame apart at least, so the order holds.
+  std::vector<int> order(weights.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return times[static_cast<size_t>(a)] < times[static_cast<size_t>(b)];
+  });
+  double total = 0;
+  for (int w : weights) total += std::max(1, w);
+  const double scale = total / static_cast<double>(weights.size());
+  finishFrames_.assign(weights.size(), 0);
+  int last = 0;
+  for (int i : order) {
+    const double share = 1 - std::exp(-times[static_cast<size_t>(i)] * scale);
+    int frame = static_cast<int>(std::lround(kFirstFinish * (1 + kFieldSpread * share)));
+    frame = std::max(frame, last + 1);
+    finishFrames_[static_cast<size_t>(i)] = frame;
+    last = frame;
+  }
+  pace_.assign(weights.size(), 1.0f);
+}
+
+float HorsePanelControl::PlannedStep(size_t horse) const {
+  const float covered = m_ListHorseCurrentXPosition[horse] + m_fTrackMoveDistance;
+  const int left = finishFrames_[horse] - raceFrames_ + 1;
+  if (left <= 1) return kRaceDistance - covered;
+  const float even = (kRaceDistance - covered) / static_cast<float>(left);
+  return left <= kEvenStretch ? even : even * pace_[horse];
 }
 
 void HorsePanelControl::DrawTieKeys() {
@@ -100,6 +159,10 @@ void HorsePanelControl::StopHorseRace() {
 }
 
 void HorsePanelControl::UpdateHorseSpeed() {
+  if (!finishFrames_.empty()) {
+    for (float& p : pace_) p = static_cast<float>(Draw(kLeastPace, kMostPace)) / 100.0f;
+    return;
+  }
   for (float& s : m_ListCurrentSpeed) s = static_cast<float>(Draw(MIN_SPEED, MAX_SPEED_EXCLUSIVE));
 }
 
@@ -129,7 +192,7 @@ bool HorsePanelControl::UpdateHorsePosition() {
   const auto n = static_cast<size_t>(m_iLength);
   std::vector<float> step(n), next(n);
   for (size_t i = 0; i < n; ++i) {
-    step[i] = m_ListCurrentSpeed[i];
+    step[i] = finishFrames_.empty() ? m_ListCurrentSpeed[i] : PlannedStep(i);
     next[i] = m_ListHorseCurrentXPosition[i] + step[i];
   }
   std::vector<int> order = Order(next);

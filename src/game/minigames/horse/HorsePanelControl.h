@@ -36,8 +36,11 @@ class HorsePanelControl : public engine::Component {
   void Init(int n, TrackControl* track, RankingControl* ranking, DEndHorseRace end,
             ResourcePack* pack);
   // The race's speeds and tie order come from the page's draw generator (none: the
-  // app-wide one).
-  void StartHorseRace(std::shared_ptr<std::mt19937> generator = nullptr);
+  // app-wide one). With weights (one per horse) each horse's finish time is drawn as an
+  // exponential time with its weight as the rate, so its share of wins is its weight's share;
+  // the speeds then vary on the way but bring each horse in at its time.
+  void StartHorseRace(std::shared_ptr<std::mt19937> generator = nullptr,
+                      std::vector<int> weights = {});
   void ResetHorseRace();
   // One frame of the race; false when no race runs (any more).
   bool UpdateHorsePosition();
@@ -60,6 +63,8 @@ class HorsePanelControl : public engine::Component {
   float SpeedClock() const { return m_fTime; }
   // The race's ranking among level horses, drawn anew at every start.
   void DrawTieKeys();
+  // The frame each horse comes in at, in a race run by weights; empty otherwise.
+  const std::vector<int>& FinishFrames() const { return finishFrames_; }
   // Running order of the positions, ties by the race's keys.
   std::vector<int> Order(const std::vector<float>& positions) const;
 
@@ -82,6 +87,10 @@ class HorsePanelControl : public engine::Component {
   // Drawn at every start: a level finish goes to the lower key, not the lower lane.
   std::vector<int> tieKeys_;
   int raceFrames_ = 0;
+  std::vector<int> finishFrames_;
+  std::vector<float> pace_;  // a weighted race's wobble around each horse's even speed
+  void DrawFinishFrames(const std::vector<int>& weights);
+  float PlannedStep(size_t horse) const;
 };
 
 }  // namespace Game

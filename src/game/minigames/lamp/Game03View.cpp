@@ -114,8 +114,8 @@ void Game03View::RandomResult() {
     RecordDraw({});
     return;
   }
-  // Once, uniformly among the present options: the show that follows cannot change it.
-  const int index = present[static_cast<size_t>(DrawIndex(static_cast<int>(present.size())))];
+  // Once, among the present options by their weights: the show that follows cannot change it.
+  const int index = DrawAmong(present);
   m_sResult = m_sArrOption[static_cast<size_t>(index)];
   RecordDraw({index});
 }

@@ -235,20 +235,24 @@ void Game02View::SetLottery() {
   // The empty box says what to type: how many to draw, and from what range.
   if (engine::InputField* input = m_Input.Get())
     if (auto* hint = dynamic_cast<engine::Text*>(input->Placeholder()))
-      hint->SetText(
-          engine::Format(Localised("Warm_Word"),
-                         {"1~" + std::to_string(static_cast<int>(m_sArrOption.size()) - 1)}));
+      hint->SetText(engine::Format(Localised("Warm_Word"), {"1~" + std::to_string(MostCount())}));
+}
+
+int Game02View::MostCount() const {
+  // A round part-drawn may be drawn to its end; a whole list keeps one option back.
+  const int n = m_sListOptions ? static_cast<int>(m_sListOptions->size()) : 0;
+  return n < ListSize() ? n : n - 1;
 }
 
 void Game02View::ClickStart() {
   if (!InVisit() || !WelcomeShown()) return;
   const int n = m_sListOptions ? static_cast<int>(m_sListOptions->size()) : 0;
   const std::string warning =
-      engine::Format(Localised("Warm_Word"), {"1~" + std::to_string(n - 1)});
+      engine::Format(Localised("Warm_Word"), {"1~" + std::to_string(MostCount())});
   engine::InputField* input = m_Input.Get();
   const std::optional<int> count =
       minigames::lottery::ParseCount(input ? input->GetText() : std::string());
-  if (count && *count >= 1 && *count <= n - 1) {
+  if (count && *count >= 1 && *count <= MostCount()) {
     m_iChooseCount = *count;
     engine::Log::Info("lottery: drawing " + std::to_string(*count) + " of " + std::to_string(n) +
                       " (typed \"" + (input ? input->GetText() : std::string()) + "\")");
@@ -260,7 +264,7 @@ void Game02View::ClickStart() {
     Stop(m_InputHinitAnim);
   } else {
     engine::Log::Info("lottery: count \"" + (input ? input->GetText() : std::string()) +
-                      "\" refused (1 to " + std::to_string(n - 1) + ")");
+                      "\" refused (1 to " + std::to_string(MostCount()) + ")");
     SetWarm(warning);
   }
 }

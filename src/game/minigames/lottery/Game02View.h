@@ -85,6 +85,8 @@ class Game02View : public GameView {
 
   // ---- button actions ----
   void ClickStart();
+  // The most options one draw may take: what is left of a round, else one fewer than all.
+  int MostCount() const;
   void GoEnd();
   void CloseWarm();
 

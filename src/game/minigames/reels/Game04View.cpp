@@ -1,5 +1,7 @@
 #include "game/minigames/reels/Game04View.h"
 
+#include <algorithm>
+
 #include "core/IAudioManager.h"
 #include "core/INotification.h"
 #include "core/IViewManager.h"
@@ -137,9 +139,15 @@ void Game04View::StartGame() {
     engine::Log::Warning("reels: no options to draw from");
     return;
   }
-  m_ListOptionRandomOrder = DrawOrder(n);
+  // The reel's order is shuffled; the option is drawn by its weight and the reel stops where
+  // it stands in that order.
+  m_ListOptionRandomOrder = Model::PublicFunction::GetRandomListOrder(n, n, DrawGenerator());
   m_CurrentOptionIndex = 0;
-  m_TargetOptionIndex = DrawIndex(n);
+  const int option = DrawIndex(n);
+  const auto at = std::find(m_ListOptionRandomOrder.begin(), m_ListOptionRandomOrder.end(), option);
+  m_TargetOptionIndex = at == m_ListOptionRandomOrder.end()
+                            ? 0
+                            : static_cast<int>(at - m_ListOptionRandomOrder.begin());
   RecordDraw({m_ListOptionRandomOrder[static_cast<size_t>(m_TargetOptionIndex)]});
   if (engine::Node* roll = m_Roll.Get()) roll->SetActive(true);
   if (engine::Node* reel = m_Reel.Get()) reel->SetActive(true);
