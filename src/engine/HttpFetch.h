@@ -16,6 +16,9 @@
 #include "engine/HttpQueue.h"
 #include "engine/Log.h"
 
+// web/library.js: stops the browser's request of a fetch.
+extern "C" void dilly_fetch_abort(unsigned id);
+
 namespace engine {
 
 struct Http::Impl {
@@ -57,6 +60,13 @@ struct Http::Impl {
   static void OnReadyState(emscripten_fetch_t* fetch) {
     // Headers received: the connection phase is over.
     if (fetch->readyState >= 2) static_cast<Transfer*>(fetch->userData)->answered = true;
+  }
+
+  // emscripten_fetch_close alone leaves a request in flight running, and its handlers would
+  // later write into the freed fetch: the browser's request is stopped first.
+  static void Close(emscripten_fetch_t* fetch) {
+    dilly_fetch_abort(fetch->id);
+    emscripten_fetch_close(fetch);
   }
 
   static void Finish(emscripten_fetch_t* fetch, bool failed) {
@@ -147,8 +157,9 @@ struct Http::Impl {
                      }
                      t.result = HttpResult{};
                      t.result.error = std::move(why);
+                     t.finished = true;  // what the browser says of it now is not kept
                    }
-                   emscripten_fetch_close(t.fetch);  // aborts one still running
+                   Close(t.fetch);
                    t.fetch = nullptr;
                    Queue::Complete(t, std::move(t.result));
                    finished.push_back(std::move(it->second));
@@ -158,7 +169,10 @@ struct Http::Impl {
   }
 
   void CancelAll() {
-    queue.CancelAll([](emscripten_fetch_t* fetch) { emscripten_fetch_close(fetch); });
+    queue.CancelAll([](emscripten_fetch_t* fetch) {
+      static_cast<Transfer*>(fetch->userData)->finished = true;
+      Close(fetch);
+    });
   }
 };
 

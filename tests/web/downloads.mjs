@@ -73,13 +73,31 @@ const bad = {
     res.write(body, () => res.socket.destroy());
   },
   // Over the cap, its length declared up front.
-  'big-length': (res, body) => res.writeHead(200, {...cors, ...json, 'Content-Length': body.length}).end(body),
+  'big-length': (res, body) => {
+    res.writeHead(200, {...cors, ...json, 'Content-Length': body.length});
+    slowly(res, body);
+  },
   // Over the cap, its length known only as it arrives.
   'big-chunked': (res, body) => {
     res.writeHead(200, {...cors, ...json});
-    res.end(body);
+    slowly(res, body);
   },
 };
+
+// A large answer arrives over a second or so, so the app refuses it while it is still coming;
+// how each ended is kept: a refused one must be stopped, not read to its end.
+const ends = [];
+function slowly(res, body) {
+  let at = 0;
+  const timer = setInterval(() => {
+    if (at >= body.length) res.end();
+    else res.write(body.subarray(at, (at += 4096)));
+  }, 20);
+  res.on('close', () => {
+    clearInterval(timer);
+    ends.push(res.writableFinished ? 'sent whole' : 'stopped');
+  });
+}
 const bodies = {
   blocked: Buffer.from(table('Lumo blocked')),
   'cut-length': Buffer.from(table('Lumo cut')),
@@ -197,10 +215,18 @@ try {
     ['big-chunked', tooLarge]]) {
     await step(`${kind}: a failed download, nothing written, the stored copy kept`, async () => {
       settings(`${badOrigin}/${kind}/exec`);
+      ends.length = 0;
       await start();
       const line = await app.waitForLine(failedLine('Chinese'), 30000);
       console.log('  ' + line);
       if (!why.test(line)) throw new Error(`not said as ${why}`);
+      await app.waitForLine(failedLine('Advertisement'), 30000);
+      if (why === tooLarge) {
+        for (const end = Date.now() + 10000; ends.length < 2 && Date.now() < end;) await sleep(50);
+        if (ends.join() !== 'stopped,stopped') throw new Error(`the refused answers were ${ends.join(', ')}`);
+        // What the browser still had of them must not reach the app afterwards.
+        await sleep(1500);
+      }
       await showsStored();
       if (has(written('Chinese'))) throw new Error(`the ${kind} answer was written`);
     });
