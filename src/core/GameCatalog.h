@@ -24,6 +24,9 @@ struct GameEntry {
   // How many options the game can draw from.
   int minOptions = 2;
   int maxOptions = 2;
+  // Whether the game can draw a list whose options count these many times each (1..10); none:
+  // every weight set fits. The editor refuses a weight the chosen game cannot show, and says so.
+  std::function<bool(const std::vector<int>& weights)> weightsFit;
   // The bank its lists come from.
   EQuestionBank bank = EQuestionBank::DEFAULT;
   // Its name and rules in the text sheet ("Game01_Description").
@@ -37,9 +40,6 @@ struct GameEntry {
   // Its card on the game choice page, looked up in that page's pack, then in the game's own.
   std::string choiceCard;
   std::string choiceCardPressed;
-  // Whether the game can show a list whose options count these many times each (one weight
-  // per option); unset: any weights play.
-  std::function<bool(const std::vector<int>& weights)> weightsFit;
 };
 
 class GameCatalog {

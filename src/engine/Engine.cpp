@@ -35,6 +35,10 @@
 namespace engine {
 
 namespace {
+
+// In the data folder: the font face fontconfig chose (see Fonts::ChoiceText).
+constexpr const char* kFontChoiceFile = "font-choice.txt";
+
 bool TakeValue(int& i, int argc, char** argv, std::string& out, std::string& error) {
   if (i + 1 >= argc) {
     error = std::string("missing value after ") + argv[i];
@@ -197,7 +201,11 @@ bool Engine::Init(std::string& error) {
   }
 
   assets_ = std::make_unique<Assets>(paths_->assetsDir);
-  fonts_ = std::make_unique<Fonts>(options_.fontPath);
+  // The face fontconfig chose last time, so that a start does not wait for fontconfig.
+  const std::string fontChoice = paths_->Data(kFontChoiceFile);
+  fonts_ = std::make_unique<Fonts>(
+      options_.fontPath, nullptr,
+      options_.fontPath.empty() ? ReadFile(fontChoice, nullptr, 4096).value_or("") : "");
   if (!fonts_->Ok()) {
     error = fonts_->Error();
     return false;
@@ -207,6 +215,8 @@ bool Engine::Init(std::string& error) {
   writer_ = std::make_unique<FileWriter>(options_.writerAfterFrame ? FileWriter::Mode::AfterFrame
                                                                    : FileWriter::kDefaultMode);
   preferences_ = std::make_unique<Preferences>(paths_->Data("preferences.json"), writer_.get());
+  if (!paths_->readOnly && !fonts_->ChoiceText().empty())
+    writer_->Write(fontChoice, fonts_->ChoiceText());
   input_ = std::make_unique<Input>();
   world_ = std::make_unique<World>();
   world_->SetAssets(assets_.get());

@@ -140,7 +140,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::string* error,
   // Read straight into the result; one byte more than the size shows a file that grew
   // meanwhile, which is still held to the cap.
   const size_t limit = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
-  std::string data(std::min(static_cast<size_t>(st.st_size) + 1, limit), '\0');
+  // With room after the end for a parser that reads past it in blocks (the JSON reader's
+  // padding): the text is read in place, never copied to make that room.
+  std::string data;
+  data.reserve(std::min(static_cast<size_t>(st.st_size) + 1, limit) + kReadSlack);
+  data.resize(std::min(static_cast<size_t>(st.st_size) + 1, limit));
   size_t done = 0;
   for (;;) {
     if (done == data.size()) {

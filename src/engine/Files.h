@@ -23,6 +23,8 @@ struct PathState {
 PathState InspectFile(const std::string& path);
 // The most a file the app reads may hold.
 inline constexpr size_t kMaxReadBytes = 64 * 1024 * 1024;
+// What ReadFile's text has room for past its end.
+inline constexpr size_t kReadSlack = 64;
 // The whole file; none when it is missing, not a regular file (a FIFO, a device, a folder; a
 // link counts as what it points to) or larger than maxBytes, each with why in *error.
 std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr,

@@ -450,22 +450,60 @@ std::string Fonts::FindChineseFont(int& faceIndex) {
 }
 #endif
 
-Fonts::Fonts(const std::string& fontPath, std::unique_ptr<FontFinder> finder) {
+namespace {
+
+// "INDEX PATH": the face a start chose, for the next one.
+[[maybe_unused]] std::string ChoiceOf(const std::string& path, int index) {
+  return std::to_string(index) + " " + path + "\n";
+}
+
+bool ReadChoice(const std::string& text, std::string& path, int& index) {
+  const size_t space = text.find(' ');
+  if (space == std::string::npos || space == 0 || space > 3) return false;
+  index = 0;
+  for (size_t i = 0; i < space; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    index = index * 10 + (text[i] - '0');
+  }
+  path = text.substr(space + 1);
+  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+  return !path.empty() && path.find('\n') == std::string::npos && path.front() == '/';
+}
+
+}  // namespace
+
+Fonts::Fonts(const std::string& fontPath, std::unique_ptr<FontFinder> finder,
+             const std::string& choice) {
   std::string path = fontPath;
   int index = 0;
-  if (path.empty()) path = FindChineseFont(index);
-  if (path.empty() || !std::filesystem::exists(path)) {
-    error_ = path.empty() ? "no Traditional Chinese font found: install the Debian package "
-                            "fonts-noto-cjk (or fonts-wqy-microhei)"
-                          : "font file not found: " + path;
-    Log::Error(error_);
-    return;
+  if (path.empty() && !choice.empty()) {
+    std::string chosen;
+    int chosenIndex = 0;
+    if (ReadChoice(choice, chosen, chosenIndex) && std::filesystem::exists(chosen)) {
+      auto font = std::make_shared<Font>(chosen, chosenIndex);
+      if (font->Ok()) default_ = std::move(font);
+    }
+    if (!default_) Log::Info("text: the font chosen before does not open; asking fontconfig");
   }
-  default_ = std::make_shared<Font>(path, index);
-  if (!default_->Ok()) {
-    error_ = "cannot open font " + path;
-    Log::Error(error_);
-    return;
+  if (!default_) {
+    const bool ask = path.empty();
+    if (ask) path = FindChineseFont(index);
+    if (path.empty() || !std::filesystem::exists(path)) {
+      error_ = path.empty() ? "no Traditional Chinese font found: install the Debian package "
+                              "fonts-noto-cjk (or fonts-wqy-microhei)"
+                            : "font file not found: " + path;
+      Log::Error(error_);
+      return;
+    }
+    default_ = std::make_shared<Font>(path, index);
+    if (!default_->Ok()) {
+      error_ = "cannot open font " + path;
+      Log::Error(error_);
+      return;
+    }
+#ifndef __EMSCRIPTEN__
+    if (ask) choiceText_ = ChoiceOf(path, index);
+#endif
   }
   fallbacks_ = std::make_shared<FontFallbacks>(finder ? std::move(finder) : MakeSystemFontFinder());
   default_->SetFallbacks(fallbacks_);

@@ -132,14 +132,20 @@ class FontFallbacks {
 // named in settings, with fallback faces for what it lacks.
 class Fonts {
  public:
-  // Empty path: ask fontconfig. A null finder: the system's.
-  explicit Fonts(const std::string& fontPath = {}, std::unique_ptr<FontFinder> finder = nullptr);
+  // Empty path: ask fontconfig. A null finder: the system's. With a choice (the text of a
+  // ChoiceText earlier) and no path, that face is opened if it still opens, and fontconfig,
+  // whose start costs more than the rest of the font set-up, is not asked.
+  explicit Fonts(const std::string& fontPath = {}, std::unique_ptr<FontFinder> finder = nullptr,
+                 const std::string& choice = {});
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
   std::shared_ptr<Font> Default() const { return default_; }
   bool Ok() const { return default_ && default_->Ok(); }
   const std::string& Error() const { return error_; }
+  // The face fontconfig chose, as the text to give the next start; empty when the face came
+  // from a path or from the choice given.
+  const std::string& ChoiceText() const { return choiceText_; }
   // Whether some font can draw c (the main one or a fallback). Reads no font file it need not.
   bool CanDraw(char32_t c) const;
   // The font file and face index fontconfig offers for Traditional Chinese, or empty.
@@ -149,6 +155,7 @@ class Fonts {
   std::shared_ptr<Font> default_;
   std::shared_ptr<FontFallbacks> fallbacks_;
   std::string error_;
+  std::string choiceText_;
 };
 
 }  // namespace engine

@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Utf8.h"
 #include "model/QuestionsClass.h"
@@ -301,8 +304,12 @@ struct ItemsReading {
 // reader: members by name (the last of a name wins), a missing or null member empty, an
 // entry that is not an object or has a member that is not a string dropped with a log line,
 // the last "Items" member the one read. The views stay valid while parser and text live.
+// With take, each row goes there as it is read instead of into the rows (and restart is
+// called as an "Items" member begins): a long file needs no list of all its rows.
 template <typename T>
-ItemsReading<T> ReadItems(od::parser& parser, simdjson::padded_string_view text) {
+ItemsReading<T> ReadItems(od::parser& parser, simdjson::padded_string_view text,
+                          const std::function<void(const RowValues<T>&)>& take = {},
+                          const std::function<void()>& restart = {}) {
   ItemsReading<T> out;
   auto fail = [&out](simdjson::error_code e) {
     out.error = simdjson::error_message(e);
@@ -341,6 +348,7 @@ ItemsReading<T> ReadItems(od::parser& parser, simdjson::padded_string_view text)
     }
     itemsIsArray = true;
     out.rows.clear();
+    if (restart) restart();
     out.droppedRows = 0;
     out.incompleteRows = 0;
     od::array items;
@@ -386,7 +394,10 @@ ItemsReading<T> ReadItems(od::parser& parser, simdjson::padded_string_view text)
       }
       if (why.empty()) {
         if (seen != (1u << RowMembers<T>::list.size()) - 1) ++out.incompleteRows;
-        out.rows.push_back(row);
+        if (take)
+          take(row);
+        else
+          out.rows.push_back(row);
       } else {
         ++out.droppedRows;
         engine::Log::Warning(engine::FormatArgs("Items[{0}] dropped: {1}", index, why));
@@ -439,29 +450,45 @@ JsonHelper::ListsResult JsonHelper::ParseLists(std::string json) {
   // The lists keep their options in the text itself: read in place (with the parser's
   // padding made room for), never copied for the lists.
   auto text = std::make_shared<std::string>(std::move(json));
+  // A file's text comes with the room already (no copy of a large bank to make it).
+  static_assert(engine::kReadSlack >= simdjson::SIMDJSON_PADDING);
   text->reserve(text->size() + simdjson::SIMDJSON_PADDING);
   std::shared_ptr<const std::string> source = text;
-  od::parser parser;
-  ItemsReading<SheetRow> read = ReadItems<SheetRow>(
-      parser, simdjson::padded_string_view(text->data(), text->size(), text->capacity()));
-  result.error = std::move(read.error);
-  result.ok = result.error.empty();
-  if (!result.ok) return result;
-  result.droppedRows = read.droppedRows;
-  result.incompleteRows = read.incompleteRows;
-  QuestionsClass::RowAppender lists(result.lists, source);
+  // The rows go into the lists as they are read.
+  std::optional<QuestionsClass::RowAppender> lists;
   std::string_view previous;
   bool first = true;
-  for (const RowValues<SheetRow>& values : read.rows) {
+  auto restart = [&] {
+    lists.reset();
+    result.lists = QuestionsClass();
+    lists.emplace(result.lists, source);
+    first = true;
+  };
+  auto take = [&](const RowValues<SheetRow>& values) {
     // A list's rows come together: the same name as the row before needs no lookup.
     if (!first && values[0] == previous)
-      lists.AppendToLast(values[1]);
+      lists->AppendToLast(values[1]);
     else
-      lists.Append(values[0], values[1]);
+      lists->Append(values[0], values[1]);
     previous = values[0];
     first = false;
+  };
+  {
+    od::parser parser;
+    ItemsReading<SheetRow> read = ReadItems<SheetRow>(
+        parser, simdjson::padded_string_view(text->data(), text->size(), text->capacity()), take,
+        restart);
+    if (lists) lists->Finish();
+    lists.reset();
+    result.error = std::move(read.error);
+    result.droppedRows = read.droppedRows;
+    result.incompleteRows = read.incompleteRows;
   }
-  lists.Finish();
+  result.ok = result.error.empty();
+  if (!result.ok) {
+    result.lists = QuestionsClass();
+    result.droppedRows = result.incompleteRows = 0;
+  }
   return result;
 }
 

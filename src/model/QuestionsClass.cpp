@@ -77,12 +77,19 @@ void QuestionsClass::RowAppender::ListFor(std::string_view storedName) {
   last_ = nullptr;
   if (storedName.empty()) return;
   std::string name(storedName);
-  auto it = byName_.find(name);
+  // A name whose number is still free is a new list: no index needed. The index of every name
+  // is made once, when a name may be met again (its rows apart, which the app's own files never
+  // have, or a name without a number).
+  if (!indexed_ && lists_.MayHold(name)) {
+    indexed_ = true;
+    for (size_t i = 0; i < names.size(); ++i) byName_.emplace(names[i], i);
+  }
+  auto it = indexed_ ? byName_.find(name) : byName_.end();
   if (it != byName_.end()) {
     lastIndex_ = it->second;
   } else {
     lastIndex_ = names.size();
-    byName_.emplace(name, lastIndex_);
+    if (indexed_) byName_.emplace(name, lastIndex_);
     lists_.Track(name, 1);
     names.push_back(name);
     lists_.m_ListListOptions.emplace_back(std::move(name), source_);
@@ -108,15 +115,37 @@ std::string WithNumber(const std::string& name, int n) {
 void QuestionsClass::Track(const std::string& stored, int delta) {
   const int n = NumberOf(stored);
   if (n < 0) return;
-  auto& used = usedNumbers_[GetNameWithoutRandomNumber(stored)];
-  used[static_cast<size_t>(n)] = static_cast<std::uint16_t>(used[static_cast<size_t>(n)] + delta);
+  std::uint64_t& word =
+      usedNumbers_[GetNameWithoutRandomNumber(stored)][static_cast<size_t>(n / 64)];
+  const std::uint64_t bit = std::uint64_t{1} << (n % 64);
+  if (delta > 0) {
+    if ((word & bit) != 0)
+      ++sharedNames_[stored];
+    else
+      word |= bit;
+  } else if (delta < 0) {
+    auto shared = sharedNames_.find(stored);
+    if (shared == sharedNames_.end())
+      word &= ~bit;
+    else if (--shared->second == 0)
+      sharedNames_.erase(shared);
+  }
+}
+
+bool QuestionsClass::MayHold(const std::string& stored) const {
+  const int n = NumberOf(stored);
+  if (n < 0) return true;
+  auto it = usedNumbers_.find(GetNameWithoutRandomNumber(stored));
+  return it != usedNumbers_.end() &&
+         (it->second[static_cast<size_t>(n / 64)] & (std::uint64_t{1} << (n % 64))) != 0;
 }
 
 std::optional<std::string> QuestionsClass::FreeName(const std::string& name) const {
   auto it = usedNumbers_.find(name);
   if (it == usedNumbers_.end()) return WithNumber(name, 0);
   for (int n = 0; n < kNumbers; ++n)
-    if (it->second[static_cast<size_t>(n)] == 0) return WithNumber(name, n);
+    if ((it->second[static_cast<size_t>(n / 64)] & (std::uint64_t{1} << (n % 64))) == 0)
+      return WithNumber(name, n);
   return std::nullopt;
 }
 

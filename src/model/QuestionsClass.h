@@ -118,7 +118,8 @@ class QuestionsClass {
     void Place();
     QuestionsClass& lists_;
     std::shared_ptr<const std::string> source_;
-    std::unordered_map<std::string, size_t> byName_;
+    std::unordered_map<std::string, size_t> byName_;  // every name's list, once indexed_
+    bool indexed_ = false;
     size_t lastIndex_ = 0;             // rows of one list mostly come together: no lookup for those
     ListOptionClass* last_ = nullptr;  // the previous Append's list (none for an empty name)
     std::vector<ListOptionClass::Span> run_;  // places of last_'s options not added yet
@@ -165,9 +166,14 @@ class QuestionsClass {
   // lists there are.
   void Track(const std::string& stored, int delta);
   std::optional<std::string> FreeName(const std::string& name) const;
+  // Whether a list may have this stored name already (always, for a name without a number).
+  bool MayHold(const std::string& stored) const;
   std::vector<ListOptionClass> m_ListListOptions;
   std::vector<std::string> m_ListListNames;
-  std::unordered_map<std::string, std::array<std::uint16_t, kNumbers>> usedNumbers_;
+  // A bit per number in use (two words hold 00 to 99), so a bank of many names stays small;
+  // a stored name held by more than one list counts its extra lists in sharedNames_.
+  std::unordered_map<std::string, std::array<std::uint64_t, 2>> usedNumbers_;
+  std::unordered_map<std::string, int> sharedNames_;
 };
 
 }  // namespace Model

@@ -107,13 +107,19 @@ void DynamicScrollVerticalManager::UpdateData(int count, RowText rowText) {
 }
 
 void DynamicScrollVerticalManager::UpdateDataKeepingPlace(std::vector<std::string> items) {
+  const int count = static_cast<int>(items.size());
+  auto data = std::make_shared<const std::vector<std::string>>(std::move(items));
+  UpdateDataKeepingPlace(count, [data](int i) { return (*data)[static_cast<size_t>(i)]; });
+}
+
+void DynamicScrollVerticalManager::UpdateDataKeepingPlace(int count, RowText rowText) {
   DynamicScrollViewVertical* view = m_DynamicScrollView.Get();
   if (!view || !Initialised() || m_iDataCount <= 0) {
-    UpdateData(std::move(items));
+    UpdateData(count, std::move(rowText));
     return;
   }
   const int above = view->ItemsAbove();
-  UpdateData(std::move(items));
+  UpdateData(count, std::move(rowText));
   if (m_iDataCount > 0) view->ShowFromTop(above);
 }
 

@@ -39,6 +39,7 @@ class DynamicScrollVerticalManager : public engine::Component {
   void UpdateData(int count, RowText rowText);
   // New data with the list where the user had it: as many items above the first row shown.
   void UpdateDataKeepingPlace(std::vector<std::string> items);
+  void UpdateDataKeepingPlace(int count, RowText rowText);
   void SetCurrentFirstIndexHighest();
   void SetCurrentFirstIndexLowest();
   // The row objects, in content order.

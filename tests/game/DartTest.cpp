@@ -355,43 +355,6 @@ TEST(Dart, TheFairnessRunPassesThroughThePageAndItsLandingCheckCanFail) {
   EXPECT_NE(reader.Landed(*page), std::vector<int>{drawn});
 }
 
-TEST(DartFit, LongestOptionsKeepToTheirSectorsAndAreAnnouncedWhole) {
-  for (const fit_check::Script& script : fit_check::kScripts) {
-    SCOPED_TRACE(script.name);
-    DartApp app;
-    app.Open(fit_check::LongOptions(script, 10));
-    Game01View* page = app.Page();
-    ASSERT_TRUE(page && app.Until(Phase::Wobbling));
-    std::vector<engine::Text*> labels;
-    for (engine::Node* n : page->Labels()) labels.push_back(n->GetComponent<engine::Text>());
-    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
-    // Each label's box lies within its own wedge.
-    const engine::Vec2 hub = engine::WorldToScreen(World(*page, Centre(*page)));
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const engine::Vec2 mid = labels[i]->Transform().ScreenPosition() - hub;
-      for (const engine::Vec2& corner : fit_check::Box(*labels[i])) {
-        const engine::Vec2 d = corner - hub;
-        EXPECT_LT(AngleGap(PolarDeg(d), PolarDeg(mid)), 18.0f) << i;
-        EXPECT_LT(std::hypot(d.x, d.y), 287.5f) << i;
-      }
-    }
-    fit_check::Shot(app.world, std::string("dart-") + script.name);
-    app.Tap(page->ShootButton()->GetNode());
-    ASSERT_TRUE(app.Until(Phase::Result, 8));
-    engine::Text* result = app.Overlay()->m_ResultText;
-    EXPECT_EQ(result->GetText(), page->Options()[static_cast<size_t>(page->Drawn()[0])]);
-    EXPECT_FALSE(result->LaidOutCut());
-    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
-    // The announcing mascot stands clear of the dart.
-    const auto corners = app.Overlay()->m_Character->Transform().WorldCorners();
-    fit_check::Quad mascot;
-    for (size_t k = 0; k < 4; ++k) mascot[k] = engine::WorldToScreen(corners[k]);
-    for (const engine::Vec3& p : page->DartBody())
-      EXPECT_FALSE(fit_check::Inside(mascot, engine::WorldToScreen(p), 0));
-    fit_check::Shot(app.world, std::string("dart-result-") + script.name);
-  }
-}
-
 // The option page's plan of a list whose options count these many times.
 void Weigh(DartApp& app, std::vector<int> weights) {
   app.plan = [weights] {
@@ -399,6 +362,52 @@ void Weigh(DartApp& app, std::vector<int> weights) {
     plan.weights = weights;
     return plan;
   };
+}
+
+TEST(DartFit, LongestOptionsKeepToTheirSectorsAndAreAnnouncedWhole) {
+  struct Wheel {
+    const char* name;
+    int options;
+    std::vector<int> weights;  // none: equal sectors
+  };
+  // Ten equal sectors, and a thin one (weights 1 and 10) beside the widest.
+  const Wheel wheels[] = {{"", 10, {}}, {"weights-", 2, {1, 10}}};
+  for (const Wheel& wheel : wheels)
+    for (const fit_check::Script& script : fit_check::kScripts) {
+      SCOPED_TRACE(std::string(wheel.name) + script.name);
+      DartApp app;
+      if (!wheel.weights.empty()) Weigh(app, wheel.weights);
+      app.Open(fit_check::LongOptions(script, wheel.options));
+      Game01View* page = app.Page();
+      ASSERT_TRUE(page && app.Until(Phase::Wobbling));
+      std::vector<engine::Text*> labels;
+      for (engine::Node* n : page->Labels()) labels.push_back(n->GetComponent<engine::Text>());
+      EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
+      // Each label's box lies within its own wedge.
+      const engine::Vec2 hub = engine::WorldToScreen(World(*page, Centre(*page)));
+      for (size_t i = 0; i < labels.size(); ++i) {
+        const engine::Vec2 mid = labels[i]->Transform().ScreenPosition() - hub;
+        for (const engine::Vec2& corner : fit_check::Box(*labels[i])) {
+          const engine::Vec2 d = corner - hub;
+          EXPECT_LT(AngleGap(PolarDeg(d), PolarDeg(mid)), page->SectorWidths()[i] / 2) << i;
+          EXPECT_LT(std::hypot(d.x, d.y), 287.5f) << i;
+        }
+      }
+      fit_check::Shot(app.world, std::string("dart-") + wheel.name + script.name);
+      app.Tap(page->ShootButton()->GetNode());
+      ASSERT_TRUE(app.Until(Phase::Result, 8));
+      engine::Text* result = app.Overlay()->m_ResultText;
+      EXPECT_EQ(result->GetText(), page->Options()[static_cast<size_t>(page->Drawn()[0])]);
+      EXPECT_FALSE(result->LaidOutCut());
+      EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces({result}));
+      // The announcing mascot stands clear of the dart.
+      const auto corners = app.Overlay()->m_Character->Transform().WorldCorners();
+      fit_check::Quad mascot;
+      for (size_t k = 0; k < 4; ++k) mascot[k] = engine::WorldToScreen(corners[k]);
+      for (const engine::Vec3& p : page->DartBody())
+        EXPECT_FALSE(fit_check::Inside(mascot, engine::WorldToScreen(p), 0));
+      fit_check::Shot(app.world, std::string("dart-result-") + wheel.name + script.name);
+    }
 }
 
 TEST(DartWheel, SectorsAreSizedByWeightButNeverThinnerThanTheLeastAngle) {
@@ -486,29 +495,6 @@ TEST(Dart, TheWholeDartLandsInAThinSectorWhereverItWasAimed) {
       holder.SetLocalScale({1, 1, 1});
       holder.SetPosition(home);
     }
-}
-
-TEST(DartFit, LongestOptionsKeepToAThinSectorOfAWeightedWheel) {
-  for (const fit_check::Script& script : fit_check::kScripts) {
-    SCOPED_TRACE(script.name);
-    DartApp app;
-    Weigh(app, {1, 10});
-    app.Open(fit_check::LongOptions(script, 2));
-    Game01View* page = app.Page();
-    ASSERT_TRUE(page && app.Until(Phase::Wobbling));
-    std::vector<engine::Text*> labels;
-    for (engine::Node* n : page->Labels()) labels.push_back(n->GetComponent<engine::Text>());
-    EXPECT_TRUE(fit_check::GlyphsKeepToTheirPlaces(labels));
-    // The thin sector's label box lies within its wedge and the rim.
-    const engine::Vec2 hub = engine::WorldToScreen(World(*page, Centre(*page)));
-    const engine::Vec2 mid = labels[0]->Transform().ScreenPosition() - hub;
-    for (const engine::Vec2& corner : fit_check::Box(*labels[0])) {
-      const engine::Vec2 d = corner - hub;
-      EXPECT_LT(AngleGap(PolarDeg(d), PolarDeg(mid)), page->SectorWidths()[0] / 2);
-      EXPECT_LT(std::hypot(d.x, d.y), 287.5f);
-    }
-    fit_check::Shot(app.world, std::string("dart-weights-") + script.name);
-  }
 }
 
 TEST(Dart, AWeightedFairnessRunPassesThroughThePage) {

@@ -9,15 +9,23 @@ using namespace game_test;
 
 namespace {
 
-Game::FairnessReport Play(GameFixture& app, int plays, int options, uint64_t seed = 7) {
+Game::FairnessReport PlayPlanned(GameFixture& app, int plays, int options, std::vector<int> weights,
+                                 bool noRepeat, int count = 0, uint64_t seed = 7) {
   app.Start();
   Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
   Game::FairnessSettings s;
   s.game = EGame::DART;
   s.plays = plays;
   s.options = options;
+  s.count = count;
+  s.weights = std::move(weights);
+  s.noRepeat = noRepeat;
   s.seed = seed;
   return Game::RunFairness(host, s);
+}
+
+Game::FairnessReport Play(GameFixture& app, int plays, int options, uint64_t seed = 7) {
+  return PlayPlanned(app, plays, options, {}, false, 0, seed);
 }
 
 TEST(Fairness, AUniformGamePasses) {
@@ -235,25 +243,6 @@ TEST(Fairness, CommandLine) {
     EXPECT_EQ(s.options, c.options);
     EXPECT_EQ(s.count, c.count);
   }
-}
-
-}  // namespace
-
-namespace {
-
-Game::FairnessReport PlayPlanned(GameFixture& app, int plays, int options, std::vector<int> weights,
-                                 bool noRepeat, int count = 0, uint64_t seed = 7) {
-  app.Start();
-  Game::FairnessHost host{app.world, [&app] { app.Frames(1); }};
-  Game::FairnessSettings s;
-  s.game = EGame::DART;
-  s.plays = plays;
-  s.options = options;
-  s.count = count;
-  s.weights = std::move(weights);
-  s.noRepeat = noRepeat;
-  s.seed = seed;
-  return Game::RunFairness(host, s);
 }
 
 }  // namespace

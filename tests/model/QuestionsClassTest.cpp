@@ -33,6 +33,27 @@ TEST(QuestionsClassTest, BankFileRowsKeepTheirStoredNames) {
   QuestionsClass bank({{"A01", "x"}, {"A00", "y"}, {"A01", "z"}}, false);
   EXPECT_EQ(bank.m_ListListNamesView(), (Names{"A01", "A00"}));
   EXPECT_EQ(bank.GetListOptions(0), (Names{"x", "z"}));
+  // Rows of a list apart, before and after the first one met again, and names without a
+  // number: each name is still one list, its options in row order.
+  const struct {
+    std::vector<SheetRow> rows;
+    Names names;
+    std::vector<Names> options;
+  } cases[] = {
+      {{{"A00", "1"}, {"B00", "2"}, {"A00", "3"}, {"C00", "4"}, {"B00", "5"}, {"C00", "6"}},
+       {"A00", "B00", "C00"},
+       {{"1", "3"}, {"2", "5"}, {"4", "6"}}},
+      {{{"x", "1"}, {"y", "2"}, {"x", "3"}, {"y", "4"}}, {"x", "y"}, {{"1", "3"}, {"2", "4"}}},
+      {{{"A00", "1"}, {"z", "2"}, {"B00", "3"}, {"A00", "4"}},
+       {"A00", "z", "B00"},
+       {{"1", "4"}, {"2"}, {"3"}}},
+  };
+  for (const auto& c : cases) {
+    QuestionsClass lists(c.rows, false);
+    EXPECT_EQ(lists.m_ListListNamesView(), c.names);
+    for (size_t i = 0; i < c.options.size(); ++i)
+      EXPECT_EQ(lists.GetListOptions(static_cast<int>(i)), c.options[i]) << c.names[i];
+  }
 }
 
 TEST(QuestionsClassTest, NewListsTakeTheSmallestFreeNumberOfTheirName) {

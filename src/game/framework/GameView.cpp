@@ -315,13 +315,15 @@ void GameView::RecordResult() {
   entry.game = EnumName(m_eGame);
   // The options as drawn, not the announcement's text: that one may be cut short. The
   // history keeps the first ones only, so only those are copied.
-  int drawn = 0;
-  for (int i : drawn_) {
-    if (i < 0 || i >= static_cast<int>(m_sArrOption.size())) continue;
-    if (++drawn <= Model::ResultHistory::kMaxResults)
+  size_t read = 0;
+  for (; read < drawn_.size() &&
+         entry.results.size() < static_cast<size_t>(Model::ResultHistory::kMaxResults);
+       ++read)
+    if (const int i = drawn_[read]; i >= 0 && i < static_cast<int>(m_sArrOption.size()))
       entry.results.push_back(m_sArrOption[static_cast<size_t>(i)]);
-  }
-  if (drawn > static_cast<int>(entry.results.size())) entry.drawn = drawn;
+  // What was drawn past those is counted, not read.
+  if (read < drawn_.size())
+    entry.drawn = static_cast<int>(entry.results.size() + (drawn_.size() - read));
   if (entry.results.empty() && !withoutGame_)
     if (std::string shown = GetResult(); !shown.empty()) entry.results.push_back(std::move(shown));
   history->Record(bank->GetSheetName(), names[static_cast<size_t>(list)], std::move(entry));

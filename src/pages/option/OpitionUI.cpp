@@ -238,7 +238,9 @@ void OpitionUI::ShowChooserItems() {
       bank ? bank->RecentlyRemoved(now) : std::vector<Model::RemovedList>{};
   removed_.Set(std::move(removed), now);
   if (m_CustomListDynamicScroll)
-    m_CustomListDynamicScroll->UpdateDataKeepingPlace(removed_.Items(m_ListCustomListNames));
+    m_CustomListDynamicScroll->UpdateDataKeepingPlace(
+        removed_.ItemCount(m_ListCustomListNames),
+        [this](int item) { return removed_.Item(item, m_ListCustomListNames); });
 }
 
 void OpitionUI::SaveFailed(Model::QuestionBank::SaveKind kind) {

@@ -3,15 +3,19 @@
 #include "engine/Log.h"
 #include "model/QuestionsClass.h"
 
-std::vector<std::string> RecentlyRemovedSection::Items(
-    const std::vector<std::string>& listNames) const {
-  std::vector<std::string> items = listNames;
-  if (lists_.empty()) return items;
-  items.reserve(items.size() + lists_.size() + 1);
-  items.push_back(texts_.title);
-  for (const Model::RemovedList& list : lists_)
-    items.push_back(Model::QuestionsClass::GetNameWithoutRandomNumber(list.storedName));
-  return items;
+int RecentlyRemovedSection::ItemCount(const std::vector<std::string>& listNames) const {
+  const int lists = static_cast<int>(listNames.size());
+  return lists_.empty() ? lists : lists + 1 + static_cast<int>(lists_.size());
+}
+
+std::string RecentlyRemovedSection::Item(int item,
+                                         const std::vector<std::string>& listNames) const {
+  const int lists = static_cast<int>(listNames.size());
+  if (item < 0 || item >= ItemCount(listNames)) return {};
+  if (item < lists) return listNames[static_cast<size_t>(item)];
+  if (item == lists) return texts_.title;
+  return Model::QuestionsClass::GetNameWithoutRandomNumber(
+      lists_[static_cast<size_t>(item - lists - 1)].storedName);
 }
 
 int RecentlyRemovedSection::RemovedOf(int item, int listCount) const {

@@ -23,8 +23,10 @@ class RecentlyRemovedSection {
     now_ = now;
   }
   void SetTexts(Texts texts) { texts_ = std::move(texts); }
-  // The chooser's items: the list names, then the section's.
-  std::vector<std::string> Items(const std::vector<std::string>& listNames) const;
+  // The chooser's items: the list names, then the section's. Item item's text, made when a
+  // row shows it (empty outside the items), so a long bank is not copied.
+  int ItemCount(const std::vector<std::string>& listNames) const;
+  std::string Item(int item, const std::vector<std::string>& listNames) const;
   // What chooser item item is when the bank has listCount lists.
   SectionRow RowOf(int item, int listCount) const;
   // The removed list (its place in Lists()) of chooser item item; -1 for any other item.
