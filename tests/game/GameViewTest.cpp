@@ -366,3 +366,23 @@ TEST(GameView, APlanThatDoesNotFitTheListPlaysEveryOptionOnce) {
     EXPECT_TRUE(app.Until([&] { return page->ResultCount() == 1; }));
   }
 }
+
+TEST(GameView, AVisitOpenedWithOneOptionLeftAnnouncesItWithoutAGame) {
+  GameFixture app;
+  Round round(4);
+  round.drawnInRound = {0, 1, 3};
+  round.Attach(app);
+  Game::GameView* page = app.Open(4);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->PlayedWithoutGame());
+  EXPECT_EQ(TheProbe().prepared, 0) << "no game for one option";
+  EXPECT_EQ(page->ResultCount(), 1);
+  EXPECT_EQ(round.told, (std::vector<std::vector<int>>{{2}}));
+  EXPECT_EQ(Overlay(app)->m_ResultText->GetText(), "選項3");
+  // Again: a new round, and the game plays it on a fresh page.
+  TheToolbar(app)->ClickAgain();
+  app.Frames(1);
+  EXPECT_EQ(app.Page()->Options().size(), 4u);
+  EXPECT_EQ(TheProbe().prepared, 1);
+  EXPECT_TRUE(app.Until([&] { return app.Page()->ResultCount() == 2; }));
+}

@@ -451,4 +451,44 @@ TEST(LotteryFit, LongestOptionsKeepToTheirRowsTheBubbleAndTheResultList) {
   }
 }
 
+TEST(Lottery, InARoundTheCountRangeFollowsWhatIsLeftAndALargerCountTakesWhatIsLeft) {
+  struct Case {
+    const char* typed;
+    bool drawn;
+    int count;
+  };
+  // Two of ten left in the round: 1 or 2 draw as asked, 3 to 9 take the two and say so, 10 is
+  // outside the list's own range.
+  const Case cases[] = {{"1", true, 1}, {"2", true, 2}, {"4", true, 2}, {"10", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LotteryApp app;
+    const std::vector<int> left{3, 7};
+    app.plan = [left] {
+      DrawPlan plan;
+      plan.inPlay = left;
+      plan.noRepeat = true;
+      plan.roundSize = 10;
+      return plan;
+    };
+    app.Open(10);
+    Game02View* page = app.Page();
+    app.Count(c.typed);
+    if (!c.drawn) {
+      EXPECT_EQ(page->Warning()->GetText(), "請輸入1~2之間的數字");
+      EXPECT_TRUE(page->Drawn().empty());
+      continue;
+    }
+    EXPECT_EQ(page->ChooseCount(), c.count);
+    ASSERT_EQ(page->DrawnInList().size(), static_cast<size_t>(c.count));
+    for (int d : page->DrawnInList()) EXPECT_TRUE(d == 3 || d == 7) << d;
+    const bool said = std::string(c.typed) == "4";
+    EXPECT_EQ(app.Overlay()->ToastShown(), said);
+    if (said) {
+      EXPECT_EQ(app.Overlay()->m_ToastText->GetText(),
+                "這一輪只剩 2 個，全部抽出來了！下一次從新的一輪開始。");
+    }
+  }
+}
+
 }  // namespace

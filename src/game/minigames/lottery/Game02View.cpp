@@ -252,8 +252,19 @@ void Game02View::ClickStart() {
   engine::InputField* input = m_Input.Get();
   const std::optional<int> count =
       minigames::lottery::ParseCount(input ? input->GetText() : std::string());
-  if (count && *count >= 1 && *count <= MostCount()) {
-    m_iChooseCount = *count;
+  // Part of a round left: a larger count (up to the list's own range) takes what is left and
+  // says so; the round then starts anew.
+  const bool partRound = n < ListSize();
+  const int taken = partRound ? ListSize() - 1 : MostCount();
+  if (count && *count >= 1 && *count <= taken) {
+    m_iChooseCount = std::min(*count, n);
+    if (*count > n) {
+      const std::string line = engine::Format(Localised("Lottery_RoundLeft"), {std::to_string(n)});
+      engine::Log::Info("lottery: " + std::to_string(*count) + " asked, " + std::to_string(n) +
+                        " left in the round: all of them are drawn");
+      if (ICellphoneNotification* toast = m_ViewManager->GetCellphoneNotification())
+        toast->ShowToast(line);
+    }
     engine::Log::Info("lottery: drawing " + std::to_string(*count) + " of " + std::to_string(n) +
                       " (typed \"" + (input ? input->GetText() : std::string()) + "\")");
     if (input) input->DeactivateInputField();
