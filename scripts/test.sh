@@ -15,3 +15,5 @@ npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 node tests/web/road.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"
 node tests/web/downloads.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin" "$build/bin/dilly-sheets"
 node tests/web/offline.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"
+# The first load over the wire, gzip as served, within its 15 MB.
+node bench/web/firstload.mjs "${DILLY_WEB_BUILD_DIR:-build-web}/bin"

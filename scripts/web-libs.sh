@@ -9,7 +9,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 cache="${DILLY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/dilly-web}"
 jobs="${DILLY_JOBS:-$(nproc)}"
 sources=(libsdl2 libsdl2-image libsdl2-mixer freetype harfbuzz fribidi libpng1.6 zlib utf8proc
-  libdeflate simdjson)
+  libdeflate simdjson libogg libvorbis)
 
 # The versions apt would fetch, without fetching them.
 versions="$(for s in "${sources[@]}"; do
@@ -126,11 +126,24 @@ sed -e 's/@PACKAGE@/fribidi/; s/@PACKAGE_NAME@/GNU FriBidi/; s/@PACKAGE_BUGREPOR
 cp "$fb"/lib/fribidi*.h "$prefix/include/fribidi/"
 cfiles fribidi "$fb/lib" -I"$prefix/include/fribidi" -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 \
   -DHAVE_STRINGIZE=1 -DSTDC_HEADERS=1 -- "$fb"/lib/*.c
-# Every clip is a WAVE file.
+# The page's clips are OGG Vorbis (a tenth of the WAVE files' size), decoded by the reference
+# libvorbisfile; WAVE stays for anything else.
+# libogg's CMake file reads type sizes from a native test binary, which a wasm build has
+# not: its library is two C files and one header of fixed types.
+ogg="$(srcdir libogg)"
+mkdir -p "$prefix/include/ogg"
+sed -e 's/@INCLUDE_INTTYPES_H@/1/; s/@INCLUDE_STDINT_H@/1/; s/@INCLUDE_SYS_TYPES_H@/1/' \
+  -e 's/@SIZE16@/int16_t/; s/@USIZE16@/uint16_t/; s/@SIZE32@/int32_t/; s/@USIZE32@/uint32_t/' \
+  -e 's/@SIZE64@/int64_t/; s/@USIZE64@/uint64_t/' "$ogg/include/ogg/config_types.h.in" \
+  >"$prefix/include/ogg/config_types.h"
+cp "$ogg"/include/ogg/ogg.h "$ogg"/include/ogg/os_types.h "$prefix/include/ogg/"
+cfiles ogg "$prefix/include" -- "$ogg"/src/bitwise.c "$ogg"/src/framing.c
+cm vorbis "$(srcdir libvorbis)" -DOGG_INCLUDE_DIR="$prefix/include" \
+  -DOGG_LIBRARY="$prefix/lib/libogg.a"
 cm sdl2-mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-  -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE \
+  -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DSDL2MIXER_WAVE=ON
 cm utf8proc "$(srcdir utf8proc)" -DUTF8PROC_INSTALL=ON -DUTF8PROC_ENABLE_TESTING=OFF
 cm simdjson "$(srcdir simdjson)" -DSIMDJSON_JUST_LIBRARY=ON -DSIMDJSON_BUILD_STATIC=ON \
   -DSIMDJSON_ENABLE_THREADS=OFF -DSIMDJSON_DEVELOPER_MODE=OFF

@@ -38,7 +38,9 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sour
   $sudo_cmd apt-get update -qq
   updated=1
 fi
-pkgs=(emscripten chromium dpkg-dev)
+# oggenc, pngquant and pyftsubset make the page's sounds, pictures and first-load font
+# (tools/web/stage.py).
+pkgs=(emscripten chromium dpkg-dev vorbis-tools fonttools pngquant)
 # Node may come from elsewhere than Debian; what counts is that it runs.
 command -v node >/dev/null || pkgs+=(nodejs npm)
 missing=()
@@ -63,6 +65,6 @@ emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDILLY_WEB_PRE
   -DDILLY_WEB_ICONS="$(cd "$native" && pwd)/share/dilly/web-icons" >/dev/null
 cmake --build "$web" -j "${DILLY_JOBS:-$(nproc)}"
 out="$(cd "$web/bin" && pwd)"
-echo "web: the page is built in $out (index.html, sw.js, dilly.js, dilly.wasm, dilly.data, manifest, icons)"
+echo "web: the page is built in $out (index.html, sw.js, dilly.js, dilly.wasm, dilly.data, manifest, icons, lazy/)"
 [ "$build_only" -eq 1 ] && exit 0
 exec node web/serve.mjs "$out" --host "$host" --port "$port"

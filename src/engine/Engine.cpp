@@ -264,6 +264,11 @@ void Engine::PollEvents() {
 }
 
 void Engine::Draw() {
+  // A fallback font came in: texts waiting for it lay out again, and may grow.
+  if (fonts_ && fonts_->Arrivals() != fontArrivals_) {
+    fontArrivals_ = fonts_->Arrivals();
+    world_->MarkSceneChanged();
+  }
   renderer_->Render(*world_);
   auto captures = world_->TakeCaptures();
   if (!captures.empty()) {

@@ -109,6 +109,7 @@ class Engine {
   std::unique_ptr<FileWriter> writer_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Fonts> fonts_;
+  unsigned fontArrivals_ = 0;
   std::unique_ptr<Preferences> preferences_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Clipboard> clipboard_;

@@ -12,10 +12,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 #ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#else
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#include <fstream>
 #endif
 
 namespace engine {
@@ -262,6 +268,8 @@ Font* Font::FaceFor(char32_t c) {
 }
 
 void Font::NoteMissing(char32_t c) {
+  // A face still coming is not a missing glyph: the text is laid out again when it is in.
+  if (fallbacks_ && fallbacks_->Waiting(c)) return;
   if (missing_.insert(c).second) Log::Debug("text: no glyph for " + CodePointName(c));
 }
 
@@ -339,29 +347,197 @@ class FileListFinder : public FontFinder {
   std::vector<std::unique_ptr<Font>> opened_;
 };
 
+class IndexedFinder : public FontFinder {
+ public:
+  IndexedFinder(const std::string& index, std::string folder, FontFileFetcher fetch)
+      : folder_(std::move(folder)), fetch_(std::move(fetch)), state_(std::make_shared<State>()) {
+    size_t at = 0;
+    int lineNo = 0;
+    while (at < index.size()) {
+      size_t end = index.find('\n', at);
+      if (end == std::string::npos) end = index.size();
+      ++lineNo;
+      std::string line = index.substr(at, end - at);
+      at = end + 1;
+      if (line.empty() || line[0] == '#') continue;
+      if (!ParseLine(line))
+        Log::Warning("font index line " + std::to_string(lineNo) + " is not FILE FACE RANGE...");
+    }
+  }
+
+  std::optional<Face> Find(char32_t c) override {
+    for (const Entry& e : entries_) {
+      auto it = std::upper_bound(e.ranges.begin(), e.ranges.end(), c,
+                                 [](char32_t v, const auto& r) { return v < r.first; });
+      if (it != e.ranges.begin() && c <= std::prev(it)->second)
+        return Face{folder_ + "/" + e.file, e.face};
+    }
+    return std::nullopt;
+  }
+
+  Arrival Fetch(const Face& face) override {
+    auto [it, fresh] = state_->files.emplace(face.path, Arrival::coming);
+    if (!fresh) return it->second;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(face.path, ec) || !fetch_) {
+      it->second = std::filesystem::is_regular_file(face.path, ec) ? Arrival::here : Arrival::lost;
+      return it->second;
+    }
+    const std::string name = std::filesystem::path(face.path).filename().string();
+    std::filesystem::create_directories(std::filesystem::path(face.path).parent_path(), ec);
+    Log::Info("text: fetching font " + name);
+    // The state outlives the finder if the answer comes after it is gone.
+    std::weak_ptr<State> state = state_;
+    const std::string path = face.path;
+    fetch_(name, path, [state, path, name](bool ok) {
+      auto s = state.lock();
+      if (!s) return;
+      s->files[path] = ok ? Arrival::here : Arrival::lost;
+      ++s->arrivals;
+      if (ok)
+        Log::Info("text: font " + name + " is in");
+      else
+        Log::Error("cannot load font " + name);
+    });
+    return state_->files[face.path];
+  }
+
+  unsigned Arrivals() const override { return state_->arrivals; }
+
+ private:
+  struct Entry {
+    std::string file;
+    int face = 0;
+    std::vector<std::pair<char32_t, char32_t>> ranges;  // sorted, inclusive
+  };
+  struct State {
+    std::map<std::string, Arrival> files;
+    unsigned arrivals = 0;
+  };
+
+  bool ParseLine(const std::string& line) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < line.size();) {
+      size_t j = line.find_first_of(" \t\r", i);
+      if (j == std::string::npos) j = line.size();
+      if (j > i) words.push_back(line.substr(i, j - i));
+      i = j + 1;
+    }
+    // A bare file name: the index never reaches outside its folder.
+    if (words.size() < 3 || words[0].find('/') != std::string::npos || words[0] == "..")
+      return false;
+    Entry e;
+    e.file = words[0];
+    if (!ParseHex(words[1], 10, e.face) || e.face > 255) return false;
+    for (size_t w = 2; w < words.size(); ++w) {
+      const std::string& r = words[w];
+      const size_t dash = r.find('-');
+      int a = 0, b = 0;
+      if (!ParseHex(r.substr(0, dash), 16, a) ||
+          !ParseHex(dash == std::string::npos ? r : r.substr(dash + 1), 16, b) || a > b ||
+          b > 0x10FFFF || (!e.ranges.empty() && static_cast<char32_t>(a) <= e.ranges.back().second))
+        return false;
+      e.ranges.emplace_back(static_cast<char32_t>(a), static_cast<char32_t>(b));
+    }
+    entries_.push_back(std::move(e));
+    return true;
+  }
+
+  // A number in that base up to the last code point (0x10FFFF); false for anything else.
+  static bool ParseHex(const std::string& text, int base, int& out) {
+    if (text.empty()) return false;
+    int v = 0;
+    for (char ch : text) {
+      int d = ch >= '0' && ch <= '9'   ? ch - '0'
+              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                                       : 99;
+      if (d >= base) return false;
+      v = v * base + d;
+      if (v > 0x10FFFF) return false;  // checked as it grows: no overflow on a long word
+    }
+    out = v;
+    return true;
+  }
+
+  std::string folder_;
+  FontFileFetcher fetch_;
+  std::vector<Entry> entries_;
+  std::shared_ptr<State> state_;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page's lazy files, fetched from beside the page into the in-memory file system.
+struct LazyFetch {
+  std::string path;
+  std::function<void(bool)> done;
+  static void Finish(emscripten_fetch_t* fetch, bool ok) {
+    // Taken back from the C callback it was handed to.
+    std::unique_ptr<LazyFetch> job(static_cast<LazyFetch*>(fetch->userData));
+    if (ok && fetch->status == 200) {
+      const std::string part = job->path + ".part";
+      std::ofstream out(part, std::ios::binary);
+      out.write(fetch->data, static_cast<std::streamsize>(fetch->numBytes));
+      out.close();
+      std::error_code ec;
+      ok = out.good() && (std::filesystem::rename(part, job->path, ec), !ec);
+    } else {
+      ok = false;
+    }
+    emscripten_fetch_close(fetch);
+    job->done(ok);
+  }
+};
+
+void FetchLazyFile(const std::string& url, const std::string& path,
+                   std::function<void(bool)> done) {
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.onsuccess = [](emscripten_fetch_t* f) { LazyFetch::Finish(f, true); };
+  attr.onerror = [](emscripten_fetch_t* f) { LazyFetch::Finish(f, false); };
+  auto job = std::make_unique<LazyFetch>(LazyFetch{path, std::move(done)});
+  attr.userData = job.get();
+  if (emscripten_fetch(&attr, url.c_str())) {
+    job.release();  // the callbacks own it now
+  } else {
+    job->done(false);
+  }
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<FontFinder> MakeSystemFontFinder() {
 #ifndef __EMSCRIPTEN__
   return std::make_unique<FontconfigFinder>();
 #else
-  // No font registry in the browser: the page ships its fallback files in a folder beside the
-  // main font, looked into in name order.
-  std::vector<FontFinder::Face> files;
+  // No font registry in the browser: the page ships an index of its fallback files beside the
+  // main font, and fetches a file from its lazy/ folder when a character first needs it.
+  std::string index;
 #ifdef DILLY_WEB_FONT
-  std::error_code ec;
-  const auto folder = std::filesystem::path(DILLY_WEB_FONT).parent_path() / "fallback";
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file(ec)) files.push_back({entry.path().string(), 0});
-  std::sort(files.begin(), files.end(),
-            [](const FontFinder::Face& a, const FontFinder::Face& b) { return a.path < b.path; });
+  const auto indexPath = std::filesystem::path(DILLY_WEB_FONT).parent_path() / "fallback.index";
+  if (auto text = ReadFile(indexPath.string()))
+    index = std::move(*text);
+  else
+    Log::Warning("no font index " + indexPath.string() + ": other scripts draw without glyphs");
 #endif
-  return std::make_unique<FileListFinder>(std::move(files));
+  return MakeIndexedFontFinder(
+      index, "/lazy/fallback",
+      [](const std::string& name, const std::string& path, std::function<void(bool)> done) {
+        FetchLazyFile("lazy/fallback/" + name, path, std::move(done));
+      });
 #endif
 }
 
 std::unique_ptr<FontFinder> MakeFileListFontFinder(std::vector<FontFinder::Face> files) {
   return std::make_unique<FileListFinder>(std::move(files));
+}
+
+std::unique_ptr<FontFinder> MakeIndexedFontFinder(const std::string& index, std::string folder,
+                                                  FontFileFetcher fetch) {
+  return std::make_unique<IndexedFinder>(index, std::move(folder), std::move(fetch));
 }
 
 FontFallbacks::FontFallbacks(std::unique_ptr<FontFinder> finder) : finder_(std::move(finder)) {}
@@ -383,17 +559,28 @@ bool FontFallbacks::Covers(char32_t c) {
   return Found(c).has_value();
 }
 
+bool FontFallbacks::Waiting(char32_t c) {
+  if (chosen_.count(c)) return false;
+  const auto& face = Found(c);
+  return face && finder_->Fetch(*face) == FontFinder::Arrival::coming;
+}
+
 Font* FontFallbacks::FaceFor(char32_t c) {
   auto chosen = chosen_.find(c);
   if (chosen != chosen_.end()) return chosen->second;
   Font* font = nullptr;
   if (const auto& face = Found(c)) {
-    auto& slot = open_[{face->path, face->index}];
-    if (!slot) {
-      slot = std::make_unique<Font>(face->path, face->index);
-      if (slot->Ok()) Log::Debug("text: fallback font " + face->path + " opened");
+    // Not chosen yet while the file is coming: asked again once it is in.
+    const FontFinder::Arrival arrival = finder_->Fetch(*face);
+    if (arrival == FontFinder::Arrival::coming) return nullptr;
+    if (arrival == FontFinder::Arrival::here) {
+      auto& slot = open_[{face->path, face->index}];
+      if (!slot) {
+        slot = std::make_unique<Font>(face->path, face->index);
+        if (slot->Ok()) Log::Debug("text: fallback font " + face->path + " opened");
+      }
+      if (slot->Ok() && slot->GlyphIndex(c) != 0) font = slot.get();
     }
-    if (slot->Ok() && slot->GlyphIndex(c) != 0) font = slot.get();
   }
   chosen_.emplace(c, font);
   return font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -101,12 +102,27 @@ class FontFinder {
   // The face to draw c with, if any. Asked once per code point; may be slow (it is asked only
   // when a text first needs the character).
   virtual std::optional<Face> Find(char32_t c) = 0;
+  // Whether the face's file is here to open. A finder whose files come from elsewhere starts
+  // getting the file and answers `coming` until it is in, or `lost` when it cannot be had.
+  enum class Arrival { here, coming, lost };
+  virtual Arrival Fetch(const Face&) { return Arrival::here; }
+  // Changes each time a file came in or was lost: texts laid out meanwhile lay out again.
+  virtual unsigned Arrivals() const { return 0; }
 };
+
+// Gets the file `name` to `path`, then calls done(true), or done(false) when it cannot.
+using FontFileFetcher = std::function<void(const std::string& name, const std::string& path,
+                                           std::function<void(bool)> done)>;
 
 // fontconfig's best face for each character, among the families the app prefers.
 std::unique_ptr<FontFinder> MakeSystemFontFinder();
 // The first of these files that has the character (each opened when first looked into).
 std::unique_ptr<FontFinder> MakeFileListFontFinder(std::vector<FontFinder::Face> files);
+// The faces an index lists ("FILE FACE RANGE..." lines, ranges of hex code points like
+// 0E01-0E3A), first listed first, in `folder`. Nothing is read before a character needs a
+// file; a file not in the folder is fetched then, once.
+std::unique_ptr<FontFinder> MakeIndexedFontFinder(const std::string& index, std::string folder,
+                                                  FontFileFetcher fetch);
 
 // The fallback faces, opened when a text first needs one: start-up pays nothing for them.
 class FontFallbacks {
@@ -117,8 +133,11 @@ class FontFallbacks {
   FontFallbacks& operator=(const FontFallbacks&) = delete;
   // The face drawing c, or null (logged once at debug level).
   Font* FaceFor(char32_t c);
-  // Only whether some face has c.
+  // Only whether some face has c (also one whose file is still coming).
   bool Covers(char32_t c);
+  // Whether c's face is on its way: drawn without it for now.
+  bool Waiting(char32_t c);
+  unsigned Arrivals() const { return finder_ ? finder_->Arrivals() : 0; }
 
  private:
   const std::optional<FontFinder::Face>& Found(char32_t c);
@@ -148,6 +167,8 @@ class Fonts {
   const std::string& ChoiceText() const { return choiceText_; }
   // Whether some font can draw c (the main one or a fallback). Reads no font file it need not.
   bool CanDraw(char32_t c) const;
+  // Changes when a fallback file came in (see FontFinder::Arrivals).
+  unsigned Arrivals() const { return fallbacks_ ? fallbacks_->Arrivals() : 0; }
   // The font file and face index fontconfig offers for Traditional Chinese, or empty.
   static std::string FindChineseFont(int& faceIndex);
 

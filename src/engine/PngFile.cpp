@@ -28,9 +28,17 @@ std::uint32_t BigEndian32(const unsigned char* p) {
          std::uint32_t{p[3]};
 }
 
+// What the header and the palette chunks say.
+struct PngInfo {
+  std::uint32_t width = 0, height = 0;
+  int colorType = 6;                   // 6: RGBA; 3: 8-bit indices into the palette
+  std::vector<std::uint32_t> palette;  // RGBA bytes in memory order, alpha from tRNS (else opaque)
+  size_t Bpp() const { return colorType == 3 ? 1 : 4; }
+};
+
 // Undoes one row's filter in place; `prior` is the row above (zeros for the first).
-bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, size_t length) {
-  constexpr size_t kBpp = 4;
+bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, size_t length,
+              size_t kBpp) {
   switch (filter) {
     case 0:
       return true;
@@ -64,8 +72,10 @@ bool Unfilter(int filter, unsigned char* row, const unsigned char* prior, size_t
 }
 
 // Walks the chunks and inflates the pixels; `raw` then holds each row with its filter byte.
-bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t& height,
-                    std::vector<unsigned char>& raw) {
+bool InflateRgbaPng(std::string_view bytes, PngInfo& png, std::vector<unsigned char>& raw) {
+  std::uint32_t& width = png.width;
+  std::uint32_t& height = png.height;
+  std::vector<unsigned char> alphas;
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   if (bytes.size() < 8 + 25 || std::memcmp(data, kSignature, 8) != 0) return false;
@@ -78,13 +88,28 @@ bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t&
     if (length > bytes.size() - at - 12) return false;
     const unsigned char* body = data + at + 8;
     if (std::memcmp(type, "IHDR", 4) == 0) {
-      // 8-bit, colour type 6 (RGBA), deflate, adaptive filters, not interlaced.
-      if (header || length != 13 || body[8] != 8 || body[9] != 6 || body[10] != 0 ||
-          body[11] != 0 || body[12] != 0)
+      // 8-bit, colour type 6 (RGBA) or 3 (palette), deflate, adaptive filters, not interlaced.
+      if (header || length != 13 || body[8] != 8 || (body[9] != 6 && body[9] != 3) ||
+          body[10] != 0 || body[11] != 0 || body[12] != 0)
         return false;
       width = BigEndian32(body);
       height = BigEndian32(body + 4);
+      png.colorType = body[9];
       header = true;
+    } else if (std::memcmp(type, "PLTE", 4) == 0) {
+      if (!header || png.colorType != 3 || !png.palette.empty() || length == 0 || length % 3 != 0 ||
+          length > 3 * 256)
+        return false;
+      for (std::uint32_t i = 0; i < length; i += 3) {
+        const unsigned char rgba[4] = {body[i], body[i + 1], body[i + 2], 255};
+        std::uint32_t v;
+        std::memcpy(&v, rgba, 4);
+        png.palette.push_back(v);
+      }
+    } else if (std::memcmp(type, "tRNS", 4) == 0) {
+      // Alphas of the first palette entries, after the palette.
+      if (png.colorType != 3 || png.palette.empty() || length > png.palette.size()) return false;
+      alphas.assign(body, body + length);
     } else if (std::memcmp(type, "IDAT", 4) == 0) {
       if (!header) return false;
       compressed.append(reinterpret_cast<const char*>(body), length);
@@ -96,9 +121,12 @@ bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t&
     at += 12 + length;
   }
   if (!ended || width == 0 || height == 0 || width > static_cast<std::uint32_t>(kMaxPictureSide) ||
-      height > static_cast<std::uint32_t>(kMaxPictureSide))
+      height > static_cast<std::uint32_t>(kMaxPictureSide) ||
+      (png.colorType == 3 && png.palette.empty()))
     return false;
-  const size_t stride = size_t{width} * 4;
+  for (size_t i = 0; i < alphas.size(); ++i)
+    reinterpret_cast<unsigned char*>(&png.palette[i])[3] = alphas[i];
+  const size_t stride = size_t{width} * png.Bpp();
   raw.resize((stride + 1) * height);
   std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> inflater(
       libdeflate_alloc_decompressor());
@@ -111,15 +139,24 @@ bool InflateRgbaPng(std::string_view bytes, std::uint32_t& width, std::uint32_t&
   return true;
 }
 
-bool UnfilterInto(std::vector<unsigned char>& raw, std::uint32_t width, std::uint32_t height,
-                  unsigned char* pixels, size_t pitch) {
-  const size_t stride = size_t{width} * 4;
+bool UnfilterInto(std::vector<unsigned char>& raw, const PngInfo& png, unsigned char* pixels,
+                  size_t pitch) {
+  const size_t stride = size_t{png.width} * png.Bpp();
   const std::vector<unsigned char> zeros(stride, 0);
   const unsigned char* prior = zeros.data();
-  for (std::uint32_t y = 0; y < height; ++y) {
+  for (std::uint32_t y = 0; y < png.height; ++y) {
     unsigned char* row = raw.data() + y * (stride + 1);
-    if (!Unfilter(row[0], row + 1, prior, stride)) return false;
-    std::memcpy(pixels + size_t{y} * pitch, row + 1, stride);
+    if (!Unfilter(row[0], row + 1, prior, stride, png.Bpp())) return false;
+    unsigned char* out = pixels + size_t{y} * pitch;
+    if (png.colorType == 3) {
+      for (size_t x = 0; x < stride; ++x) {
+        const unsigned char index = row[1 + x];
+        if (index >= png.palette.size()) return false;  // an index past the palette: damaged
+        std::memcpy(out + x * 4, &png.palette[index], 4);
+      }
+    } else {
+      std::memcpy(out, row + 1, stride);
+    }
     prior = row + 1;
   }
   return true;
@@ -127,24 +164,25 @@ bool UnfilterInto(std::vector<unsigned char>& raw, std::uint32_t width, std::uin
 }  // namespace
 
 SurfacePtr ReadRgbaPng(std::string_view bytes) {
-  std::uint32_t width = 0, height = 0;
+  PngInfo png;
   std::vector<unsigned char> raw;
-  if (!InflateRgbaPng(bytes, width, height, raw)) return nullptr;
+  if (!InflateRgbaPng(bytes, png, raw)) return nullptr;
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
-      0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || !UnfilterInto(raw, width, height, static_cast<unsigned char*>(surface->pixels),
+      0, static_cast<int>(png.width), static_cast<int>(png.height), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || !UnfilterInto(raw, png, static_cast<unsigned char*>(surface->pixels),
                                 static_cast<size_t>(surface->pitch)))
     return nullptr;
   return surface;
 }
 
 bool ReadRgbaPngInto(std::string_view bytes, int width, int height, void* pixels, int pitch) {
-  std::uint32_t w = 0, h = 0;
+  PngInfo png;
   std::vector<unsigned char> raw;
-  if (!pixels || pitch < width * 4 || !InflateRgbaPng(bytes, w, h, raw) ||
-      w != static_cast<std::uint32_t>(width) || h != static_cast<std::uint32_t>(height))
+  if (!pixels || pitch < width * 4 || !InflateRgbaPng(bytes, png, raw) ||
+      png.width != static_cast<std::uint32_t>(width) ||
+      png.height != static_cast<std::uint32_t>(height))
     return false;
-  return UnfilterInto(raw, w, h, static_cast<unsigned char*>(pixels), static_cast<size_t>(pitch));
+  return UnfilterInto(raw, png, static_cast<unsigned char*>(pixels), static_cast<size_t>(pitch));
 }
 
 bool WritePng(SDL_Surface* rgba, const std::string& path, std::string& error) {

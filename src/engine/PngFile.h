@@ -11,9 +11,10 @@ namespace engine {
 // often and read rarely. False with a message on failure; a half-written file is removed.
 bool WritePng(SDL_Surface* rgba, const std::string& path, std::string& error);
 
-// Decodes an 8-bit RGBA, non-interlaced PNG (what the art build and WritePng make) in one
-// pass over the whole buffer, several times faster than streaming it through libpng. None for
-// anything else or anything damaged: the caller then takes the general decoder.
+// Decodes an 8-bit RGBA or 8-bit palette, non-interlaced PNG (what the art build, WritePng and
+// the browser build's palette rasters are) into RGBA in one pass over the whole buffer, several
+// times faster than streaming it through libpng. None for anything else or anything damaged:
+// the caller then takes the general decoder.
 SurfacePtr ReadRgbaPng(std::string_view bytes);
 // The same into memory the caller holds (a locked texture): false, with the memory in any
 // state, unless the picture is one ReadRgbaPng reads and of exactly that size.

@@ -92,7 +92,12 @@ const std::vector<GlyphQuad>& Text::Mesh() {
 
 void Text::Rebuild() {
   Vec2 size = Transform().Size();
-  if (!dirty_ && size == rectSize_) return;
+  // A fallback font that came in since: characters waiting for it can be drawn now.
+  Fonts* fonts = font_ ? nullptr : GetWorld().GetFonts();
+  const unsigned arrivals = font_ ? (font_->Fallbacks() ? font_->Fallbacks()->Arrivals() : 0)
+                                  : (fonts ? fonts->Arrivals() : 0);
+  if (!dirty_ && size == rectSize_ && arrivals == fontArrivals_) return;
+  fontArrivals_ = arrivals;
   rectSize_ = size;
   dirty_ = false;
   auto font = GetFont();

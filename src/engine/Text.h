@@ -163,6 +163,7 @@ class Text : public Graphic {
   bool dirty_ = true;
   unsigned rectVersion_ = ~0u;
   Vec2 rectSize_;
+  unsigned fontArrivals_ = 0;  // the fonts' Arrivals() when last laid out
   TextLayout layout_;
   std::vector<GlyphQuad> mesh_;
   Rect meshBounds_;

@@ -72,7 +72,7 @@ const lazyStored = (app) => app.page.evaluate(async (path) =>
 
 // This build with a lazy file, then the next deploy: that with one file changed.
 const built = deployOf(dir, (to) => {
-  mkdirSync(join(to, 'lazy'));
+  mkdirSync(join(to, 'lazy'), {recursive: true});  // the build may have lazy files already
   writeFileSync(join(to, kLazy), kLazyText);
 });
 const first = built.version;

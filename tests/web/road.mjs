@@ -1,7 +1,7 @@
 // The browser build's road, walked in headless Chromium with a finger: the tutorial's swipes,
 // a mascot, the game choice, a list made in the editor, one play of every game to its
-// result, a reload that keeps the list and skips the tutorial, and a tab closed right after a
-// save. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
+// result, a reload that keeps the list and skips the tutorial, a tab closed right after a
+// save, and a list in scripts whose fonts the page fetches only when they are needed. Screenshots of every page go to the folder named second (default: DIR/../road-shots).
 //   node tests/web/road.mjs BUILD_WEB/bin [SHOTS]
 // Exit status 0 when every step passed; each step prints ok or FAILED with what was on screen.
 import {join} from 'node:path';
@@ -19,6 +19,12 @@ const kLunch = '午餐';
 const kLunchOptions = ['拉麵', '水餃', '咖哩飯'];
 const kDinner = '晚餐';
 const kDinnerOptions = ['火鍋', '披薩'];
+// Characters the first-load font lacks: Thai, Arabic and two rare ideographs. The fonts the
+// page's index names for them are fetched once each, and no other.
+const kWorld = '各地';
+const kWorldOptions = ['ไก่ย่าง', 'بيت', '龘犇'];
+const kWorldFonts = ['NotoSansThai-Regular.ttf', 'NotoSansArabic-Regular.ttf',
+  'NotoSansCJK-Regular.ttc'];
 
 const walk = new Walk(shots);
 const step = (name, fn) => walk.step(name, fn);
@@ -75,8 +81,10 @@ try {
     await swipeTutorial(app);
   });
 
-  await step('sound runs after the first touch', async () => {
+  await step('sound runs after the first touch, its clips decoded', async () => {
     await app.waitForLine(/dilly: audio running/, 10000);
+    const bad = app.lines.filter((l) => /cannot (load|play) audio clip|no audio device/.test(l));
+    if (bad.length) throw new Error(bad.join(' | '));
   });
 
   await step('a mascot is chosen', async () => {
@@ -178,6 +186,31 @@ try {
     await picture(app, 'tall-screen');
     await app.tap('Canvas_ChooseCharacter/Confirm');
     await app.waitForScene('ChooseGame');
+  });
+
+  await step('options in Thai, Arabic and rare ideographs are drawn once their fonts came', async () => {
+    await app.page.close();
+    app = await App.open(browser, url + '?log-level=debug');
+    await app.waitForScene('ChooseCharacters', 30000);
+    await app.tap('Canvas_ChooseCharacter/Confirm');
+    await app.tap('Canvas_ChooseGame/Content/DART');
+    await app.waitForScene('ChooseOpition');
+    // The field takes them before any of their fonts is here.
+    await makeList(app, kWorld, kWorldOptions);
+    for (const file of kWorldFonts)
+      await app.waitForLine(new RegExp(`text: font ${file.replace(/\./g, '\\.')} is in`), 90000);
+    const fetched = app.lines.filter((l) => /text: fetching font/.test(l));
+    if (fetched.length !== kWorldFonts.length) throw new Error('fonts fetched: ' + fetched.join(' | '));
+    await chooseList(app, kWorld);
+    await app.waitForScene('Game01', 20000);
+    await sleep(1200);
+    await picture(app, 'dart-scripts');
+    await app.tap('shoot_button');
+    await result(app, kWorldOptions, 20000);
+    await picture(app, 'dart-scripts-result');
+    const missing = app.lines.filter((l) =>
+      /text: no glyph for|cannot load font|cannot (load|play) audio clip/.test(l));
+    if (missing.length) throw new Error('drawn without a glyph: ' + missing.join(' | '));
   });
 } catch (e) {
   await walk.stopped(app, e);
