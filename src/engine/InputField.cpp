@@ -470,10 +470,14 @@ const TextLayout* InputField::Measured() {
   if (!text) return nullptr;
   auto font = text->GetFont();
   if (!font) return nullptr;
-  if (measure_.font != font.get() || measure_.size != text->FontSize() || measure_.text != text_) {
+  // A fallback font that came in since draws the text at other widths.
+  const unsigned arrivals = font->Fallbacks() ? font->Fallbacks()->Arrivals() : 0;
+  if (measure_.font != font.get() || measure_.size != text->FontSize() || measure_.text != text_ ||
+      measure_.arrivals != arrivals) {
     measure_.font = font.get();
     measure_.size = text->FontSize();
     measure_.text = text_;
+    measure_.arrivals = arrivals;
     measure_.layout = LayOutText(font.get(), text_, text->FontSize(), {0, 0, 0, 0},
                                  TextAnchor::UpperLeft, HorizontalWrap::Overflow, 1, Color());
   }

@@ -159,6 +159,7 @@ class InputField : public Component,
     std::string text;
     const Font* font = nullptr;
     int size = 0;
+    unsigned arrivals = 0;  // the fonts' fallback arrivals it was measured with
     TextLayout layout;
   };
   Measure measure_;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/Kit.h"
+#include "engine/EventSystem.h"
 #include "engine/Fonts.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "support/TestWorld.h"
@@ -98,6 +100,34 @@ TEST(LazyFonts, ALabelShownBeforeTheFileCameIsLaidOutAgainWithIt) {
   fetcher.Deliver(0, kThaiFile);
   // Same text, same rectangle: only the font's arrival tells it to lay out again.
   EXPECT_TRUE(AllFrom(t->Layout(), "NotoSansThai"));
+}
+
+// A field shows what of its text fits; what fits changes with the face that draws it.
+TEST(LazyFonts, AFieldShowsAsMuchOfItsTextAsFitsWithTheFontThatCame) {
+  ThaiLater lazy;
+  TestWorld tw;
+  tw.world.SetFonts(&lazy.fonts);
+  Node::Create(tw.world, "EventSystem")->AddComponent<EventSystem>();
+  Node* canvas = content::MakeCanvas(tw.world, "Canvas", 0);
+  auto field = [&](const std::string& name, Vec2 at) {
+    auto* bg = content::MakeImage(*canvas, name, content::Place::Center(at, {400, 60}), nullptr);
+    content::MakeText(bg->GetNode(), "Text", content::Place::Stretch(), "", 28, Color::Black(),
+                      TextAnchor::MiddleLeft);
+    auto* f = bg->GetNode().AddComponent<InputField>();
+    tw.Frame();
+    f->SetText("ไก่ย่างไก่ย่างไก่ย่าง");
+    tw.Frame();
+    return f;
+  };
+  InputField* before = field("Before", {0, 200});
+  const std::string waiting = before->TextComponent()->GetText();
+  ASSERT_EQ(lazy.fetcher.asked.size(), 1u);
+  lazy.fetcher.Deliver(0, kThaiFile);
+  tw.Frame();
+  // A field made now measures its text with the Thai face from the start.
+  InputField* after = field("After", {0, -200});
+  EXPECT_NE(waiting, after->TextComponent()->GetText());
+  EXPECT_EQ(before->TextComponent()->GetText(), after->TextComponent()->GetText());
 }
 
 TEST(LazyFonts, AFileThatCannotBeHadIsLoggedAndItsCharactersAreMissing) {
