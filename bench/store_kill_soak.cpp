@@ -1,6 +1,7 @@
 // Kills a process with SIGKILL at random moments while it removes, restores and renames lists
-// with results, again and again, and checks after every kill what a new run finds: every list
-// in exactly one place (the bank or the recently removed) with its results.
+// with results and settings, again and again, and checks after every kill what a new run
+// finds: every list in exactly one place (the bank or the recently removed) with its results
+// and its setting.
 //
 //   store_kill_soak [KILLS]      (200 kills of each kind unless given)
 
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -33,6 +35,11 @@ std::string ResultOf(const std::vector<std::string>& options) {
   return options.at(0) + "的結果";
 }
 
+// Each list its own setting, told apart by its weight.
+Model::ListSetting SettingOf(size_t list) {
+  return {true, {static_cast<int>(list) + 2}, {0}};
+}
+
 void MakeFolder(const std::string& folder) {
   AppRun run(folder, DILLY_TEST_ASSETS);
   run.bank.LoadCustomQuestion();
@@ -41,8 +48,10 @@ void MakeFolder(const std::string& folder) {
     run.bank.AddCustomList("清單" + std::to_string(i), kLists[i]);
   run.bank.SaveCustomQuestionEditor();
   const auto& names = run.bank.m_QuestionData()->m_ListListNamesView();
-  for (size_t i = 0; i < kLists.size(); ++i)
+  for (size_t i = 0; i < kLists.size(); ++i) {
     run.history.Record(store_test::kBank, names[i], {kNow - 100, "DART", {ResultOf(kLists[i])}});
+    run.settings.Set(store_test::kBank, names[i], SettingOf(i));
+  }
 }
 
 // The child: removes and restores, or renames, for ever.
@@ -93,6 +102,12 @@ void Check(const std::string& folder, Tally& tally) {
         ++tally.detached;
         std::fprintf(stderr, "  %s (%s) has lost its results\n", name.c_str(), p.where.c_str());
       }
+      const auto list = std::find(kLists.begin(), kLists.end(), p.options);
+      if (list != kLists.end() && p.setting != store_test::SettingText(SettingOf(
+                                                   static_cast<size_t>(list - kLists.begin())))) {
+        ++tally.detached;
+        std::fprintf(stderr, "  %s (%s) has lost its setting\n", name.c_str(), p.where.c_str());
+      }
     }
   }
   for (const auto& options : kLists) {
@@ -126,7 +141,7 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "%-20s kills %d (%d inside a step, finished at the next start): lost %d, duplicated "
-        "%d, results detached %d\n",
+        "%d, results or settings detached %d\n",
         rename ? "rename with results" : "remove and restore", tally.kills, tally.finished,
         tally.lost, tally.duplicated, tally.detached);
     failures += tally.lost + tally.duplicated + tally.detached;

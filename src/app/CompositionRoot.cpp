@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "model/IOManager.h"
 #include "model/Internet.h"
+#include "model/ListSettings.h"
 #include "model/QuestionBank.h"
 #include "model/ResultHistory.h"
 #include "model/SheetSettings.h"
@@ -84,6 +85,9 @@ void Build(SingletonManager& reg, const std::shared_ptr<const Model::SheetSettin
     toast->ShowToast(line.empty() ? Model::ResultHistory::kSaveFailedFallback : line);
   });
   reg.SetResultHistory(history);
+  auto settings = std::make_shared<Model::ListSettings>(*io);
+  bank->SetSettings(settings.get());
+  reg.SetListSettings(settings);
   // The tween driver, made after the dispatcher so it runs after it in every frame.
   UIAnimatorManager::InitAnimator(*root);
 }

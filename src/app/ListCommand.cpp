@@ -17,6 +17,7 @@
 #include "engine/Utf8.h"
 #include "engine/World.h"
 #include "model/IOManager.h"
+#include "model/ListSettings.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
 
@@ -28,6 +29,7 @@ struct ListArguments {
   std::string importFile;
   std::string exportName;
   std::optional<EQuestionBank> bank;
+  bool withWeights = false;       // the export as an "option,weight" CSV
   std::vector<std::string> rest;  // the app's own options, for its parser
 };
 
@@ -36,6 +38,10 @@ bool Parse(int argc, char** argv, ListArguments& args, std::string& error) {
   bool wanted = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--with-weights") {
+      args.withWeights = true;
+      continue;
+    }
     if (a == "--import" || a == "--export" || a == "--bank") {
       wanted = wanted || a != "--bank";
       if (i + 1 >= argc) {
@@ -61,6 +67,8 @@ bool Parse(int argc, char** argv, ListArguments& args, std::string& error) {
   if (!wanted) return false;
   if (error.empty() && !args.importFile.empty() && !args.exportName.empty())
     error = "--import and --export cannot be used together";
+  if (error.empty() && args.withWeights && args.exportName.empty())
+    error = "--with-weights goes with --export (an import reads weights from an option,weight CSV)";
   return true;
 }
 
@@ -80,7 +88,8 @@ const char* BankName(EQuestionBank bank) {
   return bank == EQuestionBank::UNLIMITED ? "unlimited" : "default";
 }
 
-int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArguments& args) {
+int Import(Model::QuestionBank& bank, Model::DataManager& info, Model::ListSettings* settings,
+           const ListArguments& args) {
   const std::filesystem::path file(args.importFile);
   std::string why;
   std::optional<std::string> text = engine::ReadFile(file.string(), &why);
@@ -105,7 +114,14 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
   bank.LoadCustomQuestion();
   if (!bank.AddCustomList(name, parsed.options))
     return Refuse("every number of the list name \"" + name + "\" is in use");
-  if (!bank.SaveCustomQuestionEditor(bank.GetFileName())) {
+  // The weights go into the settings in the same step as the list into the bank.
+  Model::ListSetting setting;
+  setting.weights = parsed.weights;
+  if (!setting.Weighted()) setting.weights.clear();
+  if (!setting.Plain() && !settings)
+    return Refuse("the list settings are not available; the weights cannot be kept");
+  const int list = bank.m_QuestionData()->Count() - 1;
+  if (!bank.SaveListEdit(list, "", std::nullopt, &setting)) {
     // Not the input's fault: the data folder could not be written (the old file stays whole).
     std::fprintf(stderr, "dilly: the list could not be saved to %s\n", bank.GetFileName().c_str());
     return 1;
@@ -125,13 +141,14 @@ int Import(Model::QuestionBank& bank, Model::DataManager& info, const ListArgume
                  "character that fits\n",
                  parsed.cut, Model::kMaxListTextLength);
   const std::string& stored = bank.m_QuestionData()->m_ListListNamesView().back();
-  std::printf("added the list \"%s\" (stored as \"%s\", %zu options) to the %s bank\n",
-              name.c_str(), stored.c_str(), parsed.options.size(), BankName(which));
+  std::printf("added the list \"%s\" (stored as \"%s\", %zu options%s) to the %s bank\n",
+              name.c_str(), stored.c_str(), parsed.options.size(),
+              setting.Weighted() ? ", with their weights" : "", BankName(which));
   return 0;
 }
 
 int Export(Model::QuestionBank& bank, Model::DataManager& info, Model::IOManager& io,
-           const ListArguments& args) {
+           Model::ListSettings* settings, const ListArguments& args) {
   // Without --bank the default bank is looked in first, then the unlimited one.
   std::vector<EQuestionBank> banks;
   if (args.bank) {
@@ -155,7 +172,17 @@ int Export(Model::QuestionBank& bank, Model::DataManager& info, Model::IOManager
     bank.LoadCustomQuestion();
     int list = bank.FindList(args.exportName);
     if (list < 0) continue;
-    std::string text = Model::OptionsToText(bank.GetCustomListOptions(list));
+    std::vector<std::string> options = bank.GetCustomListOptions(list);
+    std::string text;
+    if (args.withWeights) {
+      const std::string& stored =
+          bank.m_QuestionData()->m_ListListNamesView()[static_cast<size_t>(list)];
+      Model::ListSetting setting =
+          settings ? settings->Of(bank.GetSheetName(), stored) : Model::ListSetting{};
+      text = Model::OptionsToCsv(options, setting.weights);
+    } else {
+      text = Model::OptionsToText(options);
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
@@ -212,7 +239,8 @@ bool RunListCommand(int argc, char** argv, const std::string& exeDir, int& code)
     std::fprintf(stderr, "dilly: the question bank is not available\n");
     code = 1;
   } else {
-    code = args.importFile.empty() ? Export(*bank, *info, *io, args) : Import(*bank, *info, args);
+    code = args.importFile.empty() ? Export(*bank, *info, *io, reg.ListSettings(), args)
+                                   : Import(*bank, *info, reg.ListSettings(), args);
   }
   world.UnloadScene();
   SingletonManager::Reset();

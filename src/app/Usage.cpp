@@ -14,8 +14,9 @@ std::string Usage() {
          "             which every option is drawn once\n"
          "       dilly --import FILE [--bank default|unlimited] [--data-dir DIR]\n"
          "             adds a list from a text file (one option a line) or a CSV file\n"
-         "       dilly --export NAME [--bank default|unlimited] [--data-dir DIR]\n"
-         "             prints the options of the list NAME, one a line\n"
+         "             (a CSV headed option,weight also brings each option's weight, 1 to 10)\n"
+         "       dilly --export NAME [--with-weights] [--bank default|unlimited] [--data-dir DIR]\n"
+         "             prints the options of the list NAME, one a line (or as option,weight CSV)\n"
          "See README.md for the settings file, scripts and the data folder.\n";
 }
 

@@ -83,6 +83,8 @@ struct KitSprites {
   static constexpr std::string_view BANNER03 = "Banner03";
   static constexpr std::string_view SPEECH_BUBBLE = "SpeechBubble";
   static constexpr std::string_view TOAST = "Toast";
+  // Where a no-repeat round stands, on a game page (220 x 72, a dot at its left).
+  static constexpr std::string_view ROUND_PILL = "Round_pill";
   static constexpr std::string_view MASK = "Mask";
   static constexpr std::string_view DIALOG = "Dialog_panel";
   static constexpr std::string_view BUTTON = "Button";
@@ -93,7 +95,7 @@ struct KitSprites {
   static constexpr std::string_view WHITE = "White";
 };
 
-inline constexpr std::array<std::string_view, 28> kKitSprites{
+inline constexpr std::array<std::string_view, 29> kKitSprites{
     KitSprites::COVER,         KitSprites::PAGE_BASE,      KitSprites::CARD_BACK,
     KitSprites::CARD_FRONT,    KitSprites::BACK,           KitSprites::BACK_PRESSED,
     KitSprites::HOME,          KitSprites::HOME_PRESSED,   KitSprites::AGAIN,
@@ -103,7 +105,7 @@ inline constexpr std::array<std::string_view, 28> kKitSprites{
     KitSprites::BUTTON,        KitSprites::BUTTON_PRESSED, KitSprites::PANEL,
     KitSprites::PANEL_PRESSED, KitSprites::LOADING_WORD,   KitSprites::WHITE,
     KitSprites::SAVE_DISABLED, KitSprites::BANNER01,       KitSprites::BANNER02,
-    KitSprites::BANNER03,
+    KitSprites::BANNER03,      KitSprites::ROUND_PILL,
 };
 
 // Every game pack draws these in its own colours: the toolbar pictures its page puts on the

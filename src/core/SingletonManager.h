@@ -34,6 +34,7 @@ class StringManager;
 class QuestionBank;
 class IOManager;
 class ResultHistory;
+class ListSettings;
 }  // namespace Model
 
 // The one registry: every service of the app, built on first use and kept for the run. It
@@ -82,6 +83,8 @@ class SingletonManager {
   Model::IOManager* IOManager() const { return io_.get(); }
   // What each list drew; none when the app was built without it.
   Model::ResultHistory* ResultHistory() const { return history_.get(); }
+  // How each list plays (no repeats, weights); none when the app was built without them.
+  Model::ListSettings* ListSettings() const { return listSettings_.get(); }
   ::Loader* Loader() const { return loader_.Get(); }
   // The share service, made on first request; none when the app was built without one.
   ::IShareManager* ShareManager() { return makeShareManager_ ? makeShareManager_() : nullptr; }
@@ -96,6 +99,9 @@ class SingletonManager {
   void SetIOManager(std::shared_ptr<Model::IOManager> io) { io_ = std::move(io); }
   void SetResultHistory(std::shared_ptr<Model::ResultHistory> history) {
     history_ = std::move(history);
+  }
+  void SetListSettings(std::shared_ptr<Model::ListSettings> settings) {
+    listSettings_ = std::move(settings);
   }
   void SetStringManager(std::shared_ptr<Model::StringManager> strings) {
     strings_ = std::move(strings);
@@ -137,6 +143,7 @@ class SingletonManager {
   std::unique_ptr<Model::DataManager> data_;
   std::shared_ptr<Model::IOManager> io_;
   std::shared_ptr<Model::ResultHistory> history_;
+  std::shared_ptr<Model::ListSettings> listSettings_;
   std::shared_ptr<const Model::SheetSettings> sheetSettings_;
   engine::Ref<::Loader> loader_;
   // A template that lacked its component is not instantiated again.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 namespace model {
@@ -23,17 +22,24 @@ inline std::vector<int> OptionsLeft(const std::vector<int>& drawnInRound, int op
 }
 
 // The round after a play drew `drawn` (list indices): they join it, and once every option
-// was drawn the next round begins empty.
-inline std::vector<int> AfterDraw(std::vector<int> drawnInRound, const std::vector<int>& drawn,
-                                  int optionCount) {
-  if (OptionsLeft(drawnInRound, optionCount).size() == static_cast<size_t>(optionCount))
-    drawnInRound.clear();  // a full or foreign round starts over
-  for (int i : drawn)
-    if (i >= 0 && i < optionCount &&
-        std::find(drawnInRound.begin(), drawnInRound.end(), i) == drawnInRound.end())
-      drawnInRound.push_back(i);
-  if (static_cast<int>(drawnInRound.size()) >= optionCount) drawnInRound.clear();
-  return drawnInRound;
+// was drawn the next round begins empty. Places the list no longer has leave the round.
+inline std::vector<int> AfterDraw(const std::vector<int>& drawnInRound,
+                                  const std::vector<int>& drawn, int optionCount) {
+  std::vector<bool> in(optionCount > 0 ? optionCount : 0, false);
+  std::vector<int> round;
+  auto join = [&](int i) {
+    if (i < 0 || i >= optionCount || in[i]) return;
+    in[i] = true;
+    round.push_back(i);
+  };
+  for (int i : drawnInRound) join(i);
+  if (static_cast<int>(round.size()) >= optionCount) {  // a full round starts over
+    round.clear();
+    in.assign(in.size(), false);
+  }
+  for (int i : drawn) join(i);
+  if (static_cast<int>(round.size()) >= optionCount) round.clear();
+  return round;
 }
 
 }  // namespace model

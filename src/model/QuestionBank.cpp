@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "model/IOManager.h"
 #include "model/JsonHelper.h"
+#include "model/ListSettings.h"
 #include "model/ResultHistory.h"
 #include "model/SheetFiles.h"
 #include "model/StringManager.h"
@@ -60,6 +61,7 @@ void QuestionBank::ReadBack() {
   data_.reset();
   removed_.Reload();
   if (history_) history_->Reload();
+  if (settings_) settings_->Reload();
 }
 
 std::string QuestionBank::GetFileName() const {
@@ -266,7 +268,7 @@ void QuestionBank::RemoveCustomList(int list) {
 }
 
 bool QuestionBank::WriteStep(bool withBank, bool withHistory, SaveKind kind,
-                             std::function<void()> undo, int bankVersions) {
+                             std::function<void()> undo, int bankVersions, bool withSettings) {
   StoreStep step;
   if (withBank) {
     // Refused at once (a bank read-only this run): the change is undone now.
@@ -280,6 +282,8 @@ bool QuestionBank::WriteStep(bool withBank, bool withHistory, SaveKind kind,
   step.files.push_back({RemovedLists::kFileName, removed_.Text(), 0});
   if (withHistory && history_)
     step.files.push_back({ResultHistory::FILE_NAME, history_->Text(), 0});
+  if (withSettings && settings_)
+    step.files.push_back({ListSettings::kFileName, settings_->Text(), ListSettings::kKeptVersions});
   bool failed = false;
   io_.WriteTogetherInBackground(std::move(step), Saved(kind, &failed, std::move(undo)));
   return !failed;
@@ -289,11 +293,14 @@ std::function<void()> QuestionBank::PutBack(std::function<void(QuestionsClass&)>
   std::vector<RemovedList> removed = removed_.All();
   std::optional<ResultHistory::State> results;
   if (history_) results = history_->Memory();
+  std::optional<ListSettings::State> settings;
+  if (settings_) settings = settings_->Memory();
   return [this, lists = std::move(lists), removed = std::move(removed),
-          results = std::move(results)]() mutable {
+          results = std::move(results), settings = std::move(settings)]() mutable {
     if (lists && data_) lists(*data_);
     removed_.SetAll(std::move(removed));
     if (results && history_) history_->SetMemory(std::move(*results));
+    if (settings && settings_) settings_->SetMemory(std::move(*settings));
   };
 }
 
@@ -310,9 +317,10 @@ bool QuestionBank::RemoveListKeepingIt(int list, std::int64_t now) {
     l.InsertList(list, name, options);
   });
   const bool results = history_ && history_->PutAside({kept.bank, kept.storedName, now});
+  const bool settings = settings_ && settings_->PutAside({kept.bank, kept.storedName, now});
   lists.RemoveList(list);
   removed_.Put(std::move(kept), now);
-  return WriteStep(true, results, SaveKind::Remove, std::move(undo));
+  return WriteStep(true, results, SaveKind::Remove, std::move(undo), kKeptVersions, settings);
 }
 
 std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
@@ -326,7 +334,8 @@ std::vector<RemovedList> QuestionBank::RecentlyRemoved(std::int64_t now) {
     auto undo = PutBack({});
     removed_.Prune(now);
     const bool results = history_ && history_->ForgetAsideBut(kept);
-    WriteStep(false, results, SaveKind::Forget, std::move(undo));
+    const bool settings = settings_ && settings_->ForgetAsideBut(kept);
+    WriteStep(false, results, SaveKind::Forget, std::move(undo), kKeptVersions, settings);
   } else if (history_) {
     // Results set aside for a list no longer kept belong to nothing: forgetting them alone
     // leaves every file whole.
@@ -350,15 +359,17 @@ std::optional<int> QuestionBank::RestoreRemovedList(const RemovedList& list, std
     if (data_) data_->RemoveList(place);
   };
   removed_.TakeOut(list);
-  const bool results =
-      history_ && history_->BringBack({list.bank, list.storedName, list.removedAt},
-                                      lists.m_ListListNamesView()[static_cast<size_t>(*at)]);
-  if (!WriteStep(true, results, SaveKind::Restore, std::move(undo))) return std::nullopt;
+  const std::string& restoredAs = lists.m_ListListNamesView()[static_cast<size_t>(*at)];
+  const ResultHistory::RemovedKey key{list.bank, list.storedName, list.removedAt};
+  const bool results = history_ && history_->BringBack(key, restoredAs);
+  const bool settings = settings_ && settings_->BringBack(key, restoredAs);
+  if (!WriteStep(true, results, SaveKind::Restore, std::move(undo), kKeptVersions, settings))
+    return std::nullopt;
   return at;
 }
 
 bool QuestionBank::SaveListEdit(int list, const std::string& storedBefore,
-                                std::optional<QuestionsClass> before) {
+                                std::optional<QuestionsClass> before, const ListSetting* setting) {
   const QuestionsClass& lists = Loaded();
   std::string storedNow;
   if (list >= 0 && list < lists.Count())
@@ -369,16 +380,23 @@ bool QuestionBank::SaveListEdit(int list, const std::string& storedBefore,
     undo();
     if (*lists_before) Restore(std::move(**lists_before));
   };
-  if (!history_ || storedBefore.empty() || storedNow == storedBefore ||
-      !history_->Move(GetSheetName(), storedBefore, storedNow))
+  const bool renamed = !storedBefore.empty() && storedNow != storedBefore;
+  const bool results =
+      renamed && history_ && history_->Move(GetSheetName(), storedBefore, storedNow);
+  bool settings = renamed && settings_ && settings_->Move(GetSheetName(), storedBefore, storedNow);
+  // A new list starts plain unless given a setting.
+  if (settings_ && !storedNow.empty() && (setting || storedBefore.empty()))
+    settings =
+        settings_->Put(GetSheetName(), storedNow, setting ? *setting : ListSetting{}) || settings;
+  if (!results && !settings)
     return SaveBank(loadedFile_.empty() ? GetFileName() : loadedFile_, std::move(putBack));
-  return WriteStep(true, true, SaveKind::Edit, std::move(putBack));
+  return WriteStep(true, results, SaveKind::Edit, std::move(putBack), kKeptVersions, settings);
 }
 
 void QuestionBank::ForgetRemovedCopiesOfLoadedLists() {
   if (!data_) return;
   const std::vector<std::string>& names = data_->m_ListListNamesView();
-  bool changed = false, results = false;
+  bool changed = false, results = false, settings = false;
   for (const RemovedList& r : std::vector<RemovedList>(removed_.All())) {
     if (r.bank != GetSheetName()) continue;
     auto at = std::find(names.begin(), names.end(), r.storedName);
@@ -391,9 +409,12 @@ void QuestionBank::ForgetRemovedCopiesOfLoadedLists() {
     changed = true;
     if (history_ && history_->Latest(r.bank, r.storedName, 1).empty())
       results = history_->BringBack({r.bank, r.storedName, r.removedAt}, r.storedName) || results;
+    if (settings_ && settings_->Of(r.bank, r.storedName).Plain())
+      settings =
+          settings_->BringBack({r.bank, r.storedName, r.removedAt}, r.storedName) || settings;
   }
   // The damaged file is not kept as a version: its copy is aside already.
-  if (changed) WriteStep(true, results, SaveKind::Forget, {}, 0);
+  if (changed) WriteStep(true, results, SaveKind::Forget, {}, 0, settings);
 }
 
 bool QuestionBank::SaveCustomQuestionEditor() {

@@ -19,6 +19,8 @@ namespace Model {
 
 class DataManager;
 class IOManager;
+class ListSettings;
+struct ListSetting;
 class ResourceManager;
 class ResultHistory;
 class StringManager;
@@ -47,6 +49,9 @@ class QuestionBank : public IQuestionBank {
   // The results of the lists: a removed, restored or renamed list's results move with it, in
   // the same step as the lists (none: the results are left alone).
   void SetHistory(ResultHistory* history) { history_ = history; }
+  // The lists' settings (no repeats, weights, the round): they move with a list as its
+  // results do, in the same step (none: they are left alone).
+  void SetSettings(ListSettings* settings) { settings_ = settings; }
 
   // Every change is shown at once and written off the frame (with the IOManager's writer).
   // When a write fails, the lists, the recently removed and the results are read back from
@@ -89,8 +94,11 @@ class QuestionBank : public IQuestionBank {
   // its results follow the name it has now, in the same step as the bank. False (logged) when
   // the step cannot be written; the files then hold what they held.
   // before: the lists as they were before the edit, put back should the save fail.
+  // setting: the list's setting after the edit, written in the same step (none: kept as it is,
+  // under the name the list has now).
   bool SaveListEdit(int list, const std::string& storedBefore,
-                    std::optional<QuestionsClass> before = std::nullopt);
+                    std::optional<QuestionsClass> before = std::nullopt,
+                    const ListSetting* setting = nullptr);
   // The version a load took the lists from because the bank file was damaged, once: empty
   // after it was asked for, or when the lists came from the file or the stored sheet.
   std::string TakeMendedFrom() { return std::exchange(mendedFrom_, {}); }
@@ -111,11 +119,11 @@ class QuestionBank : public IQuestionBank {
 
  private:
   QuestionsClass& Loaded();
-  // Writes the loaded bank (when withBank), the recently removed and (when withHistory) the
-  // results as one step.
+  // Writes the loaded bank (when withBank), the recently removed, (when withHistory) the
+  // results and (when withSettings) the lists' settings as one step.
   // False when the step failed at once (without a writer).
   bool WriteStep(bool withBank, bool withHistory, SaveKind kind, std::function<void()> undo,
-                 int bankVersions = kKeptVersions);
+                 int bankVersions = kKeptVersions, bool withSettings = false);
   bool SaveBank(const std::string& fileName, std::function<void()> undo);
   // The done of a save of kind: should it fail, undo (the newest save) or the files read back
   // (later saves made since), then the listener; *failedNow is set when it fails before the
@@ -149,6 +157,7 @@ class QuestionBank : public IQuestionBank {
   std::string mendedFrom_;
   RemovedLists removed_{io_};
   ResultHistory* history_ = nullptr;
+  ListSettings* settings_ = nullptr;
   // Bank files not saved over this run, with why.
   std::map<std::string, std::string> readOnly_;
   std::function<void(SaveKind)> onSaveFailed_;

@@ -38,6 +38,11 @@ std::optional<HistoryEntry> EntryFrom(const json& j) {
     if (!drawn->is_number_integer()) return std::nullopt;
     entry.drawn = drawn->get<int>();
   }
+  for (auto [key, mark] : {std::pair{"noRepeat", &entry.noRepeat}, {"weighted", &entry.weighted}})
+    if (auto it = j.find(key); it != j.end()) {
+      if (!it->is_boolean()) return std::nullopt;
+      *mark = it->get<bool>();
+    }
   return entry;
 }
 
@@ -62,6 +67,9 @@ bool EntriesFrom(const json& entries, std::deque<HistoryEntry>& into) {
 json EntryJson(const HistoryEntry& e) {
   json entry = {{"time", e.time}, {"game", e.game}, {"results", e.results}};
   if (e.drawn > static_cast<int>(e.results.size())) entry["drawn"] = e.drawn;
+  // Only when set: a reader that knows no marks reads the entry as it is.
+  if (e.noRepeat) entry["noRepeat"] = true;
+  if (e.weighted) entry["weighted"] = true;
   return entry;
 }
 

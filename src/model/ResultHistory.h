@@ -23,6 +23,9 @@ struct HistoryEntry {
   std::string game;       // the game's enum name, "DART"
   std::vector<std::string> results;
   int drawn = 0;  // how many were drawn, when more than the results kept
+  // Drawn from a no-repeat round, or with options counting more than others.
+  bool noRepeat = false;
+  bool weighted = false;
 
   bool operator==(const HistoryEntry&) const = default;
 };

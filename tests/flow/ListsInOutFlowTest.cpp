@@ -145,6 +145,8 @@ TEST(ListsInOutFlow, ACsvImportedIsExportedTheSameAndTheAppShowsIt) {
   auto out = Dilly(work, data, "--export lunch");
   ASSERT_EQ(out.status, 0) << out.err;
   EXPECT_EQ(out.out, "Pizza, large\nThe \"special\"\n牛肉麵\n滷肉飯\n");
+  // Another second column than weight is no weight: the list has no settings.
+  EXPECT_FALSE(std::filesystem::exists(data + "/ListSettings.json"));
 
   // The export read back as a text file is the same list; its name is in use, so it is
   // numbered apart, as the editor numbers it.
@@ -172,6 +174,46 @@ TEST(ListsInOutFlow, ACsvImportedIsExportedTheSameAndTheAppShowsIt) {
   EXPECT_EQ(app.status, 0) << app.output;
 }
 
+// An "option,weight" CSV brings its weights (an option the list texts' rule leaves out takes
+// its weight along), the export gives them back as such a CSV, and that CSV imports the same
+// list again. The bank file is byte for byte what the same list without weights gives.
+TEST(ListsInOutFlow, WeightsComeInAndGoOutAsAnOptionWeightCsv) {
+  TempDir work;
+  const std::string data = work.File("data");
+  const std::string csv = work.File("chores.csv");
+  Write(csv,
+        "option,weight\r\n"
+        "洗碗,3\r\n"
+        "\"Trash, bins\",10\r\n"
+        "\U0001F600,7\r\n"
+        "掃地,\r\n"
+        "\"拖地\",\"2\"\r\n");
+  auto in = Dilly(work, data, "--import " + csv);
+  ASSERT_EQ(in.status, 0) << in.err;
+  EXPECT_NE(in.out.find("with their weights"), std::string::npos) << in.out;
+  const std::string weighted = "option,weight\n洗碗,3\n\"Trash, bins\",10\n掃地,1\n拖地,2\n";
+  auto out = Dilly(work, data, "--export chores --with-weights");
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, weighted);
+  EXPECT_EQ(Dilly(work, data, "--export chores").out, "洗碗\nTrash, bins\n掃地\n拖地\n");
+
+  // The export read back: the same list with the same weights, numbered apart.
+  Write(csv, out.out);
+  ASSERT_EQ(Dilly(work, data, "--import " + csv).status, 0);
+  EXPECT_EQ(Dilly(work, data, "--export chores01 --with-weights").out, weighted);
+
+  // The same list without weights, in a folder of its own, gives the same bank file.
+  const std::string plainData = work.File("plain");
+  const std::string txt = work.File("chores.txt");
+  Write(txt, "洗碗\nTrash, bins\n掃地\n拖地\n");
+  ASSERT_EQ(Dilly(work, plainData, "--import " + txt).status, 0);
+  ASSERT_EQ(Dilly(work, plainData, "--import " + txt).status, 0);
+  EXPECT_EQ(engine::ReadFile(data + "/DefaultQuestion.json"),
+            engine::ReadFile(plainData + "/DefaultQuestion.json"));
+  EXPECT_EQ(Dilly(work, plainData, "--export chores --with-weights").out,
+            "option,weight\n洗碗,1\n\"Trash, bins\",1\n掃地,1\n拖地,1\n");
+}
+
 TEST(ListsInOutFlow, TheUnlimitedBankTakesMoreThanTenOptions) {
   TempDir work;
   const std::string data = work.File("data");
@@ -197,6 +239,9 @@ TEST(ListsInOutFlow, BadInputIsRefusedWithExitTwoAndTheBankStaysAsItWas) {
   Write(work.File("eleven.txt"), eleven);
   Write(work.File("open.csv"), "\"never closed\n");
   Write(work.File("good.txt"), "a\nb\n");
+  for (const char* weight : {"0", "11", "x", "2.5", "-1"})
+    Write(work.File(std::string("weight") + weight + ".csv"),
+          std::string("option,weight\na,1\nb,") + weight + "\n");
   std::filesystem::create_directories(work.File("folder.txt"));
   // A first import makes the bank file the refusals must leave alone.
   ASSERT_EQ(Dilly(work, data, "--import " + work.File("good.txt")).status, 0);
@@ -219,6 +264,12 @@ TEST(ListsInOutFlow, BadInputIsRefusedWithExitTwoAndTheBankStaysAsItWas) {
       {"--import", "--import needs a value"},
       {"--export nobody", "no list named \"nobody\""},
       {"--export a --import " + work.File("good.txt"), "together"},
+      {"--import " + work.File("weight0.csv"), "line 3: the weight \"0\" is not a whole number"},
+      {"--import " + work.File("weight11.csv"), "\"11\" is not a whole number from 1 to 10"},
+      {"--import " + work.File("weightx.csv"), "\"x\" is not"},
+      {"--import " + work.File("weight2.5.csv"), "\"2.5\" is not"},
+      {"--import " + work.File("weight-1.csv"), "\"-1\" is not"},
+      {"--import " + work.File("good.txt") + " --with-weights", "goes with --export"},
       {"--export good --frobnicate", "unknown argument"},
   };
   for (const Refusal& c : cases) {

@@ -341,4 +341,39 @@ TEST(ResultHistoryTest, AFailedBackgroundWriteIsToldAtTheNextFrameAndTheNextChan
             (std::vector<HistoryEntry>{Entry(2, {"水餃"}), Entry(1, {"拉麵"})}));
 }
 
+// A result drawn under no-repeats or weights says so, in the journal and in the folded file;
+// a line of today's journal, without the marks, reads as it always did.
+TEST(ResultHistoryTest, AResultNotesWhetherItWasDrawnUnderNoRepeatsOrWeights) {
+  TempDir dir;
+  WriteText(dir.File(ResultHistory::JOURNAL_NAME),
+            R"({"op":"add","bank":"DefaultQuestion","list":"午餐00",)"
+            R"("entry":{"time":1,"game":"DART","results":["拉麵"]},"n":1})"
+            "\n");
+  HistoryEntry round = Entry(2, {"水餃"});
+  round.noRepeat = true;
+  HistoryEntry both = Entry(3, {"7", "2"}, "LOTTERY");
+  both.noRepeat = both.weighted = true;
+  HistoryEntry weighted = Entry(4, {"飯"});
+  weighted.weighted = true;
+  const std::vector<HistoryEntry> newestFirst{weighted, both, round, Entry(1, {"拉麵"})};
+  {
+    Model::IOManager io(dir.Path());
+    ResultHistory history(io);
+    for (const HistoryEntry& e : {round, both, weighted})
+      ASSERT_TRUE(history.Record(kBank, "午餐00", e));
+  }
+  Model::IOManager io(dir.Path());
+  ResultHistory again(io);
+  EXPECT_EQ(again.Latest(kBank, "午餐00", 10), newestFirst);
+  // The marks are keys a reader that knows none of them passes over.
+  const std::string journal = ReadText(dir.File(ResultHistory::JOURNAL_NAME));
+  EXPECT_NE(journal.find(R"("noRepeat":true,"results":["水餃"],"time":2})"), std::string::npos)
+      << journal;
+  auto folded = ResultHistory::FromJson(ResultHistory::ToJson(again.Memory().lists));
+  ASSERT_TRUE(folded.has_value());
+  EXPECT_EQ(std::vector<HistoryEntry>(folded->at({kBank, "午餐00"}).rbegin(),
+                                      folded->at({kBank, "午餐00"}).rend()),
+            newestFirst);
+}
+
 }  // namespace

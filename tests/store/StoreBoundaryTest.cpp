@@ -29,7 +29,8 @@ Model::HistoryEntry Result(const std::string& what) {
   return {kNow - 100, "DART", {what}};
 }
 
-// A bank of three lists with results, and one removed list waiting with its results.
+// A bank of three lists with results and settings, and one removed list waiting with its
+// results and setting.
 void MakeFolder(const std::string& folder) {
   AppRun run(folder, kAssets);
   run.bank.LoadCustomQuestion();
@@ -40,6 +41,9 @@ void MakeFolder(const std::string& folder) {
   ASSERT_TRUE(run.bank.SaveCustomQuestionEditor());
   for (const char* list : {"午餐00", "飲料00", "宵夜00"})
     ASSERT_TRUE(run.history.Record(store_test::kBank, list, Result(std::string(list) + "的結果")));
+  ASSERT_TRUE(run.settings.Set(store_test::kBank, "午餐00", {true, {3, 1}, {1}}));
+  ASSERT_TRUE(run.settings.Set(store_test::kBank, "飲料00", {false, {1, 7}, {}}));
+  ASSERT_TRUE(run.settings.Set(store_test::kBank, "宵夜00", {true, {}, {0}}));
   ASSERT_TRUE(run.bank.RemoveListKeepingIt(2, kNow - 2 * kDay));
 }
 
@@ -65,6 +69,18 @@ const Operation kOperations[] = {
        const std::string stored = r.bank.m_QuestionData()->m_ListListNamesView()[0];
        Model::QuestionsClass before = r.bank.Snapshot();
        if (r.bank.RenameCustomList(0, "早餐") && r.bank.SaveListEdit(0, stored)) return true;
+       r.bank.Restore(std::move(before));
+       return false;
+     }},
+    {"edit the options, their weights going along",
+     [](AppRun& r) {
+       r.bank.LoadCustomQuestion();
+       const std::string stored = r.bank.m_QuestionData()->m_ListListNamesView()[0];
+       Model::QuestionsClass before = r.bank.Snapshot();
+       r.bank.ResetCustomListOptions(0, {"水餃", "拉麵", "炒飯"});
+       const Model::ListSetting setting =
+           r.settings.Of(store_test::kBank, stored).Remapped({1, 0, -1});
+       if (r.bank.SaveListEdit(0, stored, Model::QuestionsClass(before), &setting)) return true;
        r.bank.Restore(std::move(before));
        return false;
      }},
@@ -130,7 +146,7 @@ std::string Show(const World& world) {
     for (const store_test::Place& p : places) {
       out += name + "@" + p.where + "[";
       for (const std::string& r : p.results) out += r + ",";
-      out += "] ";
+      out += "]{" + p.setting + "} ";
     }
   return out;
 }
@@ -208,8 +224,9 @@ TEST(StoreBoundary, ARecoveredListIsInOnePlaceWithItsResults) {
       const World found = ReadWorld(folder.Path());
       EXPECT_EQ(store_test::Faults(found), "") << Show(found);
       ASSERT_EQ(found.count("宵夜00"), 1u);
-      EXPECT_EQ(found.at("宵夜00"),
-                (std::vector<store_test::Place>{{"bank", {"鹹酥雞", "滷味"}, {"宵夜00的結果"}}}));
+      EXPECT_EQ(
+          found.at("宵夜00"),
+          (std::vector<store_test::Place>{{"bank", {"鹹酥雞", "滷味"}, {"宵夜00的結果"}, "x/0,"}}));
       if (fault == Fault::None || outcome == kNotReached) break;
     }
   }

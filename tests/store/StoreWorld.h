@@ -17,6 +17,7 @@
 #include "engine/Assets.h"
 #include "engine/World.h"
 #include "model/IOManager.h"
+#include "model/ListSettings.h"
 #include "model/QuestionBank.h"
 #include "model/QuestionsClass.h"
 #include "model/RemovedLists.h"
@@ -40,22 +41,37 @@ struct AppRun {
   Model::DataManager data{world, [this](ELanguage l) { strings.SetLanguagePack(l); }, nullptr};
   Model::QuestionBank bank{io, strings, data, &resources};
   Model::ResultHistory history{io};
+  Model::ListSettings settings{io};
 
   explicit AppRun(const std::string& folder, const std::string& assetsRoot)
       : assets(assetsRoot), io(folder) {
     strings.SetDataManager(&data);
     bank.SetHistory(&history);
+    bank.SetSettings(&settings);
   }
 };
 
-// Where one list is and what it holds: "bank" or "removed@<time>", its options and results.
+// Where one list is and what it holds: "bank" or "removed@<time>", its options, results and
+// setting.
 struct Place {
   std::string where;
   std::vector<std::string> options;
   std::vector<std::string> results;  // the first result of each entry, oldest first
+  std::string setting = {};          // SettingText of its setting; empty: it has none
   bool operator==(const Place&) const = default;
 };
-// Every list by stored name; results whose list is nowhere are kept under "detached".
+
+// A setting as one short text: "x" for no repeats, the weights, "/", the round.
+inline std::string SettingText(const Model::ListSetting& s) {
+  if (s.Plain()) return {};
+  std::string out = s.noRepeat ? "x" : "";
+  for (int w : s.weights) out += std::to_string(w) + ",";
+  out += "/";
+  for (int r : s.round) out += std::to_string(r) + ",";
+  return out;
+}
+// Every list by stored name; results or settings whose list is nowhere are kept under
+// "detached".
 using World = std::map<std::string, std::vector<Place>>;
 
 inline std::vector<std::string> Results(const std::deque<Model::HistoryEntry>& entries) {
@@ -80,11 +96,19 @@ inline World ReadWorld(const std::string& folder) {
     results.erase(it);
     return out;
   };
+  Model::ListSettings::State settings = Model::ListSettings(io).Memory();
+  auto setting = [&](const std::string& name) -> std::string {
+    auto it = settings.lists.find({kBank, name});
+    if (it == settings.lists.end()) return {};
+    std::string out = SettingText(it->second);
+    settings.lists.erase(it);
+    return out;
+  };
   if (auto text = io.ReadAllStringFromFile(std::string(kBank) + ".json")) {
     if (auto lists = Model::ParseWholeSheetLists(*text, nullptr)) {
       for (int i = 0; i < lists->Count(); ++i) {
         const std::string name = lists->m_ListListNamesView()[static_cast<size_t>(i)];
-        world[name].push_back(Place{"bank", lists->GetListOptions(i), take(name)});
+        world[name].push_back(Place{"bank", lists->GetListOptions(i), take(name), setting(name)});
       }
     }
   }
@@ -98,14 +122,24 @@ inline World ReadWorld(const std::string& folder) {
           kept = Results(it->second);
           aside.erase(it);
         }
-        world[r.storedName].push_back(
-            Place{"removed@" + std::to_string(r.removedAt), r.options, std::move(kept)});
+        std::string keptSetting;
+        auto s = settings.aside.find({r.bank, r.storedName, r.removedAt});
+        if (s != settings.aside.end()) {
+          keptSetting = SettingText(s->second);
+          settings.aside.erase(s);
+        }
+        world[r.storedName].push_back(Place{"removed@" + std::to_string(r.removedAt), r.options,
+                                            std::move(kept), std::move(keptSetting)});
       }
   }
   for (const auto& [key, entries] : results)
     world["detached"].push_back(Place{key.second, {}, Results(entries)});
   for (const auto& [key, entries] : aside)
     world["detached"].push_back(Place{"aside " + key.list, {}, Results(entries)});
+  for (const auto& [key, s] : settings.lists)
+    world["detached"].push_back(Place{"setting of " + key.second, {}, {}, SettingText(s)});
+  for (const auto& [key, s] : settings.aside)
+    world["detached"].push_back(Place{"setting aside " + key.list, {}, {}, SettingText(s)});
   return world;
 }
 

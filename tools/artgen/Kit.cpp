@@ -200,6 +200,19 @@ std::string Toast() {
   return svg.Finish();
 }
 
+// The pill at the top of a game page that says where a no-repeat round stands: cream with a
+// lilac rim and a lilac dot at its left; the page writes the count on it.
+std::string RoundPill() {
+  Svg svg(220, 72);
+  svg.Path(RoundRectPath(4, 10, 212, 58, 29), Fill(kLilac.Mix(kInk, 0.35)));
+  svg.Path(RoundRectPath(4, 4, 212, 58, 29), FillLine(kCream, OutlineOf(kLilac), 5));
+  const Pt c{38, 33};
+  svg.Circle(c, 17, FillLine(kLilac, OutlineOf(kLilac), 4));
+  svg.Circle(c, 7, Line(kCream, 4));
+  Highlight(svg, {110, 16}, 56, 5, -2, 0.7);
+  return svg.Finish();
+}
+
 std::string Mask() {
   Svg svg(64, 64);
   svg.Rect(0, 0, 64, 64, 0, Fill(kInk, 0.55));
@@ -315,6 +328,7 @@ std::vector<Sprite> PublicKit() {
   for (int i = 0; i < 3; ++i) kit.push_back({"Banner0" + std::to_string(i + 1), Banner(i)});
   kit.push_back({"SpeechBubble", SpeechBubble()});
   kit.push_back({"Toast", Toast()});
+  kit.push_back({"Round_pill", RoundPill()});
   kit.push_back({"Mask", Mask()});
   kit.push_back({"Dialog_panel", DialogPanel()});
   kit.push_back({"Button", WideButton(false)});

@@ -28,8 +28,19 @@ struct OptionArt {
   static constexpr std::string_view MODE_EDIT = "Btn_ModeEdit";  // 120 x 120
   static constexpr std::string_view MODE_EDIT_PRESSED = "Btn_ModeEdit_pressed";
   // Editor.
-  static constexpr std::string_view OPTION_FIELD = "Option_field";  // 480 x 96
+  static constexpr std::string_view OPTION_FIELD = "Option_field";  // 326 x 96
   static constexpr std::string_view OPTION_FIELD_FOCUSED = "Option_field_focused";
+  // An option row's weight stepper (52 x 52), the no-repeat switch (100 x 52), the round
+  // again (200 x 56, icon on the left) and a chooser row's no-repeat badge (56 x 56).
+  static constexpr std::string_view WEIGHT_DOWN = "Btn_WeightDown";
+  static constexpr std::string_view WEIGHT_DOWN_PRESSED = "Btn_WeightDown_pressed";
+  static constexpr std::string_view WEIGHT_UP = "Btn_WeightUp";
+  static constexpr std::string_view WEIGHT_UP_PRESSED = "Btn_WeightUp_pressed";
+  static constexpr std::string_view SWITCH_ON = "Switch_on";
+  static constexpr std::string_view SWITCH_OFF = "Switch_off";
+  static constexpr std::string_view RESTART_ROUND = "Btn_RestartRound";
+  static constexpr std::string_view RESTART_ROUND_PRESSED = "Btn_RestartRound_pressed";
+  static constexpr std::string_view NO_REPEAT_BADGE = "Badge_NoRepeat";
   static constexpr std::string_view REMOVE_OPTION = "Btn_RemoveOption";  // 96 x 96
   static constexpr std::string_view REMOVE_OPTION_PRESSED = "Btn_RemoveOption_pressed";
   static constexpr std::string_view ADD_OPTION = "Btn_AddOption";  // 400 x 104
@@ -39,7 +50,7 @@ struct OptionArt {
   static constexpr std::string_view COPY_LIST_PRESSED = "Btn_CopyList_pressed";
   static constexpr std::string_view NAME_FIELD = "Name_field";  // 600 x 104
   static constexpr std::string_view NAME_FIELD_FOCUSED = "Name_field_focused";
-  // Page furniture: the boards behind the chooser (672 x 700) and the editor (672 x 600), the
+  // Page furniture: the boards behind the chooser (672 x 700) and the editor (672 x 560), the
   // mascot's speech (tail on the left, 460 x 200), the title (440 x 110).
   static constexpr std::string_view CHOOSER_BOARD = "Board_chooser";
   static constexpr std::string_view EDITOR_BOARD = "Board_editor";
@@ -97,6 +108,15 @@ inline constexpr auto kOptionSprites = std::to_array<std::string_view>({
     OptionArt::OPTION_FIELD_FOCUSED,
     OptionArt::REMOVE_OPTION,
     OptionArt::REMOVE_OPTION_PRESSED,
+    OptionArt::WEIGHT_DOWN,
+    OptionArt::WEIGHT_DOWN_PRESSED,
+    OptionArt::WEIGHT_UP,
+    OptionArt::WEIGHT_UP_PRESSED,
+    OptionArt::SWITCH_ON,
+    OptionArt::SWITCH_OFF,
+    OptionArt::RESTART_ROUND,
+    OptionArt::RESTART_ROUND_PRESSED,
+    OptionArt::NO_REPEAT_BADGE,
     OptionArt::ADD_OPTION,
     OptionArt::ADD_OPTION_PRESSED,
     OptionArt::ADD_OPTION_DISABLED,

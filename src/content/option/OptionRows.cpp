@@ -43,11 +43,24 @@ constexpr engine::Vec2 kRemovedWhenPos{-44, -17};
 constexpr engine::Vec2 kRemovedWhenSize{440, 30};
 constexpr int kSectionTitleFont = 32;
 constexpr int kSectionSmallFont = 24;
-// An editor row: the option's field and its remove button.
+// A chooser row's no-repeat badge, on the corner of the list button's tab.
+constexpr engine::Vec2 kNoRepeatBadgePos{-232, -27};
+constexpr engine::Vec2 kNoRepeatBadgeSize{42, 42};
+// An editor row: the option's field, its weight stepper (down, the weight over its chance, up)
+// and its remove button.
 constexpr engine::Vec2 kOptionRowSize{600, 96};
-constexpr engine::Vec2 kFieldPos{-52, 0};
-constexpr engine::Vec2 kFieldSize{480, 96};
-constexpr engine::Vec2 kRemovePos{252, 0};
+constexpr engine::Vec2 kFieldPos{-133, 0};
+constexpr engine::Vec2 kFieldSize{326, 96};
+constexpr engine::Vec2 kWeightDownPos{62, 0};
+constexpr engine::Vec2 kWeightUpPos{178, 0};
+constexpr engine::Vec2 kWeightButtonSize{52, 52};
+constexpr engine::Vec2 kWeightTextPos{120, 12};
+constexpr engine::Vec2 kWeightTextSize{64, 40};
+constexpr engine::Vec2 kChanceTextPos{120, -22};
+constexpr engine::Vec2 kChanceTextSize{64, 28};
+constexpr int kWeightFont = 28;
+constexpr int kChanceFont = 20;
+constexpr engine::Vec2 kRemovePos{254, 0};
 constexpr engine::Vec2 kRemoveSize{96, 96};
 constexpr int kFieldFont = 32;
 }  // namespace
@@ -81,6 +94,11 @@ engine::Node* BuildCustomListRow(engine::Node& parent) {
                                     OptionSprite(world, OptionArt::LIST_UNPLAYABLE));
   row->m_UnplayableMark->SetRaycastTarget(false);
   row->m_UnplayableMark->GetNode().SetActive(false);
+  row->m_NoRepeatBadge =
+      MakeImage(*root, "NoRepeatBadge", Place::Center(kNoRepeatBadgePos, kNoRepeatBadgeSize),
+                OptionSprite(world, OptionArt::NO_REPEAT_BADGE));
+  row->m_NoRepeatBadge->SetRaycastTarget(false);
+  row->m_NoRepeatBadge->GetNode().SetActive(false);
   row->m_EditorButton = MakeButton(*root, "EditButton", Place::Center(kSmallPos, kSmallSize),
                                    OptionSprite(world, OptionArt::EDIT_LIST),
                                    OptionSprite(world, OptionArt::EDIT_LIST_PRESSED));
@@ -130,6 +148,18 @@ engine::Node* BuildCustomOptionRow(engine::Node& parent) {
                                   OptionSprite(world, OptionArt::OPTION_FIELD_FOCUSED), kFieldFont);
   row->m_InputField = fieldParts.field;
   row->m_InputFieldPlaceholder = fieldParts.placeholder;
+  row->m_WeightDown =
+      MakeButton(*root, "WeightDown", Place::Center(kWeightDownPos, kWeightButtonSize),
+                 OptionSprite(world, OptionArt::WEIGHT_DOWN),
+                 OptionSprite(world, OptionArt::WEIGHT_DOWN_PRESSED));
+  row->m_WeightDown->GetNode().SetActive(false);
+  row->m_WeightUp = MakeButton(*root, "WeightUp", Place::Center(kWeightUpPos, kWeightButtonSize),
+                               OptionSprite(world, OptionArt::WEIGHT_UP),
+                               OptionSprite(world, OptionArt::WEIGHT_UP_PRESSED));
+  row->m_WeightText = MakeText(*root, "Weight", Place::Center(kWeightTextPos, kWeightTextSize), "",
+                               kWeightFont, kInk);
+  row->m_ChanceText = MakeText(*root, "Chance", Place::Center(kChanceTextPos, kChanceTextSize), "",
+                               kChanceFont, kInkSoft);
   row->m_RemoveButton = MakeButton(*root, "RemoveButton", Place::Center(kRemovePos, kRemoveSize),
                                    OptionSprite(world, OptionArt::REMOVE_OPTION),
                                    OptionSprite(world, OptionArt::REMOVE_OPTION_PRESSED));

@@ -42,9 +42,21 @@ constexpr engine::Vec2 kModeSize{120, 120};
 constexpr engine::Vec2 kNamePos{0, 226};
 constexpr engine::Vec2 kNameSize{600, 104};
 constexpr int kNameFont = 36;
-constexpr engine::Vec2 kEditorBoardPos{0, -140};
-constexpr engine::Vec2 kEditorBoardSize{672, 600};
-constexpr engine::Vec2 kEditorViewSize{620, 520};
+// The list's settings line between the name and the board: the no-repeat switch with its
+// label on the left, the round again on the right.
+constexpr engine::Vec2 kNoRepeatLabelPos{-214, 147};
+constexpr engine::Vec2 kNoRepeatLabelSize{150, 52};
+constexpr engine::Vec2 kNoRepeatSwitchPos{-80, 147};
+constexpr engine::Vec2 kNoRepeatSwitchSize{100, 52};
+constexpr engine::Vec2 kRestartRoundPos{194, 147};
+constexpr engine::Vec2 kRestartRoundSize{200, 56};
+constexpr engine::Vec2 kRestartRoundLabelPos{24, 3};
+constexpr engine::Vec2 kRestartRoundLabelSize{136, 44};
+constexpr int kSettingFont = 26;
+// Five rows still show whole but for the last one's lower edge.
+constexpr engine::Vec2 kEditorBoardPos{0, -160};
+constexpr engine::Vec2 kEditorBoardSize{672, 560};
+constexpr engine::Vec2 kEditorViewSize{620, 480};
 constexpr float kOptionSpacing = 8;
 constexpr engine::Vec2 kAddOptionPos{-100, -510};
 constexpr engine::Vec2 kAddOptionSize{400, 104};
@@ -197,6 +209,24 @@ void BuildOptionScene(engine::World& world) {
       MakeField<UIInputField>(*editor, "ListNameField", Place::Center(kNamePos, kNameSize),
                               OptionSprite(world, OptionArt::NAME_FIELD),
                               OptionSprite(world, OptionArt::NAME_FIELD_FOCUSED), kNameFont);
+  engine::Text* noRepeatLabel =
+      MakeText(*editor, "NoRepeatLabel", Place::Center(kNoRepeatLabelPos, kNoRepeatLabelSize), "",
+               kSettingFont, kInk, engine::TextAnchor::MiddleRight);
+  noRepeatLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  noRepeatLabel->SetFitMinSize(kLeastReadableFont);
+  CustomButton* noRepeat =
+      MakeButton(*editor, "NoRepeatSwitch", Place::Center(kNoRepeatSwitchPos, kNoRepeatSwitchSize),
+                 OptionSprite(world, OptionArt::SWITCH_OFF), nullptr);
+  CustomButton* restartRound =
+      MakeButton(*editor, "RestartRoundButton", Place::Center(kRestartRoundPos, kRestartRoundSize),
+                 OptionSprite(world, OptionArt::RESTART_ROUND),
+                 OptionSprite(world, OptionArt::RESTART_ROUND_PRESSED));
+  engine::Text* restartLabel = MakeText(
+      restartRound->GetNode(), "Text", Place::Center(kRestartRoundLabelPos, kRestartRoundLabelSize),
+      "", kSettingFont, engine::Color::Hex("#FFF6E5"));
+  restartLabel->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  restartLabel->SetFitMinSize(kLeastReadableFont);
+  restartRound->GetNode().SetActive(false);
   MakeImage(*editor, "Board", Place::Center(kEditorBoardPos, kEditorBoardSize),
             OptionSprite(world, OptionArt::EDITOR_BOARD))
       ->SetRaycastTarget(false);
@@ -246,6 +276,12 @@ void BuildOptionScene(engine::World& world) {
   page->m_EditorOptionListNameText = name.field;
   page->m_EditorOptionListNamePlaceholder = name.placeholder;
   page->m_AddCustomOptionBtn = addOption;
+  page->m_NoRepeatSwitch = noRepeat;
+  page->m_NoRepeatLabel = noRepeatLabel;
+  page->switchOnSprite_ = OptionSprite(world, OptionArt::SWITCH_ON);
+  page->switchOffSprite_ = OptionSprite(world, OptionArt::SWITCH_OFF);
+  page->m_RestartRoundBtn = restartRound;
+  page->m_RestartRoundLabel = restartLabel;
   page->m_CopyListBtn = copyList;
   page->m_CopyListLabel = copyLabel;
   page->addOptionSprite_ = OptionSprite(world, OptionArt::ADD_OPTION);

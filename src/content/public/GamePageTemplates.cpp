@@ -1,8 +1,10 @@
+#include "content/ArtNames.h"
 #include "content/Kit.h"
 #include "content/public/PublicParts.h"
 #include "engine/Assets.h"
 #include "game/framework/OptionButtonView.h"
 #include "game/framework/OptionListView.h"
+#include "game/framework/RoundPill.h"
 #include "ui/TextFont.h"
 
 namespace content {
@@ -17,6 +19,12 @@ constexpr int kLabelFont = 30;
 constexpr float kConfirmY = 250;
 constexpr engine::Vec2 kConfirmSize{320, 112};
 constexpr engine::Vec2 kDialogSize{600, 760};
+// Where a no-repeat round stands: top right, level with the back button.
+constexpr engine::Vec2 kRoundPillPos{-134, -76};
+constexpr engine::Vec2 kRoundPillSize{220, 72};
+constexpr engine::Vec2 kRoundTextPos{22, 3};
+constexpr engine::Vec2 kRoundTextSize{150, 52};
+constexpr int kRoundFont = 30;
 
 std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const char* name) {
   engine::Pack* pub = world.GetAssets() ? world.GetAssets()->FindPack(kPack) : nullptr;
@@ -26,6 +34,20 @@ std::shared_ptr<engine::Template> TemplateOf(engine::World& world, const char* n
 
 engine::Node* BuildMiddlePanel(engine::Node& parent) {
   return MakeNode(parent, "MiddlePanel", Place::Stretch());
+}
+
+engine::Node* BuildRoundPill(engine::Node& parent) {
+  engine::Image* pill = MakeImage(
+      parent, Game::RoundPill::kTemplate, Place::At({1, 1}, kRoundPillPos, kRoundPillSize),
+      PublicSprite(parent.GetWorld(), std::string(KitSprites::ROUND_PILL)));
+  pill->SetRaycastTarget(false);
+  auto* view = pill->GetNode().AddComponent<Game::RoundPill>();
+  view->m_Text = MakeText(pill->GetNode(), "Text", Place::Center(kRoundTextPos, kRoundTextSize), "",
+                          kRoundFont, engine::Color::Hex("#4A3B52"));
+  view->m_Text->SetHorizontalOverflow(engine::HorizontalWrap::Overflow);
+  view->m_Text->SetFitMinSize(kLeastReadableFont);
+  pill->GetNode().SetActive(false);
+  return &pill->GetNode();
 }
 
 engine::Node* BuildMask(engine::Node& parent) {
@@ -116,6 +138,7 @@ void RegisterGamePageTemplates(engine::Assets& assets) {
   assets.RegisterTemplate(kPack, "Toolbar", BuildToolbar);
   assets.RegisterTemplate(kPack, "MiddlePanel", BuildMiddlePanel);
   assets.RegisterTemplate(kPack, "Mask", BuildMask);
+  assets.RegisterTemplate(kPack, Game::RoundPill::kTemplate, BuildRoundPill);
   assets.RegisterTemplate(kPack, "OptionCard", BuildOptionCard);
   assets.RegisterTemplate(kPack, "OptionCardText", BuildOptionCardText);
   assets.RegisterTemplate(kPack, "OptionListView", BuildOptionListView);

@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "game/framework/OptionButtonView.h"
 #include "game/framework/OptionListView.h"
+#include "game/framework/RoundPill.h"
 #include "model/QuestionBank.h"
 #include "model/ResultHistory.h"
 #include "model/StringManager.h"
@@ -93,6 +94,9 @@ void GameView::InitGameData() {
     mask->SetActive(false);
     m_Mask = mask->Handle();
   }
+  if (engine::Node* pill =
+          InstantiateResourcePackObject(m_GamePublicPack, RoundPill::kTemplate, &GetNode()))
+    if (auto* view = pill->GetComponent<RoundPill>()) roundPill_ = view->Handle<RoundPill>();
 }
 
 Visit GameView::ReceiveVisit() {
@@ -177,6 +181,8 @@ void GameView::ApplyPlan() {
     plan.inPlay.clear();
     plan.weights.clear();
   }
+  noRepeat_ = plan.noRepeat;
+  ShowRound(plan);
   inPlay_ = plan.inPlay;
   if (inPlay_.empty()) {
     inPlay_.resize(static_cast<size_t>(n));
@@ -293,6 +299,12 @@ void GameView::ShowResult(bool sound) {
   else
     engine::Log::Warning("no result announcement to show: " + result);
   if (road_.drawn) road_.drawn(DrawnInList());
+  // The round has moved on.
+  if (noRepeat_ && road_.plan) ShowRound(road_.plan());
+}
+
+void GameView::ShowRound(const DrawPlan& plan) {
+  if (RoundPill* pill = roundPill_.Get()) pill->Show(plan);
 }
 
 void GameView::RecordResult() {
@@ -313,6 +325,8 @@ void GameView::RecordResult() {
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
   entry.game = EnumName(m_eGame);
+  entry.noRepeat = noRepeat_;
+  entry.weighted = !weights_.empty();
   // The options as drawn, not the announcement's text: that one may be cut short. The
   // history keeps the first ones only, so only those are copied.
   size_t read = 0;

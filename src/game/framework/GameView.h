@@ -26,6 +26,7 @@ class ResourcePack;
 namespace Game {
 
 class OptionListView;
+class RoundPill;
 class OptionButtonView;
 class DialogView;
 
@@ -228,6 +229,10 @@ class GameView : public View::ViewBehavior {
   int listSize_ = 0;
   std::vector<int> inPlay_;
   std::vector<int> weights_;
+  // This play's round: drawn options sit out (its results say so), and its pill.
+  bool noRepeat_ = false;
+  engine::Ref<RoundPill> roundPill_;
+  void ShowRound(const DrawPlan& plan);
   bool withoutGame_ = false;
   engine::Ref<engine::Node> pendingPopup_;
   int resultCount_ = 0;

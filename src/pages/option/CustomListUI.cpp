@@ -63,6 +63,7 @@ bool CustomListUI::MarkedUnplayable() const {
 
 void CustomListUI::ShowMark() {
   if (m_UnplayableMark) m_UnplayableMark->GetNode().SetActive(m_Playable && !m_Playable(m_iIndex));
+  if (m_NoRepeatBadge) m_NoRepeatBadge->GetNode().SetActive(m_NoRepeat && m_NoRepeat(m_iIndex));
 }
 
 void CustomListUI::ShowLastResult() {

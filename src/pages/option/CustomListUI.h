@@ -38,6 +38,10 @@ class CustomListUI : public engine::Component, public IDynamicScrollChild {
   // The line under the name for list index; empty: the list has no result yet.
   std::function<std::string(int)> m_LastResult;
   DIndexButtonListener m_HistoryListener;
+  // The badge of a list that plays without repeats; whether list index does.
+  engine::Image* m_NoRepeatBadge = nullptr;
+  std::function<bool(int)> m_NoRepeat;
+  bool ShowsNoRepeat() const { return m_NoRepeatBadge && m_NoRepeatBadge->GetNode().ActiveSelf(); }
   // The face the row wears for the recently removed section; none: the row shows lists only.
   RemovedListRow* m_SectionFace = nullptr;
 

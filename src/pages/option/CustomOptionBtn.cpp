@@ -7,7 +7,24 @@ void CustomOptionBtn::Init(const std::string& placeholder, DRecoveryObject recov
   if (!m_DRecoveryObject && m_RemoveButton) {
     m_DRecoveryObject = std::move(recovery);
     m_RemoveButton->AddListener([this] { RecoveryObject(); });
+    if (m_WeightDown)
+      m_WeightDown->AddListener([this] {
+        if (m_OnWeightStep) m_OnWeightStep(m_iIndex, -1);
+      });
+    if (m_WeightUp)
+      m_WeightUp->AddListener([this] {
+        if (m_OnWeightStep) m_OnWeightStep(m_iIndex, +1);
+      });
   }
+}
+
+void CustomOptionBtn::ShowWeight() {
+  const int weight = m_WeightOf ? m_WeightOf(m_iIndex) : 1;
+  // 1 is every option's own: only a changed weight is a number on the row.
+  if (m_WeightText) m_WeightText->SetText(weight == 1 ? "" : "×" + std::to_string(weight));
+  if (m_ChanceText) m_ChanceText->SetText(m_ChanceOf ? m_ChanceOf(m_iIndex) : "");
+  // Down only once there is something to take back.
+  if (m_WeightDown) m_WeightDown->GetNode().SetActive(weight > 1);
 }
 
 void CustomOptionBtn::SetOnEndEditorLinstener(std::function<void(const std::string&)> action) {
@@ -37,6 +54,7 @@ void CustomOptionBtn::SetChildData(const std::string& text, int index) {
     m_InputField->DeactivateInputField();
   if (m_InputField) m_InputField->SetTextWithoutNotify(shown);
   m_iIndex = index;
+  ShowWeight();
 }
 
 std::string CustomOptionBtn::GetInputText() const {

@@ -18,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Utf8.h"
+#include "model/DrawRound.h"
+#include "model/ListSettings.h"
 #include "model/ListText.h"
 #include "model/QuestionBank.h"
 #include "model/ResultHistory.h"
@@ -36,6 +38,21 @@ Model::QuestionBank* Bank() {
 
 Model::ResultHistory* History() {
   return SingletonManager::Instance().ResultHistory();
+}
+
+Model::ListSettings* Settings() {
+  return SingletonManager::Instance().ListSettings();
+}
+
+// How many options list index has while it is still stored as stored; -1 when it is not.
+int OptionCountOf(int index, const std::string& stored) {
+  SingletonManager* reg = SingletonManager::TryInstance();
+  Model::QuestionBank* bank = reg ? reg->QuestionBank() : nullptr;
+  const Model::QuestionsClass* lists = bank ? bank->m_QuestionData() : nullptr;
+  if (!lists || index < 0 || index >= lists->Count() ||
+      lists->m_ListListNamesView()[static_cast<size_t>(index)] != stored)
+    return -1;
+  return static_cast<int>(lists->m_ListListOptionsView()[static_cast<size_t>(index)].OptionCount());
 }
 
 std::int64_t Now() {
@@ -79,6 +96,7 @@ void OpitionUI::WakeUp() {
                 [this](int i) { SmallBtnListListener(i); });
       row->m_Playable = [this](int i) { return IsPlayable(i); };
       row->m_LastResult = [this](int i) { return LastResultLine(i); };
+      row->m_NoRepeat = [this](int i) { return ListNoRepeat(i); };
       row->m_HistoryListener = [this](int i) { ShowHistory(i); };
       if (row->m_SectionFace)
         row->m_SectionFace->Init(
@@ -101,6 +119,10 @@ void OpitionUI::WakeUp() {
   if (m_AddCustomOptionBtn) m_AddCustomOptionBtn->AddListener([this] { AddCustomOptionUI(); });
   if (m_CopyListBtn) m_CopyListBtn->AddListener([this] { CopyListListener(); });
   if (m_CopyListLabel) m_CopyListLabel->SetText(Text(pages::option::kCopyListLabel));
+  if (m_NoRepeatSwitch) m_NoRepeatSwitch->AddListener([this] { NoRepeatSwitchListener(); });
+  if (m_NoRepeatLabel) m_NoRepeatLabel->SetText(Text(pages::option::kNoRepeatLabel));
+  if (m_RestartRoundBtn) m_RestartRoundBtn->AddListener([this] { RestartRoundListener(); });
+  if (m_RestartRoundLabel) m_RestartRoundLabel->SetText(Text(pages::option::kRestartRoundLabel));
 
   m_ListCustomOptionNames.clear();
   m_ListCustomOptionBtn.clear();
@@ -121,6 +143,9 @@ void OpitionUI::WakeUp() {
         return PasteOptionLines(r, text);
       });
       if (row->m_InputField) row->m_InputField->SetMaxCodePoints(pages::option::kMaxTextLength);
+      row->m_WeightOf = [this](int i) { return WeightOf(i); };
+      row->m_ChanceOf = [this](int i) { return ChanceText(i); };
+      row->m_OnWeightStep = [this](int i, int step) { StepWeight(i, step); };
       m_ListCustomOptionBtn.push_back(row);
     }
   }
@@ -308,6 +333,7 @@ void OpitionUI::ChooseListListener(int index) {
     ShowUnplayableTalk();
     return;
   }
+  if (DrawLastOfRound(index)) return;
   m_iCurrentListIndex = index;
   m_ViewManager->SetInformation<int>(index);
   Visit visit;
@@ -315,6 +341,7 @@ void OpitionUI::ChooseListListener(int index) {
   visit.game = m_ViewManager->GetInformation<EGame>();
   visit.bank = m_ViewManager->GetInformation<EQuestionBank>();
   visit.list = index;
+  PlanVisit(visit, index);
   m_ViewManager->SetInformation<Visit>(visit);
   m_ViewManager->GoNextPage(true);
 }
@@ -374,6 +401,7 @@ void OpitionUI::EditorListListener(int index) {
         m_bIsAddNewestList ? std::string() : m_ListCustomListNames[static_cast<size_t>(index)]);
   openedName_ = CleanText(NameText());
   openedOptions_ = FilledOptions();
+  ShowSettingControls();
   leaveApproved_ = false;
   // A new list opens with a row to type in (it is saved only once options are filled).
   if (m_bIsAddNewestList) AddCustomOptionUI();
@@ -399,7 +427,179 @@ std::vector<std::string> OpitionUI::FilledOptions() const {
 }
 
 bool OpitionUI::EditHasChanges() const {
-  return CleanText(NameText()) != openedName_ || FilledOptions() != openedOptions_;
+  if (CleanText(NameText()) != openedName_ || FilledOptions() != openedOptions_) return true;
+  const Model::ListSetting now = FilledSetting();
+  return now.noRepeat != openedNoRepeat_ || now.weights != openedWeights_;
+}
+
+Model::ListSetting OpitionUI::FilledSetting() const {
+  std::vector<int> origins;
+  std::vector<int> weights;
+  for (size_t i = 0; i < m_ListCustomOptionNames.size(); ++i) {
+    if (CleanText(m_ListCustomOptionNames[i]).empty()) continue;
+    origins.push_back(i < optionOrigins_.size() ? optionOrigins_[i] : -1);
+    weights.push_back(i < optionWeights_.size() ? optionWeights_[i] : 1);
+  }
+  // The turns go along with the options that stay; without no-repeats there is no round.
+  Model::ListSetting setting =
+      Model::ListSetting{noRepeat_, {}, noRepeat_ ? openedRound_ : std::vector<int>{}}.Remapped(
+          origins);
+  setting.weights = std::move(weights);
+  if (!setting.Weighted()) setting.weights.clear();
+  return setting;
+}
+
+int OpitionUI::WeightOf(int option) const {
+  if (option < 0 || option >= static_cast<int>(optionWeights_.size())) return 1;
+  return optionWeights_[static_cast<size_t>(option)];
+}
+
+std::string OpitionUI::ChanceText(int option) const {
+  if (option < 0 || option >= static_cast<int>(m_ListCustomOptionNames.size()) ||
+      CleanText(m_ListCustomOptionNames[static_cast<size_t>(option)]).empty())
+    return {};
+  int total = 0;
+  bool weighted = false;
+  for (size_t i = 0; i < m_ListCustomOptionNames.size(); ++i) {
+    if (CleanText(m_ListCustomOptionNames[i]).empty()) continue;
+    total += WeightOf(static_cast<int>(i));
+    weighted = weighted || WeightOf(static_cast<int>(i)) != 1;
+  }
+  if (!weighted || total <= 0) return {};
+  // Rounded to the nearest whole percent.
+  const int percent = (WeightOf(option) * 200 + total) / (2 * total);
+  return std::to_string(percent) + "%";
+}
+
+void OpitionUI::ShowSettingControls() {
+  const bool existing = !m_bIsAddNewestList;
+  if (m_NoRepeatSwitch) {
+    const auto& pic = noRepeat_ ? switchOnSprite_ : switchOffSprite_;
+    if (pic) {
+      m_NoRepeatSwitch->SetNormalSprite(pic);
+      if (auto* img = m_NoRepeatSwitch->GetComponent<engine::Image>()) img->SetSprite(pic);
+    }
+  }
+  // Only a round under way can start again.
+  if (m_RestartRoundBtn)
+    m_RestartRoundBtn->GetNode().SetActive(existing && openedNoRepeat_ && !openedRound_.empty());
+  for (CustomOptionBtn* row : m_ListCustomOptionBtn) row->ShowWeight();
+}
+
+void OpitionUI::NoRepeatSwitchListener() {
+  noRepeat_ = !noRepeat_;
+  ShowSettingControls();
+  Say(Text(noRepeat_ ? pages::option::kNoRepeatOnTalk : pages::option::kNoRepeatOffTalk));
+}
+
+void OpitionUI::StepWeight(int option, int step) {
+  if (option < 0 || option >= static_cast<int>(m_ListCustomOptionNames.size())) return;
+  optionWeights_.resize(m_ListCustomOptionNames.size(), 1);
+  const int now = optionWeights_[static_cast<size_t>(option)];
+  const int next = now + step;
+  if (next < Model::ListSetting::kMinWeight) return;
+  if (next > Model::ListSetting::kMaxWeight) {
+    std::string line = Text(pages::option::kWeightMostTalk);
+    ReplaceAll(line, "{0}", std::to_string(Model::ListSetting::kMaxWeight));
+    Say(line);
+    return;
+  }
+  optionWeights_[static_cast<size_t>(option)] = next;
+  // The chosen game must be able to show the weights (the dart's thinnest sector).
+  const GameEntry* entry = GameCatalog::Instance().Find(m_ViewManager->GetInformation<EGame>());
+  if (entry && entry->weightsFit) {
+    HarvestOptionRows();
+    std::vector<int> weights = FilledSetting().weights;
+    weights.resize(FilledOptions().size(), 1);
+    if (!entry->weightsFit(weights)) {
+      optionWeights_[static_cast<size_t>(option)] = now;
+      engine::Log::Info("OpitionUI: a weight of " + std::to_string(next) +
+                        " is refused: the game cannot show these weights");
+      Say(Text(pages::option::kWeightsDoNotFitTalk));
+      return;
+    }
+  }
+  ShowSettingControls();
+}
+
+void OpitionUI::RestartRoundListener() {
+  Model::ListSettings* settings = Settings();
+  Model::QuestionBank* bank = Bank();
+  const std::string stored = m_bIsAddNewestList ? "" : StoredListName(m_iCurrentListIndex);
+  if (!settings || !bank || stored.empty()) return;
+  Model::ListSetting setting = settings->Of(bank->GetSheetName(), stored);
+  setting.round.clear();
+  // At once, not with the edit: the round is the list's, whatever the edit becomes.
+  if (!settings->Set(bank->GetSheetName(), stored, std::move(setting))) {
+    Say(Text(pages::option::kSaveFailedTalk));
+    return;
+  }
+  openedRound_.clear();
+  engine::Log::Info("OpitionUI: the round of list " + stored + " starts again");
+  ShowSettingControls();
+  Say(Text(pages::option::kRoundRestartedTalk));
+}
+
+bool OpitionUI::ListNoRepeat(int index) const {
+  Model::ListSettings* settings = Settings();
+  Model::QuestionBank* bank = Bank();
+  const std::string stored = StoredListName(index);
+  return settings && bank && !stored.empty() && settings->Of(bank->GetSheetName(), stored).noRepeat;
+}
+
+void OpitionUI::PlanVisit(Visit& visit, int index) const {
+  Model::ListSettings* settings = Settings();
+  Model::QuestionBank* bank = Bank();
+  const std::string stored = StoredListName(index);
+  if (!settings || !bank || stored.empty()) return;
+  const std::string sheet = bank->GetSheetName();
+  // A list without settings plays exactly as it always did.
+  if (settings->Of(sheet, stored).Plain()) return;
+  // Asked of the registry when called: the game page outlives this page.
+  visit.plan = [sheet, stored, index]() -> DrawPlan {
+    SingletonManager* reg = SingletonManager::TryInstance();
+    Model::ListSettings* s = reg ? reg->ListSettings() : nullptr;
+    const int count = OptionCountOf(index, stored);
+    if (!s || count < 0) return {};
+    return s->Of(sheet, stored).Plan(count);
+  };
+  visit.drawn = [sheet, stored, index](const std::vector<int>& drawn) {
+    SingletonManager* reg = SingletonManager::TryInstance();
+    Model::ListSettings* s = reg ? reg->ListSettings() : nullptr;
+    const int count = OptionCountOf(index, stored);
+    if (s && count >= 0) s->Drawn(sheet, stored, count, drawn);
+  };
+}
+
+bool OpitionUI::DrawLastOfRound(int index) {
+  Model::ListSettings* settings = Settings();
+  Model::QuestionBank* bank = Bank();
+  const std::string stored = StoredListName(index);
+  if (!settings || !bank || stored.empty()) return false;
+  const std::string sheet = bank->GetSheetName();
+  const Model::ListSetting setting = settings->Of(sheet, stored);
+  const int count = OptionCountOf(index, stored);
+  if (!setting.noRepeat || count < 2) return false;
+  const std::vector<int> left = model::OptionsLeft(setting.round, count);
+  if (left.size() != 1) return false;
+  const std::string option = bank->GetCustomListOptions(index)[static_cast<size_t>(left[0])];
+  engine::Log::Info("OpitionUI: the last option of the round of " + stored +
+                    " is drawn: " + option);
+  if (Model::ResultHistory* history = History()) {
+    Model::HistoryEntry entry;
+    entry.time = Now();
+    entry.game = EnumName(m_ViewManager->GetInformation<EGame>());
+    entry.results = {option};
+    entry.noRepeat = true;
+    entry.weighted = setting.Weighted();
+    history->Record(sheet, stored, std::move(entry));
+  }
+  settings->Drawn(sheet, stored, count, left);
+  ShowChooserItems();
+  std::string line = Text(pages::option::kLastOfRoundTalk);
+  ReplaceAll(line, "{0}", option);
+  Say(line);
+  return true;
 }
 
 bool OpitionUI::EditorShown() const {
@@ -444,6 +644,22 @@ void OpitionUI::ResetCustomOptionUI(int index) {
     options = bank->GetListOptions(index, INT_MAX);
   SetAddOptionInteractable(static_cast<int>(options.size()) < m_MaxOptionLength);
   m_ListCustomOptionNames = options;
+  // The list's setting, each weight and turn by the option's place.
+  Model::ListSetting setting;
+  const std::string stored = StoredListName(index);
+  if (Model::ListSettings* settings = Settings();
+      settings && bank && !stored.empty() &&
+      index != static_cast<int>(m_ListCustomListNames.size()))
+    setting = settings->Of(bank->GetSheetName(), stored);
+  optionWeights_.clear();
+  optionOrigins_.clear();
+  for (size_t i = 0; i < options.size(); ++i) {
+    optionWeights_.push_back(setting.WeightOf(static_cast<int>(i)));
+    optionOrigins_.push_back(static_cast<int>(i));
+  }
+  noRepeat_ = openedNoRepeat_ = setting.noRepeat;
+  openedRound_ = setting.round;
+  openedWeights_ = setting.Weighted() ? optionWeights_ : std::vector<int>{};
   if (m_CustomOptionDynamicScroll) {
     m_CustomOptionDynamicScroll->UpdateData(std::move(options));
     m_CustomOptionDynamicScroll->SetCurrentFirstIndexHighest();
@@ -453,6 +669,10 @@ void OpitionUI::ResetCustomOptionUI(int index) {
 void OpitionUI::AddCustomOptionUI(const std::string& name) {
   if (static_cast<int>(m_ListCustomOptionNames.size()) < m_MaxOptionLength) {
     m_ListCustomOptionNames.push_back(name);
+    optionWeights_.resize(m_ListCustomOptionNames.size() - 1, 1);
+    optionOrigins_.resize(m_ListCustomOptionNames.size() - 1, -1);
+    optionWeights_.push_back(1);
+    optionOrigins_.push_back(-1);
     if (m_CustomOptionDynamicScroll)
       m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
   }
@@ -493,6 +713,9 @@ void OpitionUI::RemoveCustomOptionBtn(CustomOptionBtn& row) {
   int i = row.GetIndex();
   if (i < 0 || i >= static_cast<int>(m_ListCustomOptionNames.size())) return;
   m_ListCustomOptionNames.erase(m_ListCustomOptionNames.begin() + i);
+  // Its weight and its turn go with it.
+  if (i < static_cast<int>(optionWeights_.size())) optionWeights_.erase(optionWeights_.begin() + i);
+  if (i < static_cast<int>(optionOrigins_.size())) optionOrigins_.erase(optionOrigins_.begin() + i);
   if (m_CustomOptionDynamicScroll) m_CustomOptionDynamicScroll->UpdateData(m_ListCustomOptionNames);
   int filled = 0;
   for (const std::string& option : m_ListCustomOptionNames)
@@ -520,11 +743,15 @@ bool OpitionUI::PasteOptionLines(CustomOptionBtn& row, const std::string& text) 
   HarvestOptionRows();
   // The rest fill the empty rows right below, then new rows in their place.
   auto& names = m_ListCustomOptionNames;
+  optionWeights_.resize(names.size(), 1);
+  optionOrigins_.resize(names.size(), -1);
   size_t next = static_cast<size_t>(at) + 1;
   for (size_t k = 1; k < lines.size(); ++k) {
     if (next < names.size() && CleanText(names[next]).empty()) {
       names[next++] = lines[k];
     } else if (static_cast<int>(names.size()) < m_MaxOptionLength) {
+      optionWeights_.insert(optionWeights_.begin() + static_cast<std::ptrdiff_t>(next), 1);
+      optionOrigins_.insert(optionOrigins_.begin() + static_cast<std::ptrdiff_t>(next), -1);
       names.insert(names.begin() + static_cast<std::ptrdiff_t>(next++), lines[k]);
     } else {
       ++leftOut;
@@ -654,9 +881,10 @@ bool OpitionUI::ChangeCustomOptions() {
     Say(Text(pages::option::kNameFullTalk));
     return false;
   }
-  // A renamed list's results follow it in the same step.
+  // A renamed list's results and setting follow it in the same step.
   // Shown at once; should the save fail, the bank puts the lists back and the page says so.
-  if (!bank->SaveListEdit(m_iCurrentListIndex, storedBefore, std::move(before))) {
+  const Model::ListSetting setting = FilledSetting();
+  if (!bank->SaveListEdit(m_iCurrentListIndex, storedBefore, std::move(before), &setting)) {
     // Failed at once: the edit stays on screen for another try.
     engine::Log::Error("OpitionUI: the list " + name + " could not be saved; the edit stays");
     Say(Text(pages::option::kSaveFailedTalk));

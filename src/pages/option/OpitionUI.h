@@ -7,6 +7,7 @@
 #include "audio/CustomButton.h"
 #include "core/Enums.h"
 #include "core/ViewBehavior.h"
+#include "core/Visit.h"
 #include "engine/Asset.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -23,7 +24,8 @@ class HistoryPanel;
 class LeavePrompt;
 namespace Model {
 struct HistoryEntry;
-}
+struct ListSetting;
+}  // namespace Model
 
 // The option page: the list chooser and the list editor of the question bank that the chosen
 // game uses, two panels of one scene.
@@ -64,6 +66,14 @@ class OpitionUI : public View::ViewBehavior {
   LeavePrompt* m_LeavePrompt = nullptr;
   // Made from its template the first time a history is shown.
   HistoryPanel* m_HistoryPanel = nullptr;
+  // The editor's no-repeat switch (its picture shows on or off) and the offer to start the
+  // round again (shown while a round is under way).
+  CustomButton* m_NoRepeatSwitch = nullptr;
+  engine::Text* m_NoRepeatLabel = nullptr;
+  std::shared_ptr<engine::Sprite> switchOnSprite_;
+  std::shared_ptr<engine::Sprite> switchOffSprite_;
+  CustomButton* m_RestartRoundBtn = nullptr;
+  engine::Text* m_RestartRoundLabel = nullptr;
 
   // Run time.
   std::vector<std::string> m_ListCustomListNames;
@@ -102,6 +112,17 @@ class OpitionUI : public View::ViewBehavior {
   bool PasteOptionLines(CustomOptionBtn& row, const std::string& text);
   // The list's options, one a line, to the clipboard, with the copied toast.
   void CopyListListener();
+  // The editor's list settings: the no-repeat switch, a weight step of option row index
+  // (refused past 1..10, or when the chosen game cannot show the weights), the round again.
+  void NoRepeatSwitchListener();
+  void StepWeight(int option, int step);
+  void RestartRoundListener();
+  bool NoRepeatOn() const { return noRepeat_; }
+  int WeightOf(int option) const;
+  // The option's chance, "25%", when the list's options do not all count the same.
+  std::string ChanceText(int option) const;
+  // Where list index's no-repeat round stands, "還剩 3 / 10"; empty without no-repeats.
+  std::string RoundLine(int index) const;
   void SaveButtonListener();
   bool CheckCustomOptionRequire();
   // Whether the editor holds what its list did not when it opened (the name or the filled
@@ -114,6 +135,8 @@ class OpitionUI : public View::ViewBehavior {
   void MakeHistoryPanel();
   // The row's line for list index's last result; empty when it has none.
   std::string LastResultLine(int index) const;
+  // Whether list index plays without repeats (its row's badge).
+  bool ListNoRepeat(int index) const;
 
   // Whether the chosen game can play list index (its option count is in the game's range).
   bool IsPlayable(int index) const;
@@ -139,6 +162,14 @@ class OpitionUI : public View::ViewBehavior {
   void ResetCustomOptionUI(int index);
   // The filled options, cleaned, in order: what a save stores.
   std::vector<std::string> FilledOptions() const;
+  // The list's setting as a save stores it (weights and turns follow the filled options).
+  Model::ListSetting FilledSetting() const;
+  void ShowSettingControls();
+  // A no-repeat round with one option left draws it without a game: said, recorded, and the
+  // next play starts a new round. False when list index is not there.
+  bool DrawLastOfRound(int index);
+  // The play of list index as the game page asks for it; none for a list without settings.
+  void PlanVisit(Visit& visit, int index) const;
   bool EditorShown() const;
   // The leave question, when back would drop edits; the answers leave or stay.
   void AskBeforeLeaving();
@@ -171,4 +202,12 @@ class OpitionUI : public View::ViewBehavior {
   std::vector<std::string> openedOptions_;
   // Set while the editor is left on purpose (saved or discarded): back asks nothing then.
   bool leaveApproved_ = false;
+  // The editor's setting: parallel to m_ListCustomOptionNames, each option's weight and its
+  // place in the list as it opened (-1: added), the switch, and the round as it opened.
+  std::vector<int> optionWeights_;
+  std::vector<int> optionOrigins_;
+  bool noRepeat_ = false;
+  std::vector<int> openedRound_;
+  std::vector<int> openedWeights_;
+  bool openedNoRepeat_ = false;
 };

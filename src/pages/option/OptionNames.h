@@ -67,6 +67,22 @@ inline constexpr const char* kHistoryGamePrefix = "Option_HistoryGame_";
 // How many results the panel shows, newest first.
 inline constexpr int kHistoryShown = 20;
 
+// The list's settings in the editor: the no-repeat switch, the round again, the weights.
+inline constexpr OwnText kNoRepeatLabel{"Option_NoRepeat", "不重複"};
+inline constexpr OwnText kNoRepeatOnTalk{"Option_NoRepeatOn",
+                                         "抽過的選項會先休息，每個都抽過一次再重新開始。"};
+inline constexpr OwnText kNoRepeatOffTalk{"Option_NoRepeatOff", "每一次都從全部的選項裡抽。"};
+inline constexpr OwnText kRestartRoundLabel{"Option_RestartRound", "重新一輪"};
+inline constexpr OwnText kRoundRestartedTalk{"Option_RoundRestarted",
+                                             "新的一輪開始了，每個選項都回來了！"};
+inline constexpr OwnText kWeightsDoNotFitTalk{
+    "Option_WeightsDoNotFit", "這個遊戲放不下差這麼多的次數，最少的選項會太窄，調近一點吧！"};
+// {0}: the most times an option counts.
+inline constexpr OwnText kWeightMostTalk{"Option_WeightMost", "一個選項最多算 {0} 次。"};
+// {0}: the one option left in the round.
+inline constexpr OwnText kLastOfRoundTalk{"Option_LastOfRound",
+                                          "這一輪只剩「{0}」，就是它了！下一次從新的一輪開始。"};
+
 // Longest list name or option, in code points.
 inline constexpr int kMaxTextLength = Model::kMaxListTextLength;
 

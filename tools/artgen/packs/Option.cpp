@@ -174,6 +174,49 @@ std::string RemovedRow(bool pressed) {
   return svg.Finish();
 }
 
+// A list that plays without repeats: a lilac badge with a round arrow around a "1" (each
+// option once a round).
+std::string NoRepeatBadge() {
+  Svg svg(56, 56);
+  const Pt c{28, 28};
+  svg.Circle(c, 24, FillLine(kLilac, OutlineOf(kLilac), 4));
+  RestoreIcon(svg, c, OutlineOf(kLilac), 0.8);
+  LetterStyle s{18, 6, kCream, OutlineOf(kLilac), 2};
+  Lettering(svg, "1", {c.x - LetteringWidth("1", s) / 2 + 1, c.y + 7}, s);
+  Highlight(svg, {19, 14}, 6, 3, -30, 0.6);
+  return svg.Finish();
+}
+
+// A weight stepper's button: small, so a thin lip.
+std::string Stepper(pieces::IconDraw icon, bool pressed) {
+  return pieces::Picture(52, 52, [&](Svg& s) {
+    pieces::IconButton(s, {0, 0}, {52, 52, 16, 5}, kSunflower, icon, 0.6, pressed);
+  });
+}
+
+// The no-repeat switch: a track with its knob at the right (on, mint with a check) or the
+// left (off, pale).
+std::string Switch(bool on) {
+  constexpr double W = 100, H = 52;
+  Svg svg(100, 52);
+  const Color track = on ? kMint : kCream.Mix(kInk, 0.16);
+  svg.Path(RoundRectPath(4, 8, W - 8, H - 12, (H - 12) / 2), Fill(track.Mix(kInk, 0.3)));
+  svg.Path(RoundRectPath(4, 4, W - 8, H - 12, (H - 12) / 2), FillLine(track, OutlineOf(track), 4));
+  const Pt knob{on ? W - 28 : 28, 24};
+  svg.Circle(knob, 18, FillLine(kCream, OutlineOf(track), 4));
+  if (on) pieces::CheckIcon(svg, knob, OutlineOf(kMint), 0.5);
+  Highlight(svg, {knob.x - 7, knob.y - 9}, 7, 3, -30, 0.7);
+  return svg.Finish();
+}
+
+// The offer to start a round again: a lilac button with the round arrow at its left.
+std::string RestartRound(bool pressed) {
+  return pieces::Picture(200, 56, [&](Svg& s) {
+    const Pt c = LippedButtonAt(s, {0, 0}, {200, 56, 22, 7}, kLilac, pressed);
+    RestoreIcon(s, {34, c.y}, OutlineOf(kLilac), 0.7);
+  });
+}
+
 }  // namespace
 
 std::vector<Asset> Option() {
@@ -203,8 +246,15 @@ std::vector<Asset> Option() {
   pair("Btn_ModeEdit",
        [](bool p) { return Button(120, 120, 36, kSunflower, pieces::PencilIcon, 1.3, p); });
   // Editor rows.
-  add("Option_field", Field(480, 96, false));
-  add("Option_field_focused", Field(480, 96, true));
+  add("Option_field", Field(326, 96, false));
+  add("Option_field_focused", Field(326, 96, true));
+  // The weight stepper on an option row, the no-repeat switch and the round again.
+  pair("Btn_WeightDown", [](bool p) { return Stepper(pieces::MinusIcon, p); });
+  pair("Btn_WeightUp", [](bool p) { return Stepper(pieces::PlusIcon, p); });
+  add("Switch_on", Switch(true));
+  add("Switch_off", Switch(false));
+  pair("Btn_RestartRound", RestartRound);
+  add("Badge_NoRepeat", NoRepeatBadge());
   pair("Btn_RemoveOption",
        [](bool p) { return Button(96, 96, 32, kCoral, pieces::MinusIcon, 1.1, p); });
   // The add button shares its line with the copy-out button.
@@ -216,7 +266,7 @@ std::vector<Asset> Option() {
   add("Name_field_focused", Field(600, 104, true));
   // Page furniture.
   add("Board_chooser", BoardPicture(kMint, 700));
-  add("Board_editor", BoardPicture(kSky, 600));
+  add("Board_editor", BoardPicture(kSky, 540));
   add("Speech_left", pieces::Picture(460, 200, [](Svg& s) {
         pieces::SideBubble(s, {0, 0}, 460, 200);
       }));
