@@ -23,6 +23,14 @@ mergeInto(LibraryManager.library, {
   // SDL's audio asks for the resume helper, which nothing else pulls in.
   dilly_flush_data__deps: ['$FS', 'dilly_flush_done', '$autoResumeAudioContext', '$dynCall'],
 
+  // A fetch the engine gives up on (too large, too slow, cancelled): its request is stopped,
+  // so none of its handlers runs after emscripten_fetch_close freed it.
+  dilly_fetch_abort: function (id) {
+    var xhr = Fetch.xhrs[id - 1];
+    if (xhr) xhr.abort();
+  },
+  dilly_fetch_abort__deps: ['$Fetch'],
+
   dilly_open_url: function (url) {
     var address = UTF8ToString(url);
     if (!/^https?:\/\//i.test(address)) return 0;

@@ -25,6 +25,26 @@ Module.preRun.push(function () {
   });
 });
 
+// The settings file (where sheets and banner pictures come from, as --config on the desktop)
+// is settings.json beside the page, put there by whoever serves it. Only the page's own folder
+// is asked: a link cannot point the app at another content server. No file, or no answer
+// (offline), starts the app with the defaults.
+Module.preRun.push(function () {
+  addRunDependency('dilly-settings');
+  fetch('settings.json', {cache: 'no-store'}).then(function (response) {
+    return response.ok ? response.text() : null;
+  }).then(function (text) {
+    if (text === null) return;
+    FS.writeFile('/settings.json', text);
+    Module.arguments.push('--config', '/settings.json');
+    console.log('dilly: settings from settings.json');
+  }).catch(function (e) {
+    console.warn('dilly: settings.json could not be read: ' + e);
+  }).then(function () {
+    removeRunDependency('dilly-settings');
+  });
+});
+
 // Browsers start audio suspended until a gesture, and Chromium takes no resume from
 // touchstart: every touchend, pointerup or click tries until the sound is running.
 (function () {

@@ -16,6 +16,9 @@
 #include "engine/HttpQueue.h"
 #include "engine/Log.h"
 
+// web/library.js: stops the browser's request of a fetch.
+extern "C" void dilly_fetch_abort(unsigned id);
+
 namespace engine {
 
 struct Http::Impl {
@@ -59,16 +62,27 @@ struct Http::Impl {
     if (fetch->readyState >= 2) static_cast<Transfer*>(fetch->userData)->answered = true;
   }
 
+  // emscripten_fetch_close alone leaves a request in flight running, and its handlers would
+  // later write into the freed fetch: the browser's request is stopped first.
+  static void Close(emscripten_fetch_t* fetch) {
+    dilly_fetch_abort(fetch->id);
+    emscripten_fetch_close(fetch);
+  }
+
   static void Finish(emscripten_fetch_t* fetch, bool failed) {
     auto* t = static_cast<Transfer*>(fetch->userData);
     if (t->finished) return;
     t->finished = true;
     HttpResult result;
     const size_t cap = t->maxBodyBytes > 0 ? t->maxBodyBytes : t->options.maxBodyBytes;
-    if (failed && fetch->status == 0) {
-      // A refused, unreachable or blocked (cross-origin) answer reads as no answer at all.
-      result.error = "could not reach " + t->url +
-                     (fetch->statusText[0] ? std::string(" (") + fetch->statusText + ")" : "");
+    // The browser tells a page nothing of why a transfer failed: a refused, unreachable or
+    // blocked (cross-origin) one has status 0, and one cut off or timed out may keep the 2xx
+    // of its headers. Neither is an answer; the status text is stale then.
+    const bool ok = fetch->status >= 200 && fetch->status < 300;
+    if (failed && (fetch->status == 0 || ok)) {
+      result.error = t->bytesSeen > 0 ? "the answer from " + t->url + " broke off before its end"
+                                      : "no answer from " + t->url +
+                                            " (refused, unreachable or blocked by the browser)";
     } else if (fetch->numBytes > cap) {
       result.error = TooLarge(cap);
     } else {
@@ -143,8 +157,9 @@ struct Http::Impl {
                      }
                      t.result = HttpResult{};
                      t.result.error = std::move(why);
+                     t.finished = true;  // what the browser says of it now is not kept
                    }
-                   emscripten_fetch_close(t.fetch);  // aborts one still running
+                   Close(t.fetch);
                    t.fetch = nullptr;
                    Queue::Complete(t, std::move(t.result));
                    finished.push_back(std::move(it->second));
@@ -154,7 +169,10 @@ struct Http::Impl {
   }
 
   void CancelAll() {
-    queue.CancelAll([](emscripten_fetch_t* fetch) { emscripten_fetch_close(fetch); });
+    queue.CancelAll([](emscripten_fetch_t* fetch) {
+      static_cast<Transfer*>(fetch->userData)->finished = true;
+      Close(fetch);
+    });
   }
 };
 
